@@ -1,0 +1,85 @@
+#include "color.h"
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace sheet {
+
+uint32_t defaultThemeRgb(int theme)
+{
+    // Office 2013+ default theme: lt1, dk1, lt2, dk2, accent1..6, hlink, folHlink.
+    static constexpr uint32_t palette[] = {0xFFFFFF, 0x000000, 0xE7E6E6, 0x44546A, 0x4472C4, 0xED7D31,
+                                           0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47, 0x0563C1, 0x954F72};
+    if (theme < 0 || theme >= static_cast<int>(std::size(palette)))
+        return 0;
+    return palette[theme];
+}
+
+namespace {
+// RGB <-> HLS on the 0..1 scale, as the tint rule of SpreadsheetML defines it.
+void rgbToHls(double r, double g, double b, double& h, double& l, double& s)
+{
+    const double mx = std::max({r, g, b});
+    const double mn = std::min({r, g, b});
+    l = (mx + mn) / 2.0;
+    if (mx == mn) {
+        h = s = 0.0;
+        return;
+    }
+    const double d = mx - mn;
+    s = l > 0.5 ? d / (2.0 - mx - mn) : d / (mx + mn);
+    if (mx == r)
+        h = (g - b) / d + (g < b ? 6.0 : 0.0);
+    else if (mx == g)
+        h = (b - r) / d + 2.0;
+    else
+        h = (r - g) / d + 4.0;
+    h /= 6.0;
+}
+
+double hueToRgb(double p, double q, double t)
+{
+    if (t < 0)
+        t += 1;
+    if (t > 1)
+        t -= 1;
+    if (t < 1.0 / 6)
+        return p + (q - p) * 6 * t;
+    if (t < 0.5)
+        return q;
+    if (t < 2.0 / 3)
+        return p + (q - p) * (2.0 / 3 - t) * 6;
+    return p;
+}
+} // namespace
+
+uint32_t applyTint(uint32_t rgb, double tint)
+{
+    if (tint == 0.0)
+        return rgb & 0xFFFFFF;
+    double h, l, s;
+    rgbToHls(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, h, l, s);
+    if (tint < 0)
+        l = l * (1.0 + tint);
+    else
+        l = l * (1.0 - tint) + tint;
+    double r, g, b;
+    if (s == 0) {
+        r = g = b = l;
+    } else {
+        const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
+        const double p = 2 * l - q;
+        r = hueToRgb(p, q, h + 1.0 / 3);
+        g = hueToRgb(p, q, h);
+        b = hueToRgb(p, q, h - 1.0 / 3);
+    }
+    auto to8 = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
+    return (to8(r) << 16) | (to8(g) << 8) | to8(b);
+}
+
+Color Color::fromTheme(int theme, double tint)
+{
+    return Color{Kind::Theme, applyTint(defaultThemeRgb(theme), tint), theme, tint};
+}
+
+} // namespace sheet

@@ -1,0 +1,28 @@
+#pragma once
+// A colour as a spreadsheet stores it: automatic, an RGB value, or a theme
+// colour with a tint. Theme colours always carry the RGB they resolve to in
+// the Office default theme, so code that only needs pixels reads `rgb`.
+#include <cstdint>
+
+namespace sheet {
+
+struct Color {
+    enum class Kind : uint8_t { Auto, Rgb, Theme };
+    Kind kind = Kind::Auto;
+    uint32_t rgb = 0;   // 0xRRGGBB; meaningful for Rgb and Theme
+    int theme = -1;     // theme index (0 lt1/bg1, 1 dk1/tx1, 2 lt2, 3 dk2, 4..9 accent1..6, 10 hlink, 11 folHlink)
+    double tint = 0.0;  // -1 .. 1
+
+    static Color fromRgb(uint32_t rgb) { return Color{Kind::Rgb, rgb & 0xFFFFFFu, -1, 0.0}; }
+    // A theme colour of the Office default theme with a tint; rgb is resolved.
+    static Color fromTheme(int theme, double tint = 0.0);
+    bool isAuto() const { return kind == Kind::Auto; }
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+// RGB of a theme colour of the Office default theme, before tint.
+uint32_t defaultThemeRgb(int theme);
+// Applies an OOXML tint (HSL luminance shift) to an RGB value.
+uint32_t applyTint(uint32_t rgb, double tint);
+
+} // namespace sheet
