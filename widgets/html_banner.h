@@ -25,6 +25,9 @@ public:
     QStringList anchors() const;
     QRect anchorRect(const QString& href) const;
 
+    // The document drawn, with the pictures loaded as its image resources.
+    const QTextDocument* document() const { return document_; }
+
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -35,16 +38,24 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QString anchorAt(const QPointF& pos) const;
     void relayout();
+    void loadPictures();
+    void applyFont();
+    QPointF documentOffset() const;
 
     PictureContainer* pictures_;
     QString html_;
     QTextDocument* document_;
+    QString pressedAnchor_;
+    bool bold_ = false;
+    qreal loadedRatio_ = 1.0;
 };
 
 } // namespace widgets

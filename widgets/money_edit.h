@@ -7,6 +7,8 @@
 
 namespace widgets {
 
+class MoneyValidator;
+
 class MoneyEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -27,6 +29,10 @@ public:
     void setFloatValue(double value);
     void setIntValue(int value);
 
+    // `value` as this program shows numbers: the locale's separators, exactly
+    // `decimals` decimals, never "nan", "inf" or "-0".
+    static QString formatted(double value, int decimals, bool grouped = true);
+
 signals:
     // Emitted when the user presses Enter or leaves the edit after a change.
     void valueCommitted();
@@ -36,10 +42,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    MoneyValidator* moneyValidator() const;
+
     Kind kind_;
     int precision_ = 2;
     int lengthLimit_ = 0;
     bool selectOnMousePress_ = false;
+    bool edited_ = false;
 };
 
 } // namespace widgets

@@ -1,0 +1,219 @@
+// The money and numeric edits: what typing and pasting accept or refuse, how
+// values read and show, and select-all on entry. The test main sets pt_BR.
+#include "widgets/money_edit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+
+using widgets::MoneyEdit;
+
+namespace {
+
+enum class Setup { Money2, Rate3, Count };
+
+std::unique_ptr<MoneyEdit> makeEdit(Setup setup)
+{
+    std::unique_ptr<MoneyEdit> edit;
+    switch (setup) {
+    case Setup::Money2:
+        edit = std::make_unique<MoneyEdit>(MoneyEdit::Kind::Money);
+        edit->setPrecision(2);
+        break;
+    case Setup::Rate3:  // the rate edits: 7 characters, 5 integer digits
+        edit = std::make_unique<MoneyEdit>(MoneyEdit::Kind::Money);
+        edit->setPrecision(3);
+        edit->setMaxLength(7);
+        edit->setLengthLimit(5);
+        break;
+    case Setup::Count:  // the n edits: 3 digits
+        edit = std::make_unique<MoneyEdit>(MoneyEdit::Kind::Numeric);
+        edit->setMaxLength(3);
+        edit->setLengthLimit(3);
+        break;
+    }
+    return edit;
+}
+
+struct TypingCase {
+    const char* name;
+    Setup setup;
+    const char* typed;     // typed into an emptied edit, one key at a time
+    const char* expected;  // the text that stays
+};
+
+class Typing : public ::testing::TestWithParam<TypingCase> {};
+
+TEST_P(Typing, KeepsOnlyWhatTheEditAccepts)
+{
+    const TypingCase& c = GetParam();
+    auto edit = makeEdit(c.setup);
+    edit->clear();
+    QTest::keyClicks(edit.get(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoneyEdit, Typing,
+    ::testing::Values(
+        TypingCase{"letters_refused", Setup::Money2, "12a3b", "123"},
+        TypingCase{"second_decimal_separator_refused", Setup::Money2, "12,3,4", "12,34"},
+        TypingCase{"third_decimal_refused", Setup::Money2, "5,678", "5,67"},
+        TypingCase{"thousands_point_accepted", Setup::Money2, "1.234,5", "1.234,5"},
+        TypingCase{"minus_only_in_front", Setup::Money2, "-12-3", "-123"},
+        TypingCase{"other_symbols_refused", Setup::Money2, "R$ 10%", "10"},
+        TypingCase{"n_fourth_digit_refused", Setup::Count, "1234", "123"},
+        TypingCase{"n_refuses_separator_and_sign", Setup::Count, "-1,2", "12"},
+        TypingCase{"rate_sixth_integer_digit_refused", Setup::Rate3, "123456", "12345"},
+        TypingCase{"rate_decimals_after_five_digits", Setup::Rate3, "12345,6", "12345,6"},
+        TypingCase{"rate_seven_characters_at_most", Setup::Rate3, "1234,567", "1234,56"},
+        TypingCase{"rate_fourth_decimal_refused", Setup::Rate3, "2,5001", "2,500"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MoneyEdit, PastedGroupedAmountReadsAsItsValue)
+{
+    auto edit = makeEdit(Setup::Money2);
+    edit->clear();
+    QApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+    edit->paste();
+    EXPECT_DOUBLE_EQ(edit->floatValue(), 1234.56);
+}
+
+TEST(MoneyEdit, PasteOfTextWithLettersIsRefusedWhole)
+{
+    auto edit = makeEdit(Setup::Money2);
+    edit->setFloatValue(7);
+    edit->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("12abc"));
+    edit->paste();
+    EXPECT_EQ(edit->text(), QStringLiteral("7,00"));
+}
+
+struct FormatCase {
+    int precision;
+    double value;
+    const char* text;
+};
+
+class Formatting : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(Formatting, ShowsTheValueWithRegionalSeparators)
+{
+    const FormatCase& c = GetParam();
+    MoneyEdit edit(MoneyEdit::Kind::Money);
+    edit.setPrecision(c.precision);
+    edit.setFloatValue(c.value);
+    EXPECT_EQ(edit.text(), QString::fromUtf8(c.text));
+    if (std::isfinite(c.value)) {
+        EXPECT_NEAR(edit.floatValue(), c.value, 0.5 * std::pow(10.0, -c.precision));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoneyEdit, Formatting,
+    ::testing::Values(FormatCase{2, 0.0, "0,00"}, FormatCase{3, 0.0, "0,000"}, FormatCase{0, 1234.56, "1.235"},
+                      FormatCase{2, 1234.56, "1.234,56"}, FormatCase{5, 1234.56, "1.234,56000"},
+                      FormatCase{2, -1234.56, "-1.234,56"}, FormatCase{2, -0.001, "0,00"},
+                      FormatCase{2, 1234567.891, "1.234.567,89"},
+                      FormatCase{2, std::numeric_limits<double>::quiet_NaN(), "0,00"},
+                      FormatCase{2, std::numeric_limits<double>::infinity(), "0,00"},
+                      FormatCase{2, -std::numeric_limits<double>::infinity(), "0,00"}));
+
+TEST(MoneyEdit, StartsAtZeroInItsPrecision)
+{
+    MoneyEdit money(MoneyEdit::Kind::Money);
+    EXPECT_EQ(money.text(), QStringLiteral("0,00"));
+    EXPECT_EQ(money.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    MoneyEdit count(MoneyEdit::Kind::Numeric);
+    EXPECT_EQ(count.text(), QStringLiteral("0"));
+}
+
+TEST(MoneyEdit, ChangingPrecisionReformatsTheValue)
+{
+    MoneyEdit edit(MoneyEdit::Kind::Money);
+    edit.setFloatValue(2.5);
+    edit.setPrecision(3);
+    EXPECT_EQ(edit.text(), QStringLiteral("2,500"));
+    edit.setPrecision(0);
+    EXPECT_EQ(edit.text(), QStringLiteral("3"));  // rounded half away from zero
+    QTest::keyClicks(&edit, QStringLiteral(","));
+    EXPECT_EQ(edit.text(), QStringLiteral("3"));  // no decimals at precision 0
+}
+
+TEST(MoneyEdit, EmptyOrLoneSignReadsAsZero)
+{
+    auto edit = makeEdit(Setup::Money2);
+    for (const char* text : {"", "-", ",", "-,"}) {
+        edit->setText(QString::fromLatin1(text));
+        EXPECT_EQ(edit->floatValue(), 0.0) << text;
+        EXPECT_EQ(edit->intValue(), 0) << text;
+    }
+}
+
+TEST(MoneyEdit, NumericKindReadsWholeNumbers)
+{
+    auto edit = makeEdit(Setup::Count);
+    edit->setIntValue(240);
+    EXPECT_EQ(edit->text(), QStringLiteral("240"));
+    EXPECT_EQ(edit->intValue(), 240);
+    edit->setFloatValue(12.6);
+    EXPECT_EQ(edit->text(), QStringLiteral("13"));
+}
+
+TEST(MoneyEdit, RateTooLongForSevenCharactersKeepsItsIntegerPart)
+{
+    // A stored rate wider than the edit loses decimals (rounded), never digits.
+    auto edit = makeEdit(Setup::Rate3);
+    edit->setFloatValue(12345.678);
+    EXPECT_EQ(edit->text(), QStringLiteral("12345,7"));
+    edit->setFloatValue(2.5);
+    EXPECT_EQ(edit->text(), QStringLiteral("2,500"));
+}
+
+TEST(MoneyEdit, SelectsAllOnEntryByKeyboardAndByClick)
+{
+    QWidget window;
+    auto* first = new MoneyEdit(MoneyEdit::Kind::Money, &window);
+    auto* second = new MoneyEdit(MoneyEdit::Kind::Money, &window);
+    first->setGeometry(0, 0, 120, 24);
+    second->setGeometry(0, 30, 120, 24);
+    second->setFloatValue(1234.5);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    first->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->selectedText(), second->text());
+
+    first->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(10, 12));
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->selectedText(), second->text());
+
+    // Typing now replaces the old value.
+    QTest::keyClicks(second, QStringLiteral("9"));
+    EXPECT_EQ(second->text(), QStringLiteral("9"));
+
+    // A second click inside the focused edit places the cursor as usual.
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(100, 12));
+    EXPECT_TRUE(second->selectedText().isEmpty());
+}
+
+TEST(MoneyEdit, CommitsOnEnterAfterTyping)
+{
+    auto edit = makeEdit(Setup::Money2);
+    int commits = 0;
+    QObject::connect(edit.get(), &MoneyEdit::valueCommitted, [&] { ++commits; });
+    edit->selectAll();
+    QTest::keyClicks(edit.get(), QStringLiteral("15"));
+    QTest::keyClick(edit.get(), Qt::Key_Return);
+    EXPECT_EQ(commits, 1);
+    EXPECT_DOUBLE_EQ(edit->floatValue(), 15.0);
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The dialog service the running program uses: modal message boxes titled
+// "Quantivo" that show their text as plain text (a saved name is never read as
+// HTML), the platform's file dialog, its default viewer, and the print dialog.
+#include "widgets/dialog_service.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+namespace widgets {
+
+class MessageBoxDialogs : public DialogService {
+public:
+    // `parent` is the window the boxes are modal to; it may be null.
+    explicit MessageBoxDialogs(QWidget* parent = nullptr);
+
+    void setParentWidget(QWidget* parent) { parent_ = parent; }
+
+    void warning(const QString& text) override;
+    void information(const QString& text) override;
+    void error(const QString& text) override;
+    bool question(const QString& text) override;
+    QString saveFileName(const QString& title, const QString& suggestedPath, const QString& filter) override;
+    bool openWithSystemViewer(const QString& path) override;
+    bool print(const std::function<void(QPrinter&)>& render) override;
+
+    // The box as it will be shown, so its make-up can be checked without
+    // running it.
+    static QMessageBox* createBox(QMessageBox::Icon icon, const QString& text, QWidget* parent);
+
+private:
+    QMessageBox::StandardButton show(QMessageBox::Icon icon, const QString& text);
+
+    QPointer<QWidget> parent_;
+};
+
+} // namespace widgets

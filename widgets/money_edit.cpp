@@ -1,0 +1,135 @@
+#include "widgets/money_edit.h"
+
+#include "widgets/money_validator.h"
+
+#include <QFocusEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <cmath>
+#include <limits>
+
+namespace widgets {
+
+MoneyEdit::MoneyEdit(Kind kind, QWidget* parent)
+    : QLineEdit(parent)
+    , kind_(kind)
+{
+    auto* validator = new MoneyValidator(this);
+    validator->setNumericOnly(kind_ == Kind::Numeric);
+    validator->setDecimals(kind_ == Kind::Numeric ? 0 : precision_);
+    setValidator(validator);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Touch keyboards offer the number pad.
+    setInputMethodHints(kind_ == Kind::Numeric ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
+
+    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    connect(this, &QLineEdit::returnPressed, this, [this] { edited_ = true; });
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        if (!edited_)
+            return;
+        edited_ = false;
+        emit valueCommitted();
+    });
+
+    if (kind_ == Kind::Numeric)
+        setIntValue(0);
+    else
+        setFloatValue(0.0);
+}
+
+MoneyValidator* MoneyEdit::moneyValidator() const
+{
+    return static_cast<MoneyValidator*>(const_cast<QValidator*>(validator()));
+}
+
+void MoneyEdit::setPrecision(int decimals)
+{
+    decimals = qBound(0, decimals, 5);
+    if (kind_ == Kind::Numeric) {
+        precision_ = decimals;
+        return;
+    }
+    const double value = floatValue();
+    precision_ = decimals;
+    moneyValidator()->setDecimals(precision_);
+    setFloatValue(value);
+}
+
+void MoneyEdit::setLengthLimit(int integerDigits)
+{
+    lengthLimit_ = qMax(0, integerDigits);
+    moneyValidator()->setIntegerDigits(lengthLimit_);
+}
+
+double MoneyEdit::floatValue() const
+{
+    const QString plain = MoneyValidator::normalised(text());
+    bool ok = false;
+    const double value = plain.toDouble(&ok);  // QString::toDouble reads the C format
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+int MoneyEdit::intValue() const
+{
+    const double value = std::round(floatValue());
+    if (value >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (value <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+QString MoneyEdit::formatted(double value, int decimals, bool grouped)
+{
+    if (!std::isfinite(value))
+        value = 0.0;
+    const double scale = std::pow(10.0, decimals);
+    if (std::round(std::fabs(value) * scale) == 0.0)
+        value = 0.0;  // no "-0,00"
+    QLocale locale;
+    locale.setNumberOptions(grouped ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
+void MoneyEdit::setFloatValue(double value)
+{
+    if (kind_ == Kind::Numeric) {
+        setText(formatted(std::round(std::isfinite(value) ? value : 0.0), 0, false));
+        return;
+    }
+    // The text must fit maxLength(), or QLineEdit would cut it and change the
+    // value: drop the grouping first, then decimals (rounding), before that
+    // happens.
+    QString text = formatted(value, precision_, true);
+    for (int decimals = precision_; text.size() > maxLength() && decimals >= 0; --decimals)
+        text = formatted(value, decimals, false);
+    setText(text);
+}
+
+void MoneyEdit::setIntValue(int value)
+{
+    if (kind_ == Kind::Numeric)
+        setText(QString::number(value));
+    else
+        setFloatValue(value);
+}
+
+void MoneyEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    selectAll();
+    // A click that gives the focus would move the cursor and undo the selection
+    // in the press that follows; that press selects everything again instead.
+    selectOnMousePress_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void MoneyEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (selectOnMousePress_) {
+        selectOnMousePress_ = false;
+        selectAll();
+    }
+}
+
+} // namespace widgets
