@@ -58,6 +58,24 @@ void flagUtf8Name(QByteArray& zip)
     }
 }
 
+// The bytes a (kept) buffer source holds after its archive was closed.
+QByteArray sourceBytes(zip_source_t* src)
+{
+    QByteArray result;
+    if (zip_source_open(src) != 0)
+        return result;
+    if (zip_source_seek(src, 0, SEEK_END) == 0) {
+        const zip_int64_t size = zip_source_tell(src);
+        if (size > 0 && zip_source_seek(src, 0, SEEK_SET) == 0) {
+            result.resize(static_cast<qsizetype>(size));
+            if (zip_source_read(src, result.data(), static_cast<zip_uint64_t>(size)) != size)
+                result.clear();
+        }
+    }
+    zip_source_close(src);
+    return result;
+}
+
 } // namespace
 
 struct ZipReader::Impl {
@@ -236,24 +254,65 @@ QByteArray makeSingleMemberZip(const QString& memberName, const QByteArray& data
                      zip_file_set_dostime(za, static_cast<zip_uint64_t>(i), 0, (40 << 9) | (1 << 5) | 1, 0) == 0;
             }
         }
-        if (ok && zip_close(za) == 0) {
-            if (zip_source_open(out) == 0) {
-                zip_source_seek(out, 0, SEEK_END);
-                const zip_int64_t size = zip_source_tell(out);
-                zip_source_seek(out, 0, SEEK_SET);
-                if (size > 0) {
-                    result.resize(static_cast<qsizetype>(size));
-                    if (zip_source_read(out, result.data(), static_cast<zip_uint64_t>(size)) != size)
-                        result.clear();
-                }
-                zip_source_close(out);
-            }
-        } else {
+        if (ok && zip_close(za) == 0)
+            result = sourceBytes(out);
+        else
             zip_discard(za);
-        }
     }
     zip_source_free(out);
     flagUtf8Name(result);
+    return result;
+}
+
+QByteArray replaceZipMembers(const QByteArray& zip, const std::map<QString, QByteArray>& replacements, QString* error)
+{
+    zip_error_t ze;
+    zip_error_init(&ze);
+    // libzip writes the new archive into the same buffer source, which it
+    // owns, so hand it a copy of the bytes.
+    zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &ze);
+    if (!src) {
+        setError(error, zipErrorText(&ze));
+        zip_error_fini(&ze);
+        return {};
+    }
+    zip_source_keep(src);
+    bool ok = zip_source_begin_write(src) == 0 &&
+              zip_source_write(src, zip.constData(), static_cast<zip_uint64_t>(zip.size())) == zip.size() &&
+              zip_source_commit_write(src) == 0;
+    zip_t* za = ok ? zip_open_from_source(src, 0, &ze) : nullptr;
+    if (!za) {
+        setError(error, ok ? zipErrorText(&ze) : QStringLiteral("Write error"));
+        zip_error_fini(&ze);
+        zip_source_free(src);
+        return {};
+    }
+    zip_error_fini(&ze);
+    for (const auto& [name, data] : replacements) {
+        const zip_int64_t i = zip_name_locate(za, name.toUtf8().constData(), 0);
+        zip_source_t* member =
+            i < 0 ? nullptr : zip_source_buffer(za, data.constData(), static_cast<zip_uint64_t>(data.size()), 0);
+        bool replaced = false;
+        if (member) {
+            replaced = zip_file_replace(za, static_cast<zip_uint64_t>(i), member, 0) == 0;
+            if (!replaced)
+                zip_source_free(member);  // still ours when the replace failed
+        }
+        if (!replaced || zip_set_file_compression(za, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 6) != 0) {
+            setError(error, (i < 0 ? QStringLiteral("No such file") : archiveErrorText(za)) + QStringLiteral(": ") + name);
+            zip_discard(za);
+            zip_source_free(src);
+            return {};
+        }
+    }
+    QByteArray result;
+    if (zip_close(za) == 0)
+        result = sourceBytes(src);
+    else {
+        setError(error, archiveErrorText(za));
+        zip_discard(za);
+    }
+    zip_source_free(src);
     return result;
 }
 

@@ -3,6 +3,7 @@
 // (a one-member archive) and for the XLSX package itself.
 #include <QByteArray>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,10 @@ std::optional<QByteArray> readZipMember(const QByteArray& zip, const QString& na
 
 // A ZIP with one deflated member whose name carries the UTF-8 flag.
 QByteArray makeSingleMemberZip(const QString& memberName, const QByteArray& data);
+
+// The archive with the named members' contents replaced (deflated); the
+// others are copied as they are. Empty with `error` set on failure.
+QByteArray replaceZipMembers(const QByteArray& zip, const std::map<QString, QByteArray>& replacements, QString* error);
 
 // An archive opened once for several reads. The bytes are not copied: `zip`
 // must outlive the reader.
