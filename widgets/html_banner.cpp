@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextLayout>
@@ -49,9 +50,7 @@ HtmlBanner::~HtmlBanner() = default;
 void HtmlBanner::setHtml(const QString& html)
 {
     html_ = html;
-    document_->setHtml(html_);
-    loadPictures();
-    relayout();
+    readHtml();
 }
 
 void HtmlBanner::setBold(bool bold)
@@ -73,7 +72,27 @@ void HtmlBanner::applyFont()
     f.setBold(bold_);
     document_->setDefaultFont(f);
     // Re-read the text so every run picks up the new default weight.
+    readHtml();
+}
+
+void HtmlBanner::readHtml()
+{
     document_->setHtml(html_);
+    // Pictures stand in the middle of their line rather than on its baseline,
+    // so the words beside a 40-pixel picture read level with its centre.
+    QList<QPair<int, int>> images;
+    forEachFragment(document_, [&](const QTextBlock&, const QTextFragment& fragment) {
+        if (fragment.charFormat().isImageFormat())
+            images.append({fragment.position(), fragment.length()});
+    });
+    QTextCharFormat middle;
+    middle.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+    for (const auto& [position, length] : images) {
+        QTextCursor cursor(document_);
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(middle);
+    }
     loadPictures();
     relayout();
 }

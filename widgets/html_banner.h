@@ -48,6 +48,7 @@ private:
     void relayout();
     void loadPictures();
     void applyFont();
+    void readHtml();
     QPointF documentOffset() const;
 
     PictureContainer* pictures_;

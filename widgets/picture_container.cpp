@@ -25,7 +25,7 @@ const char* const kMenuNames[] = {
 };
 
 const char* const kBannerNames[] = {
-    "Calcular", "Relatorio", "Confirmacao", "Alerta", "Undo", "Checkbox", "Checkoff", "Logo",
+    "Calcular", "Relatorio", "Confirmacao", "Alerta", "Undo", "Checkbox", "Checkoff", "Logo", "Logo_B",
 };
 
 QString iconPath(const QString& name)

@@ -24,7 +24,8 @@ public:
     // menu and bottom-bar pictures (with their "_B" dark variants) ...
     static PictureContainer* menuPictures();
     // ... and the banner pictures ("Calcular", "Relatorio", "Confirmacao", "Alerta",
-    // "Undo", "Checkbox", "Checkoff") plus the logo ("Logo").
+    // "Undo", "Checkbox", "Checkoff") plus the logo: "Logo" for light grounds,
+    // "Logo_B" with a light wordmark for dark ones.
     static PictureContainer* bannerPictures();
 
 private:
