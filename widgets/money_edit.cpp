@@ -3,6 +3,7 @@
 #include "widgets/money_validator.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <cmath>
@@ -121,6 +122,28 @@ void MoneyEdit::focusInEvent(QFocusEvent* event)
     // A click that gives the focus would move the cursor and undo the selection
     // in the press that follows; that press selects everything again instead.
     selectOnMousePress_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void MoneyEdit::focusOutEvent(QFocusEvent* event)
+{
+    selectOnMousePress_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void MoneyEdit::keyPressEvent(QKeyEvent* event)
+{
+    // The number pad's decimal key types the regional decimal separator,
+    // whatever character the keyboard layout gives it.
+    const QString decimal = QLocale().decimalPoint();
+    if (kind_ == Kind::Money && (event->modifiers() & Qt::KeypadModifier)
+        && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma) && event->text() != decimal) {
+        QKeyEvent translated(event->type(), event->key(), event->modifiers(), decimal, event->isAutoRepeat(),
+                             ushort(event->count()));
+        QLineEdit::keyPressEvent(&translated);
+        event->setAccepted(translated.isAccepted());
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void MoneyEdit::mousePressEvent(QMouseEvent* event)

@@ -4,9 +4,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 using widgets::MessageBoxDialogs;
@@ -39,20 +44,28 @@ TEST(MessageBoxDialogs, BoxesShowPlainTextWithTheirButtons)
     }
 }
 
-// Answers the next message box that comes up with `button`.
-void answerNextBox(QMessageBox::StandardButton button, QString* seenText)
+// Calls `answer` with the next modal dialog of type T that comes up.
+template <typename T>
+void whenShown(std::function<void(T*)> answer)
 {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [=] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog)
             return;
-        *seenText = box->text();
-        box->button(button)->click();
         timer->stop();
         timer->deleteLater();
+        answer(dialog);
     });
     timer->start(10);
+}
+
+void answerNextBox(QMessageBox::StandardButton button, QString* seenText)
+{
+    whenShown<QMessageBox>([=](QMessageBox* box) {
+        *seenText = box->text();
+        box->button(button)->click();
+    });
 }
 
 TEST(MessageBoxDialogs, QuestionIsTrueOnlyForYes)
@@ -73,6 +86,43 @@ TEST(MessageBoxDialogs, WarningWaitsForOk)
     answerNextBox(QMessageBox::Ok, &seen);
     dialogs.warning(QStringLiteral("Atenção"));
     EXPECT_EQ(seen, QStringLiteral("Atenção"));
+}
+
+TEST(MessageBoxDialogs, SaveDialogGivesTheChosenPathOrNothing)
+{
+    MessageBoxDialogs dialogs;
+    const QString folder = QDir::homePath();
+    const QString chosen = QDir(folder).filePath(QStringLiteral("relatorio.pdf"));
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Exportar PDF"));
+        dialog->selectFile(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.saveFileName(QStringLiteral("Exportar PDF"), chosen, QStringLiteral("PDF (*.pdf)")), chosen);
+
+    whenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_TRUE(dialogs.saveFileName(QStringLiteral("Exportar PDF"), chosen, QStringLiteral("PDF (*.pdf)")).isEmpty());
+}
+
+TEST(MessageBoxDialogs, PrintRendersOnlyWhenThePrinterIsAccepted)
+{
+    MessageBoxDialogs dialogs;
+    int rendered = 0;
+    const auto render = [&](QPrinter& printer) {
+        ++rendered;
+        EXPECT_TRUE(printer.isValid());
+    };
+    whenShown<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+    EXPECT_FALSE(dialogs.print(render));
+    EXPECT_EQ(rendered, 0);
+
+    const QString output = QDir(QDir::homePath()).filePath(QStringLiteral("impresso.pdf"));
+    whenShown<QPrintDialog>([&](QPrintDialog* dialog) {
+        dialog->printer()->setOutputFileName(output);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_TRUE(dialogs.print(render));
+    EXPECT_EQ(rendered, 1);
 }
 
 } // namespace

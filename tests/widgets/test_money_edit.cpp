@@ -204,6 +204,20 @@ TEST(MoneyEdit, SelectsAllOnEntryByKeyboardAndByClick)
     EXPECT_TRUE(second->selectedText().isEmpty());
 }
 
+TEST(MoneyEdit, NumberPadDecimalKeyTypesTheDecimalComma)
+{
+    auto edit = makeEdit(Setup::Money2);
+    edit->clear();
+    QTest::keyClicks(edit.get(), QStringLiteral("12"));
+    QTest::keyClick(edit.get(), Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(edit.get(), QStringLiteral("5"));
+    EXPECT_EQ(edit->text(), QStringLiteral("12,5"));
+    EXPECT_DOUBLE_EQ(edit->floatValue(), 12.5);
+    // The point of the main keyboard stays the thousands separator.
+    QTest::keyClicks(edit.get(), QStringLiteral("."));
+    EXPECT_EQ(edit->text(), QStringLiteral("12,5"));
+}
+
 TEST(MoneyEdit, CommitsOnEnterAfterTyping)
 {
     auto edit = makeEdit(Setup::Money2);
