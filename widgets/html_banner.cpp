@@ -95,6 +95,7 @@ void HtmlBanner::readHtml()
     }
     loadPictures();
     relayout();
+    updateGeometry();  // a new text or font may need another height
 }
 
 void HtmlBanner::loadPictures()
@@ -244,7 +245,6 @@ void HtmlBanner::changeEvent(QEvent* event)
 void HtmlBanner::relayout()
 {
     document_->setTextWidth(width());
-    updateGeometry();
     update();
 }
 
