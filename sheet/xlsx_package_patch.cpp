@@ -65,7 +65,7 @@ qsizetype elementEnd(const QByteArray& xml, qsizetype start, const QByteArray& n
 void replaceOrInsert(QByteArray& xml, const QByteArray& name, const QByteArray& replacement,
                      std::initializer_list<const char*> before)
 {
-    const qsizetype at = xml.indexOf('<' + name + (replacement.isEmpty() ? "" : ""));
+    const qsizetype at = xml.indexOf('<' + name);
     if (at >= 0 && (xml[at + name.size() + 1] == ' ' || xml[at + name.size() + 1] == '>' ||
                     xml[at + name.size() + 1] == '/')) {
         const qsizetype end = elementEnd(xml, at, name);
@@ -179,26 +179,35 @@ QByteArray anchorPoint(const char* tag, const CellRef& cell, long long colOff, l
            "</xdr:row><xdr:rowOff>" + QByteArray::number(rowOff) + "</xdr:rowOff></xdr:" + tag + '>';
 }
 
+// Rewrites the next <xdr:from> or <xdr:to> after `pos`; returns the
+// position after it, or -1 when there is none.
+qsizetype replaceAnchorPoint(QByteArray& xml, qsizetype pos, const char* tag, const CellRef& cell, long long colOff,
+                             long long rowOff)
+{
+    const QByteArray open = QByteArray("<xdr:") + tag + '>';
+    const QByteArray close = QByteArray("</xdr:") + tag + '>';
+    const qsizetype start = xml.indexOf(open, pos);
+    const qsizetype end = start < 0 ? -1 : xml.indexOf(close, start);
+    if (end < 0)
+        return -1;
+    const QByteArray point = anchorPoint(tag, cell, colOff, rowOff);
+    xml.replace(start, end + close.size() - start, point);
+    return start + point.size();
+}
+
 QByteArray patchDrawing(QByteArray xml, const std::vector<Anchor>& anchors)
 {
     qsizetype pos = 0;
     for (const Anchor& a : anchors) {
-        const qsizetype anchor = xml.indexOf("<xdr:twoCellAnchor", pos);
-        if (anchor < 0)
+        pos = xml.indexOf("<xdr:twoCellAnchor", pos);
+        if (pos < 0)
             break;
-        const qsizetype from = xml.indexOf("<xdr:from>", anchor);
-        const qsizetype fromEnd = xml.indexOf("</xdr:from>", anchor);
-        if (from < 0 || fromEnd < 0)
+        pos = replaceAnchorPoint(xml, pos, "from", a.from, a.fromColOffset, a.fromRowOffset);
+        if (pos < 0)
             break;
-        const QByteArray newFrom = anchorPoint("from", a.from, a.fromColOffset, a.fromRowOffset);
-        xml.replace(from, fromEnd + 11 - from, newFrom);
-        const qsizetype to = xml.indexOf("<xdr:to>", from);
-        const qsizetype toEnd = xml.indexOf("</xdr:to>", from);
-        if (to < 0 || toEnd < 0)
+        pos = replaceAnchorPoint(xml, pos, "to", a.to, a.toColOffset, a.toRowOffset);
+        if (pos < 0)
             break;
-        const QByteArray newTo = anchorPoint("to", a.to, a.toColOffset, a.toRowOffset);
-        xml.replace(to, toEnd + 9 - to, newTo);
-        pos = to + newTo.size();
     }
     return xml;
 }

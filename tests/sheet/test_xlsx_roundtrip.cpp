@@ -1,0 +1,93 @@
+// Write -> read -> write keeps everything the model carries.
+#include "sheet/xlsx_reader.h"
+#include "sheet/xlsx_writer.h"
+#include "sheet/zip_archive.h"
+#include "xlsx_compare.h"
+#include "xlsx_sample_workbook.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace sheet;
+using namespace sheet::testing;
+
+namespace {
+Workbook readBack(const QByteArray& bytes)
+{
+    Workbook wb;
+    QString error;
+    EXPECT_TRUE(readXlsx(bytes, wb, &error)) << error.toStdString();
+    return wb;
+}
+} // namespace
+
+TEST(XlsxRoundTrip, KeepsEveryFeature)
+{
+    const Workbook original = sampleWorkbook();
+    QString error;
+    const QByteArray first = writeXlsx(original, &error);
+    ASSERT_FALSE(first.isEmpty()) << error.toStdString();
+
+    const Workbook once = readBack(first);
+    expectSameWorkbook(original, once);
+
+    const QByteArray second = writeXlsx(once, &error);
+    ASSERT_FALSE(second.isEmpty()) << error.toStdString();
+    const Workbook twice = readBack(second);
+    expectSameWorkbook(once, twice);
+}
+
+TEST(XlsxRoundTrip, SpotChecksOfTheReadModel)
+{
+    const Workbook wb = readBack(writeXlsx(sampleWorkbook(), nullptr));
+    ASSERT_EQ(wb.sheets.size(), 2u);
+    const Worksheet& a = wb.sheets[0];
+    EXPECT_EQ(a.name, QStringLiteral("Análise"));
+    EXPECT_EQ(a.value(34, 1), Value(QStringLiteral("Linha um\r\nLinha dois & <três>  ")));
+    EXPECT_EQ(wb.format(a.find(34, 24)->format).rotation, 180);
+    EXPECT_EQ(wb.format(a.find(1, 1)->format).fill.rgb, 0x2F5597u);
+    ASSERT_EQ(a.charts.size(), 1u);
+    EXPECT_EQ(a.charts[0].series[0].categories,
+              QStringLiteral("('Análise'!$B$4,'Análise'!$B$12,'Análise'!$B$14,'Análise'!$B$16)"));
+    const NamedStyle* currency = wb.builtinStyle(4);
+    ASSERT_NE(currency, nullptr);
+    EXPECT_EQ(currency->name, QStringLiteral("Moeda"));
+    EXPECT_TRUE(wb.calc.iterate);
+    const Worksheet& b = wb.sheets[1];
+    EXPECT_EQ(b.value(0, 4), Value(ErrorValue::Div0));
+    EXPECT_EQ(b.value(1, 3), Value(ErrorValue::Div0));
+    EXPECT_EQ(b.find(1, 3)->formula, QStringLiteral("1/0"));
+    EXPECT_EQ(b.value(1, 2), Value(true));
+    EXPECT_TRUE(isEmpty(b.value(1, 4)));
+    EXPECT_EQ(b.find(1, 4)->formula, QStringLiteral("_xlfn.PDURATION(0.02,100,200)"));
+}
+
+TEST(XlsxRoundTrip, SaveAndLoadThroughAFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("relatório.xlsx"));
+    QString error;
+    ASSERT_TRUE(saveXlsx(sampleWorkbook(), path, &error)) << error.toStdString();
+    Workbook wb;
+    ASSERT_TRUE(loadXlsx(path, wb, &error)) << error.toStdString();
+    expectSameWorkbook(sampleWorkbook(), wb);
+
+    EXPECT_FALSE(loadXlsx(dir.filePath(QStringLiteral("não existe.xlsx")), wb, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(saveXlsx(sampleWorkbook(), dir.filePath(QStringLiteral("sem/pasta/a.xlsx")), &error));
+}
+
+TEST(XlsxRoundTrip, EmptyWorkbookAndReadingClearsTheTarget)
+{
+    const Workbook empty;
+    const Workbook back = readBack(writeXlsx(empty, nullptr));
+    expectSameWorkbook(empty, back);
+
+    Workbook target = sampleWorkbook();
+    QString error;
+    ASSERT_TRUE(readXlsx(writeXlsx(empty, nullptr), target, &error));
+    EXPECT_EQ(target.sheets.size(), 1u);
+    EXPECT_TRUE(target.names.empty());
+    EXPECT_TRUE(target.namedStyles.empty());
+    EXPECT_TRUE(target.properties.isEmpty());
+    EXPECT_FALSE(target.calc.iterate);
+}
