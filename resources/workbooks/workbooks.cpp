@@ -1,6 +1,7 @@
 #include "workbooks.h"
 
 #include "core_workbook.h"
+#include "templates.h"
 
 namespace workbooks {
 
@@ -8,6 +9,9 @@ namespace {
 
 constexpr EmbeddedWorkbook kWorkbooks[] = {
     {"Core.xlsx", buildCoreWorkbook},
+    {"Analise_Novo_2.xlsx", buildTemplateFinanciamento},
+    {"Analise_Investimento_Novo.xlsx", buildTemplateInvestimento},
+    {"Analise_SAC.xlsx", buildTemplateSAC},
 };
 
 } // namespace

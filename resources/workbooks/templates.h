@@ -1,0 +1,12 @@
+#pragma once
+// Builders of the three report templates (written to XLSX and embedded at
+// build time).
+#include "sheet/workbook.h"
+
+namespace workbooks {
+
+sheet::Workbook buildTemplateFinanciamento();   // Analise_Novo_2.xlsx
+sheet::Workbook buildTemplateInvestimento();    // Analise_Investimento_Novo.xlsx
+sheet::Workbook buildTemplateSAC();             // Analise_SAC.xlsx
+
+} // namespace workbooks
