@@ -1,6 +1,7 @@
 // The formula evaluator on the calculation workbook.
 #include "resources/workbooks/core_workbook.h"
 #include "sheet/calculator.h"
+#include "sheet/formula_refs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,5 +74,23 @@ void BM_CalculatorFromScratch(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CalculatorFromScratch)->Unit(benchmark::kMicrosecond);
+
+// Reference rewriting as the report filler does it once per band row.
+void BM_ShiftFormulaForInsertedRows(benchmark::State& state)
+{
+    const QString formula = QStringLiteral("SUM(E11:H12)");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sheet::shiftFormulaForInsertedRows(formula, 11, 998));
+}
+BENCHMARK(BM_ShiftFormulaForInsertedRows);
+
+void BM_OffsetFormula(benchmark::State& state)
+{
+    const QString formula = QStringLiteral("MOD($B11,2)=0");
+    int row = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sheet::offsetFormula(formula, ++row % 999, 0));
+}
+BENCHMARK(BM_OffsetFormula);
 
 } // namespace
