@@ -229,11 +229,12 @@ Cell& Reader::cellAt(Worksheet& ws, int row, int col)
 
 void Reader::readCell(QXmlStreamReader& r, Worksheet& ws, int row, int col, const QString& part)
 {
-    const int style = hasAttr(r, QLatin1StringView("s")) ? intAttr(r, QLatin1StringView("s"), -1) : 0;
+    const QXmlStreamAttributes attributes = r.attributes();
+    const int style = hasAttr(attributes, QLatin1StringView("s")) ? intAttr(attributes, QLatin1StringView("s"), -1) : 0;
     if (style < 0 || style >= xfCount_)
         fail(QStringLiteral("%1: célula %2 com índice de estilo inválido (%3)")
-                 .arg(part, cellName(row, col), attr(r, QLatin1StringView("s")).toString()));
-    const QString type = attr(r, QLatin1StringView("t")).toString();
+                 .arg(part, cellName(row, col), attr(attributes, QLatin1StringView("s")).left(20).toString()));
+    const QStringView type = attr(attributes, QLatin1StringView("t"));
     QString formula;
     bool hasFormula = false;
     QString raw;
@@ -243,10 +244,11 @@ void Reader::readCell(QXmlStreamReader& r, Worksheet& ws, int row, int col, cons
     while (r.readNextStartElement()) {
         const QStringView n = r.name();
         if (n == u"f") {
-            const QStringView ft = attr(r, QLatin1StringView("t"));
+            const QXmlStreamAttributes fa = r.attributes();
+            const QStringView ft = attr(fa, QLatin1StringView("t"));
             const bool isShared = ft == u"shared";
-            const int si = intAttr(r, QLatin1StringView("si"), -1);
-            const bool master = hasAttr(r, QLatin1StringView("ref"));
+            const int si = intAttr(fa, QLatin1StringView("si"), -1);
+            const bool master = hasAttr(fa, QLatin1StringView("ref"));
             QString text = r.readElementText();
             if (isShared) {
                 if (master || !text.isEmpty()) {
@@ -319,12 +321,13 @@ void Reader::readSheetData(QXmlStreamReader& r, Worksheet& ws, const QString& pa
             r.skipCurrentElement();
             continue;
         }
-        row = intAttr(r, QLatin1StringView("r"), row + 2) - 1;
+        const QXmlStreamAttributes ra = r.attributes();
+        row = intAttr(ra, QLatin1StringView("r"), row + 2) - 1;
         if (row < 0 || row >= kMaxRows)
-            fail(QStringLiteral("%1: linha inválida (%2)").arg(part, attr(r, QLatin1StringView("r")).toString()));
-        const bool hidden = boolAttr(r, QLatin1StringView("hidden"), false);
-        const double ht = doubleAttr(r, QLatin1StringView("ht"), -1);
-        const bool custom = boolAttr(r, QLatin1StringView("customHeight"), false);
+            fail(QStringLiteral("%1: linha inválida (%2)").arg(part, attr(ra, QLatin1StringView("r")).left(20).toString()));
+        const bool hidden = boolAttr(ra, QLatin1StringView("hidden"), false);
+        const double ht = doubleAttr(ra, QLatin1StringView("ht"), -1);
+        const bool custom = boolAttr(ra, QLatin1StringView("customHeight"), false);
         if (hidden || (ht >= 0 && (custom || ht != ws.defaultRowHeight))) {
             cellAt(ws, row, 0);  // counts the row against the limit
             Row& rr = ws.rowRef(row);
@@ -338,11 +341,10 @@ void Reader::readSheetData(QXmlStreamReader& r, Worksheet& ws, const QString& pa
                 r.skipCurrentElement();
                 continue;
             }
-            if (hasAttr(r, QLatin1StringView("r"))) {
-                const auto ref = parseCellName(attr(r, QLatin1StringView("r")));
+            if (const QStringView cr = attr(r, QLatin1StringView("r")); !cr.isEmpty()) {
+                const auto ref = parseCellName(cr);
                 if (!ref)
-                    fail(QStringLiteral("%1: referência de célula inválida (%2)")
-                             .arg(part, attr(r, QLatin1StringView("r")).left(20).toString()));
+                    fail(QStringLiteral("%1: referência de célula inválida (%2)").arg(part, cr.left(20).toString()));
                 if (ref->row != row)
                     fail(QStringLiteral("%1: célula %2 fora da linha %3").arg(part, cellName(ref->row, ref->col)).arg(row + 1));
                 col = ref->col;

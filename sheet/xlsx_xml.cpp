@@ -13,53 +13,88 @@ void checkXml(const QXmlStreamReader& r, const QString& part)
         fail(QStringLiteral("%1: %2 (linha %3)").arg(part, r.errorString()).arg(r.lineNumber()));
 }
 
-QStringView attr(const QXmlStreamReader& r, QLatin1StringView name)
+QStringView attr(const QXmlStreamAttributes& a, QLatin1StringView name)
 {
-    for (const QXmlStreamAttribute& a : r.attributes())
-        if (a.name() == name)
-            return a.value();
+    for (const QXmlStreamAttribute& x : a)
+        if (x.name() == name)
+            return x.value();
     return {};
 }
 
-bool hasAttr(const QXmlStreamReader& r, QLatin1StringView name)
+bool hasAttr(const QXmlStreamAttributes& a, QLatin1StringView name)
 {
-    for (const QXmlStreamAttribute& a : r.attributes())
-        if (a.name() == name)
+    for (const QXmlStreamAttribute& x : a)
+        if (x.name() == name)
             return true;
     return false;
 }
 
-int intAttr(const QXmlStreamReader& r, QLatin1StringView name, int fallback)
+int intAttr(const QXmlStreamAttributes& a, QLatin1StringView name, int fallback)
 {
     bool ok = false;
-    const int v = attr(r, name).toInt(&ok);
+    const int v = attr(a, name).toInt(&ok);
     return ok ? v : fallback;
 }
 
-double doubleAttr(const QXmlStreamReader& r, QLatin1StringView name, double fallback)
+double doubleAttr(const QXmlStreamAttributes& a, QLatin1StringView name, double fallback)
 {
     bool ok = false;
-    const double v = attr(r, name).toDouble(&ok);
+    const double v = attr(a, name).toDouble(&ok);
     return ok && std::isfinite(v) ? v : fallback;
 }
 
-bool boolAttr(const QXmlStreamReader& r, QLatin1StringView name, bool fallback)
+bool boolAttr(const QXmlStreamAttributes& a, QLatin1StringView name, bool fallback)
 {
-    const QStringView v = attr(r, name);
+    const QStringView v = attr(a, name);
     if (v.isEmpty())
         return fallback;
     return v == u"1" || v == u"true";
 }
 
-int indexAttr(const QXmlStreamReader& r, QLatin1StringView name, int count, const QString& what)
+int indexAttr(const QXmlStreamAttributes& a, QLatin1StringView name, int count, const QString& what)
 {
-    if (!hasAttr(r, name))
+    if (!hasAttr(a, name))
         return 0;
     bool ok = false;
-    const int v = attr(r, name).toInt(&ok);
+    const int v = attr(a, name).toInt(&ok);
     if (!ok || v < 0 || v >= count)
-        fail(QStringLiteral("índice de %1 inválido: %2").arg(what, attr(r, name).toString()));
+        fail(QStringLiteral("índice de %1 inválido: %2").arg(what, attr(a, name).left(20).toString()));
     return v;
+}
+
+// The reader keeps its attribute list until it moves on, so views into it
+// stay valid that long.
+QStringView attr(const QXmlStreamReader& r, QLatin1StringView name)
+{
+    for (const QXmlStreamAttribute& x : r.attributes())
+        if (x.name() == name)
+            return x.value();
+    return {};
+}
+
+bool hasAttr(const QXmlStreamReader& r, QLatin1StringView name)
+{
+    return hasAttr(r.attributes(), name);
+}
+
+int intAttr(const QXmlStreamReader& r, QLatin1StringView name, int fallback)
+{
+    return intAttr(r.attributes(), name, fallback);
+}
+
+double doubleAttr(const QXmlStreamReader& r, QLatin1StringView name, double fallback)
+{
+    return doubleAttr(r.attributes(), name, fallback);
+}
+
+bool boolAttr(const QXmlStreamReader& r, QLatin1StringView name, bool fallback)
+{
+    return boolAttr(r.attributes(), name, fallback);
+}
+
+int indexAttr(const QXmlStreamReader& r, QLatin1StringView name, int count, const QString& what)
+{
+    return indexAttr(r.attributes(), name, count, what);
 }
 
 namespace {
