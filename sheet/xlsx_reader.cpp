@@ -88,6 +88,9 @@ private:
     void readPageSetup(QXmlStreamReader& r, PageSetup& ps);
     void readProperties(const QHash<QString, Relationship>& rels);
     void applyDefinedNames();
+    // Counts the rows and cells that reaching (row, col) allocates against
+    // the limit; col -1 counts the row only.
+    void reserve(const Worksheet& ws, int row, int col);
     Cell& cellAt(Worksheet& ws, int row, int col);
 
     Package pkg_;
@@ -213,7 +216,7 @@ void Reader::readWorkbookPart(const QString& part)
     applyDefinedNames();
 }
 
-Cell& Reader::cellAt(Worksheet& ws, int row, int col)
+void Reader::reserve(const Worksheet& ws, int row, int col)
 {
     const int rows = ws.rowCount();
     if (row >= rows)
@@ -224,6 +227,11 @@ Cell& Reader::cellAt(Worksheet& ws, int row, int col)
         slots_ += col + 1 - cells;
     if (slots_ > kMaxSlots)
         fail(QStringLiteral("planilha \"%1\" grande demais").arg(ws.name));
+}
+
+Cell& Reader::cellAt(Worksheet& ws, int row, int col)
+{
+    reserve(ws, row, col);
     return ws.cell(row, col);
 }
 
@@ -329,7 +337,7 @@ void Reader::readSheetData(QXmlStreamReader& r, Worksheet& ws, const QString& pa
         const double ht = doubleAttr(ra, QLatin1StringView("ht"), -1);
         const bool custom = boolAttr(ra, QLatin1StringView("customHeight"), false);
         if (hidden || (ht >= 0 && (custom || ht != ws.defaultRowHeight))) {
-            cellAt(ws, row, 0);  // counts the row against the limit
+            reserve(ws, row, -1);
             Row& rr = ws.rowRef(row);
             rr.hidden = hidden;
             if (ht >= 0)

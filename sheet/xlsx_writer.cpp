@@ -214,6 +214,14 @@ bool Writer::writeCell(lxw_worksheet* ws, int r, int c, const Cell& cell, xlsxpa
     if (const double* d = std::get_if<double>(&value); d && !std::isfinite(*d))
         value = ErrorValue::Num;
 
+    // libxlsxwriter prints numbers with 16 significant digits; a value that
+    // needs 17 to come back exactly gets them in the sheet part.
+    if (const double* d = std::get_if<double>(&value)) {
+        bool ok = false;
+        if (QByteArray::number(*d, 'g', 16).toDouble(&ok) != *d)
+            patch.cells[ref] = {{}, QByteArray::number(*d, 'g', 17), true, cell.hasFormula()};
+    }
+
     if (cell.hasFormula()) {
         const char* formula = utf8_(QLatin1Char('=') + cell.formula);
         if (const double* d = std::get_if<double>(&value)) {

@@ -166,6 +166,8 @@ inline Workbook sampleWorkbook()
     b.setFormula(1, 4, QStringLiteral("_xlfn.PDURATION(0.02,100,200)"), Value{});
     b.setFormula(1, 5, QStringLiteral("RATE(24,-1000,10000)"), ErrorValue::Num);
     b.setNumber(2, 0, 1e300);
+    b.setNumber(2, 1, 0.1 + 0.2);  // needs 17 significant digits
+    b.setFormula(2, 2, QStringLiteral("B3/3"), (0.1 + 0.2) / 3);
     b.pageSetup.landscape = true;
     b.pageSetup.paperSize = 1;
     b.pageSetup.scale = 85;
