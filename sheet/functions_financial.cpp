@@ -75,9 +75,11 @@ PerUnit perUnit(double r, double n)
 {
     const double x = n * std::log1p(r);  // ln (1+r)^n
     if (std::fabs(x) < 1e-4) {
-        // Near r = 0 the exact derivatives cancel badly; their first-order value will do.
+        // Near r = 0 the exact derivative cancels badly; its series
+        // q = 1/n + (n+1)/(2n)·r + (n²−1)/(12n)·r² + … keeps Newton's steps
+        // converging fast on rates very close to zero.
         const double q = r == 0 ? 1.0 / n : r / -std::expm1(-x);
-        const double dq = (n + 1.0) / (2.0 * n);
+        const double dq = (n + 1.0) / (2.0 * n) + (n * n - 1.0) / (6.0 * n) * r;
         return {q, dq, q - r, dq - 1.0};
     }
     const double k = r * n / (1.0 + r);
@@ -99,11 +101,12 @@ double rate(double n, double pmt, double pv, double fv, bool atStart, double gue
     constexpr double kStepTolerance = 1e-10;
     constexpr double kResidualTolerance = 1e-7;
     if (pmt == 0) {
-        // pv·(1+r)^n + fv = 0 has a closed form; no need to iterate.
-        const double growthNeeded = -fv / pv;
-        if (!(growthNeeded > 0) || n == 0)
+        // pv·(1+r)^n + fv = 0 has a closed form, (1+r)^n = −fv/pv; written
+        // with log1p/expm1 so that a growth of a hair above 1 keeps its digits.
+        const double extraGrowth = (-fv - pv) / pv;  // −fv/pv − 1
+        if (!(extraGrowth > -1) || n == 0)
             return kNaN;
-        return std::expm1(std::log(growthNeeded) / n);
+        return std::expm1(std::log1p(extraGrowth) / n);
     }
     if (n > 0 && ((pv >= 0 && pmt >= 0 && fv >= 0) || (pv <= 0 && pmt <= 0 && fv <= 0))) {
         // (1+r)^n and the annuity factor are positive for every r > −1, so a
