@@ -28,17 +28,20 @@ double readNumber(const sheet::Worksheet& core, int row)
 
 // One request: the five inputs written, the whole workbook recalculated, the
 // case of code 26 (rate and future value of a financing) read. The inputs
-// alternate between two requests so nothing is left over from the last one.
+// go round three requests so nothing is left over from the last one; the
+// last two leave values at 0, as unknown values are, so that several RATE,
+// NPER and PDURATION cells have no answer.
 void BM_CompoundInterestRequest(benchmark::State& state)
 {
     sheet::Workbook wb = workbooks::buildCoreWorkbook();
     sheet::Calculator calc(wb);
     sheet::Worksheet& core = wb.sheet(0);
-    const Inputs requests[2] = {{10000, 24, 0.02, 1000, 30000}, {250000, 360, 0.0085, 2500, 0}};
+    const Inputs requests[3] = {
+        {10000, 24, 0.02, 1000, 30000}, {250000, 360, 0.0085, 2500, 0}, {10000, 24, 0.02, 0, 0}};
     int k = 0;
     for (auto _ : state) {
         writeInputs(core, requests[k]);
-        k ^= 1;
+        k = (k + 1) % 3;
         calc.recalculate();
         benchmark::DoNotOptimize(readNumber(core, 19) + readNumber(core, 21) + readNumber(core, 22));
     }

@@ -113,7 +113,7 @@ void Calculator::rebuild()
                 const Cell& cell = cells[static_cast<size_t>(c)];
                 if (!cell.hasFormula())
                     continue;
-                if (!cell.compiled || !cell.compiled->matches(cell.formula, r, c))
+                if (!cell.compiled || !cell.compiled->matches(cell.formula, r, c, wb_))
                     cell.compiled = compileFormula(cell.formula, wb_, r, c);
                 nodeAt.emplace(cellKey(s, r, c), static_cast<int>(nodes.size()));
                 nodes.push_back(Step{s, r, c, cell.compiled});

@@ -84,12 +84,14 @@ struct CompiledFormula {
     std::vector<CellOperand> refs;
     std::vector<AreaOperand> areas;
     int maxStack = 0;
+    // The sheet names the formula mentions and the index each had (-1: none
+    // such), so a compiled formula moved to another workbook, or outliving a
+    // renamed sheet, is noticed as stale.
+    std::vector<std::pair<QString, int>> sheetNames;
 
-    // Whether this was compiled from `text` for the cell (row, col).
-    bool matches(const QString& text, int row, int col) const
-    {
-        return row == originRow && col == originCol && text == source;
-    }
+    // Whether this was compiled from `text` for the cell (row, col) of a
+    // workbook whose sheets are named as in `wb`.
+    bool matches(const QString& text, int row, int col, const Workbook& wb) const;
 };
 
 // Compiles `formula` (with or without a leading "=") for the cell (row, col).

@@ -27,6 +27,16 @@ bool AreaOperand::resolve(int row, int col, Range& out) const
     return true;
 }
 
+bool CompiledFormula::matches(const QString& text, int row, int col, const Workbook& wb) const
+{
+    if (row != originRow || col != originCol || text != source)
+        return false;
+    for (const auto& [name, index] : sheetNames)
+        if (wb.sheetIndex(name) != index)
+            return false;
+    return true;
+}
+
 namespace {
 
 class Parser {
@@ -181,7 +191,9 @@ private:
     {
         int sheet = -1;
         if (t.sheetLength > 0) {
-            sheet = wb_.sheetIndex(tokenSheetName(text_, t));
+            const QString name = tokenSheetName(text_, t);
+            sheet = wb_.sheetIndex(name);
+            out_.sheetNames.emplace_back(name, sheet);
             if (sheet < 0) {
                 put(OpCode::PushError, static_cast<int>(ErrorValue::Ref), 1);
                 return;

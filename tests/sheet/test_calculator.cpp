@@ -72,6 +72,27 @@ TEST(Calculator, FormulasAreCompiledOnceAndRecompiledWhenChanged)
     EXPECT_TRUE(sameValue(valueAt(wb, "A1"), 4.0));
 }
 
+TEST(Calculator, SheetsAddedOrMovedAreNoticedOnRebuild)
+{
+    Workbook wb;
+    wb.sheets.emplace_back(QStringLiteral("Outra"));
+    wb.sheet(1).setNumber(0, 0, 21);
+    setFormula(wb, "A1", "Outra!A1*2");
+    setFormula(wb, "A2", "Nova!A1");
+    Calculator calc(wb);
+    calc.recalculate();
+    EXPECT_TRUE(sameValue(valueAt(wb, "A1"), 42.0));
+    EXPECT_TRUE(sameValue(valueAt(wb, "A2"), ErrorValue::Ref));
+
+    // "Nova" comes in before "Outra", which moves to the third place.
+    wb.sheets.insert(wb.sheets.begin() + 1, Worksheet(QStringLiteral("Nova")));
+    wb.sheet(1).setNumber(0, 0, 5);
+    calc.rebuild();
+    calc.recalculate();
+    EXPECT_TRUE(sameValue(valueAt(wb, "A1"), 42.0));
+    EXPECT_TRUE(sameValue(valueAt(wb, "A2"), 5.0));
+}
+
 TEST(Calculator, UnreadableFormulaGetsAnErrorAndOthersGoOn)
 {
     Workbook wb;
