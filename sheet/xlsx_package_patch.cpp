@@ -66,8 +66,8 @@ void replaceOrInsert(QByteArray& xml, const QByteArray& name, const QByteArray& 
                      std::initializer_list<const char*> before)
 {
     const qsizetype at = xml.indexOf('<' + name);
-    if (at >= 0 && (xml[at + name.size() + 1] == ' ' || xml[at + name.size() + 1] == '>' ||
-                    xml[at + name.size() + 1] == '/')) {
+    const qsizetype after = at + name.size() + 1;
+    if (at >= 0 && after < xml.size() && (xml[after] == ' ' || xml[after] == '>' || xml[after] == '/')) {
         const qsizetype end = elementEnd(xml, at, name);
         if (end > at) {
             xml.replace(at, end - at, replacement);
