@@ -111,8 +111,12 @@ ShapeProps readShapeProps(QXmlStreamReader& r)
     return p;
 }
 
+// Nesting that the readers below follow; deeper elements are skipped (a
+// damaged file must not recurse without bound).
+constexpr int kMaxDepth = 4;
+
 // The default run properties inside <c:txPr>.
-ChartFont readTextProps(QXmlStreamReader& r, ChartFont font)
+ChartFont readTextProps(QXmlStreamReader& r, ChartFont font, int depth = 0)
 {
     while (r.readNextStartElement()) {
         if (r.name() == u"defRPr") {
@@ -125,8 +129,8 @@ ChartFont readTextProps(QXmlStreamReader& r, ChartFont font)
                 else
                     r.skipCurrentElement();
             }
-        } else if (r.name() == u"p" || r.name() == u"pPr") {
-            font = readTextProps(r, font);
+        } else if ((r.name() == u"p" || r.name() == u"pPr") && depth < kMaxDepth) {
+            font = readTextProps(r, font, depth + 1);
         } else {
             r.skipCurrentElement();
         }
@@ -135,7 +139,7 @@ ChartFont readTextProps(QXmlStreamReader& r, ChartFont font)
 }
 
 // The formula of a <c:cat>, <c:val> or <c:tx> (its numRef/strRef/f).
-QString readReference(QXmlStreamReader& r, QString* literal = nullptr)
+QString readReference(QXmlStreamReader& r, QString* literal = nullptr, int depth = 0)
 {
     QString formula;
     while (r.readNextStartElement()) {
@@ -144,8 +148,8 @@ QString readReference(QXmlStreamReader& r, QString* literal = nullptr)
             formula = r.readElementText();
         else if (n == u"v" && literal)
             *literal = r.readElementText();
-        else if (n == u"numRef" || n == u"strRef" || n == u"multiLvlStrRef")
-            formula = readReference(r, literal);
+        else if ((n == u"numRef" || n == u"strRef" || n == u"multiLvlStrRef") && depth < kMaxDepth)
+            formula = readReference(r, literal, depth + 1);
         else
             r.skipCurrentElement();
     }

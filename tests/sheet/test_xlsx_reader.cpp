@@ -200,3 +200,24 @@ TEST(XlsxReader, DamagedPackagesGiveAnError)
         EXPECT_EQ(wb.sheets[0].rowCount(), 0) << c.what;
     }
 }
+
+TEST(XlsxReader, DeeplyNestedChartElementsDoNotExhaustTheStack)
+{
+    QByteArray chart = "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" "
+                       "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><c:chart><c:plotArea>"
+                       "<c:barChart><c:ser><c:dLbls><c:txPr>";
+    for (int i = 0; i < 200000; ++i)
+        chart += "<a:p>";
+    for (int i = 0; i < 200000; ++i)
+        chart += "</a:p>";
+    chart += "</c:txPr></c:dLbls><c:cat>";
+    for (int i = 0; i < 200000; ++i)
+        chart += "<c:numRef>";
+    for (int i = 0; i < 200000; ++i)
+        chart += "</c:numRef>";
+    chart += "</c:cat></c:ser></c:barChart></c:plotArea></c:chart></c:chartSpace>";
+    Workbook wb;
+    QString error;
+    EXPECT_TRUE(readXlsx(withMember(samplePackage(), QStringLiteral("xl/charts/chart1.xml"), chart), wb, &error))
+        << error.toStdString();
+}
