@@ -51,6 +51,10 @@ bool fail(const QString& error, sheet::Workbook& target, QString* warning)
 
 bool Prepara_Template(const QString& base64Text, sheet::Workbook& target, QString* warning)
 {
+    // The text is padded to whole groups of four; Qt's decoder would take a
+    // cut-off group without complaint, so the length is checked here.
+    if (base64Text.size() % 4 != 0)
+        return fail(base64ErrorText(QByteArray::Base64DecodingStatus::IllegalInputLength), target, warning);
     // Anything outside Latin-1 becomes "?", which the decoder refuses.
     const auto decoded =
         QByteArray::fromBase64Encoding(base64Text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);

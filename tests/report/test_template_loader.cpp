@@ -203,9 +203,11 @@ TEST(PreparaTemplate, TextoDanificadoDaOAvisoComOErro)
     };
     const Danificado casos[] = {
         {"caractere ilegal", QStringLiteral("UEsDBA@@") + valido.mid(8), "Invalid Base64 text: illegal character"},
-        {"quebra de linha", valido.left(76) + QStringLiteral("\r\n") + valido.mid(76), "Invalid Base64 text: illegal character"},
+        {"quebra de linha", valido.left(76) + QStringLiteral("\r\n") + valido.mid(78), "Invalid Base64 text: illegal character"},
         {"fora do Latin-1", valido.left(40) + QStringLiteral("€") + valido.mid(41), "Invalid Base64 text: illegal character"},
-        {"comprimento", valido.left(valido.size() - 1), nullptr},
+        {"sem o ultimo caractere", valido.left(valido.size() - 1), "Invalid Base64 text: incomplete length"},
+        {"sem o preenchimento", QStringLiteral("QUI"), "Invalid Base64 text: incomplete length"},
+        {"grupo incompleto", valido + QStringLiteral("Q"), "Invalid Base64 text: incomplete length"},
         {"preenchimento", QStringLiteral("QUJD=A=="), nullptr},
         {"texto vazio", QString(), nullptr},
         {"nao e ZIP", base64("isto não é um arquivo zip, só texto comum"), nullptr},
