@@ -1,0 +1,72 @@
+// The report stage from the embedded template to the finished workbook.
+#include "calc/sac.h"
+#include "report/relatorio.h"
+#include "resources/workbooks/templates.h"
+#include "sheet/report_filler.h"
+#include "tests/report/pedido_exemplo.h"
+#include <QLocale>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using relatorio_teste::pedido;
+
+struct Janela {
+    sheet::Workbook wBuffer_XLS, wRelatorio_XLS;
+    sheet::ReportEngine wRelatorio;
+    calc::TabelaSAC tbSAC;
+};
+
+void BM_RelatorioFinanciamento(benchmark::State& state)
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    Janela j;
+    const calc::Pedido p = pedido(calc::Financiamento, 28, 10000, 24, 2, 528.71, 16084.37, 0.0528711);
+    for (auto _ : state) {
+        const auto r = report::Gera_Relatorio(p, nullptr, j.tbSAC, j.wBuffer_XLS, j.wRelatorio_XLS, j.wRelatorio);
+        if (!r.ok)
+            state.SkipWithError("report failed");
+        benchmark::DoNotOptimize(j.wRelatorio_XLS);
+    }
+}
+BENCHMARK(BM_RelatorioFinanciamento)->Unit(benchmark::kMillisecond);
+
+void BM_RelatorioSAC999(benchmark::State& state)
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    Janela j;
+    calc::Pedido p = pedido(calc::SAC, 28, 1000000, 999, 1, 0, 0, 0);
+    calc::Monta_Tabela_SAC(p, j.tbSAC);
+    for (auto _ : state) {
+        const auto r = report::Gera_Relatorio(p, nullptr, j.tbSAC, j.wBuffer_XLS, j.wRelatorio_XLS, j.wRelatorio);
+        if (!r.ok)
+            state.SkipWithError("report failed");
+        benchmark::DoNotOptimize(j.wRelatorio_XLS);
+    }
+}
+BENCHMARK(BM_RelatorioSAC999)->Unit(benchmark::kMillisecond);
+
+// The filler alone on the SAC template: the band of 999 records and the tags.
+class Registros : public sheet::ReportTable {
+public:
+    QStringList fields() const override { return {"Numero", "Valor", "Juros_Parcela", "Amortizacao", "Saldo_Devedor"}; }
+    int rowCount() const override { return 999; }
+    sheet::Value value(int row, int field) const override { return double(row * 5 + field); }
+};
+
+void BM_PreencheBanda999(benchmark::State& state)
+{
+    const sheet::Workbook modelo = workbooks::buildTemplateSAC();
+    sheet::ReportEngine motor;
+    motor.setTable("SAC", std::make_shared<Registros>());
+    for (auto _ : state) {
+        state.PauseTiming();
+        sheet::Workbook wb = modelo;
+        state.ResumeTiming();
+        motor.run(wb);
+        benchmark::DoNotOptimize(wb);
+    }
+}
+BENCHMARK(BM_PreencheBanda999)->Unit(benchmark::kMillisecond);
+
+} // namespace
