@@ -210,6 +210,21 @@ TEST_F(CalculoCoreTest, QtdeInteiraAMenosDeArredondamento)
     }
 }
 
+// A calculation workbook that could not be loaded at start-up is an empty
+// workbook: a request then ends with the warning, nothing else.
+TEST(CalculoCoreSemWorkbook, PedidoTerminaComOAviso)
+{
+    sheet::Workbook vazio;
+    CalculoCore core(vazio);
+    Pedido p = pedido(Financiamento, 28);
+    core.Escreve_Entradas(p);
+    core.Recalcula();
+    const Resultado r = core.Le_Resultados(p);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.aviso, Aviso_Calculo);
+    EXPECT_EQ(p.vParcela, 1000.0);
+}
+
 TEST(ArredondaQtde, TetoParaFinanciamentoPisoParaInvestimento)
 {
     const double inf = std::numeric_limits<double>::infinity();
