@@ -252,6 +252,8 @@ void readPlotArea(QXmlStreamReader& r, Chart& chart)
             while (r.readNextStartElement()) {
                 const QStringView b = r.name();
                 if (b == u"ser") {
+                    if (chart.series.size() >= 255)
+                        fail(QStringLiteral("séries demais no gráfico"));
                     chart.series.push_back(readSeries(r));
                 } else if (b == u"gapWidth") {
                     chart.gapWidth = std::clamp(intAttr(r, kVal, 150), 0, 500);
@@ -402,8 +404,11 @@ std::vector<Chart> readDrawingCharts(const Package& package, const QString& draw
                     else
                         r.skipCurrentElement();
                 }
-                if (!a.chartId.isEmpty())
-                    anchors.push_back(a);
+                if (a.chartId.isEmpty())
+                    continue;
+                if (anchors.size() >= 64)
+                    fail(QStringLiteral("%1: gráficos demais").arg(drawingPart));
+                anchors.push_back(a);
             }
         }
         checkXml(r, drawingPart);

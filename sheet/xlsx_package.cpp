@@ -22,6 +22,9 @@ std::optional<QByteArray> Package::part(const QString& name) const
     auto data = zip_.read(index, &error);
     if (!data)
         fail(QStringLiteral("%1: %2").arg(name, error));
+    inflated_ += data->size();
+    if (inflated_ > 4 * ZipReader::kMaxMemberSize)
+        fail(QStringLiteral("pacote grande demais"));
     return data;
 }
 

@@ -28,6 +28,9 @@ public:
 
 private:
     ZipReader zip_;
+    // Bytes inflated so far: parts that several others point to must not
+    // multiply the work without bound.
+    mutable qint64 inflated_ = 0;
 };
 
 // "xl/worksheets/../drawings/drawing1.xml" -> "xl/drawings/drawing1.xml".

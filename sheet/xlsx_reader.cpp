@@ -6,6 +6,7 @@
 #include "xlsx_xml.h"
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <new>
 
@@ -20,6 +21,8 @@ constexpr int kMaxCols = 16384;
 // Rows and cells the model may allocate for one file: the model stores rows
 // densely, so a handful of far-away cells must not claim gigabytes.
 constexpr qint64 kMaxSlots = 1'000'000;
+constexpr size_t kMaxStrings = 2'000'000;
+constexpr size_t kMaxConditionalFormats = 100'000;
 
 // Text of <si> or <is>: plain <t>, or the <t> of each rich-text run; the
 // phonetic runs (<rPh>) are not part of the text.
@@ -52,10 +55,13 @@ std::vector<QString> readSharedStrings(const QByteArray& xml, const QString& par
         if (count > 0 && count < 1'000'000)
             strings.reserve(static_cast<size_t>(count));
         while (r.readNextStartElement()) {
-            if (r.name() == u"si")
-                strings.push_back(readStringItem(r));
-            else
+            if (r.name() != u"si") {
                 r.skipCurrentElement();
+                continue;
+            }
+            if (strings.size() >= kMaxStrings)
+                fail(QStringLiteral("%1: textos demais").arg(part));
+            strings.push_back(readStringItem(r));
         }
     }
     checkXml(r, part);
@@ -204,10 +210,14 @@ void Reader::readWorkbookPart(const QString& part)
 
     wb_.sheets.clear();
     wb_.sheets.reserve(sheets.size());
+    QSet<QString> seenParts;
     for (const auto& [name, id] : sheets) {
         const auto rel = rels.constFind(id);
         if (rel == rels.cend() || rel->external)
             fail(QStringLiteral("%1: planilha \"%2\" sem parte").arg(part, name));
+        if (seenParts.contains(rel->target.toLower()))
+            fail(QStringLiteral("%1: planilha \"%2\" repete a parte %3").arg(part, name, rel->target));
+        seenParts.insert(rel->target.toLower());
         if (rel->type != QLatin1String("worksheet"))
             fail(QStringLiteral("%1: \"%2\" não é uma planilha de células").arg(part, name));
         wb_.sheets.emplace_back(name);
@@ -463,6 +473,8 @@ void Reader::readSheet(Worksheet& ws, const QString& part)
                 }
                 if (!expression || formula.isEmpty())
                     continue;
+                if (ws.conditionalFormats.size() + ranges.size() > kMaxConditionalFormats)
+                    fail(QStringLiteral("%1: formatações condicionais demais").arg(part));
                 for (const Range& range : ranges)
                     ws.conditionalFormats.push_back({range, formula, hasDxf ? dxfBase_ + dxf : 0});
             }

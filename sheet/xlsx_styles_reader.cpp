@@ -238,14 +238,20 @@ CellFormat readDxf(QXmlStreamReader& r)
     return f;
 }
 
+// Calls `each` on every `item` child; more than a spreadsheet program
+// allows (64000 cell formats) is damage.
 template <typename F>
 void readList(QXmlStreamReader& r, QStringView item, F&& each)
 {
+    int count = 0;
     while (r.readNextStartElement()) {
-        if (r.name() == item)
-            each();
-        else
+        if (r.name() != item) {
             r.skipCurrentElement();
+            continue;
+        }
+        if (++count > 65536)
+            fail(QStringLiteral("%1: entradas demais").arg(item.toString()));
+        each();
     }
 }
 

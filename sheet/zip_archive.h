@@ -47,7 +47,7 @@ public:
 
     // Refuse members that inflate beyond this many bytes (a guard against
     // decompression bombs in damaged or hostile files).
-    static constexpr qint64 kMaxMemberSize = 256ll * 1024 * 1024;
+    static constexpr qint64 kMaxMemberSize = 64ll * 1024 * 1024;
 
 private:
     struct Impl;

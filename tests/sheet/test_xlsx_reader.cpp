@@ -158,6 +158,19 @@ TEST(XlsxReader, DamagedPackagesGiveAnError)
     badSheetRel.replace("r:id=\"rId2\"", "r:id=\"rId99\"");
     QByteArray badDxf = sheetXml;
     badDxf.replace("dxfId=\"0\"", "dxfId=\"5\"");
+    QByteArray sameSheetTwice = workbookXml;
+    sameSheetTwice.replace("r:id=\"rId2\"", "r:id=\"rId1\"");
+    // Every rule applies to every range of its block: a few kilobytes that
+    // would multiply into millions of entries.
+    QByteArray manyRules = sheetXml;
+    QByteArray block = "<conditionalFormatting sqref=\"";
+    for (int i = 1; i <= 1000; ++i)
+        block += "A" + QByteArray::number(i) + ' ';
+    block += "\">";
+    for (int i = 0; i < 200; ++i)
+        block += "<cfRule type=\"expression\" dxfId=\"0\" priority=\"1\"><formula>1</formula></cfRule>";
+    block += "</conditionalFormatting>";
+    manyRules.replace("<pageMargins", block + "<pageMargins");
     QByteArray badNumber = member(good, QStringLiteral("xl/worksheets/sheet2.xml"));
     badNumber.replace("<v>1E+300</v>", "<v>1E+3OO</v>");
 
@@ -185,6 +198,8 @@ TEST(XlsxReader, DamagedPackagesGiveAnError)
         {"bad font index", withMember(good, QStringLiteral("xl/styles.xml"), badFont)},
         {"sheet without part", withMember(good, QStringLiteral("xl/workbook.xml"), badSheetRel)},
         {"bad dxf index", withMember(good, QStringLiteral("xl/worksheets/sheet1.xml"), badDxf)},
+        {"two sheets on one part", withMember(good, QStringLiteral("xl/workbook.xml"), sameSheetTwice)},
+        {"conditional formats multiplied", withMember(good, QStringLiteral("xl/worksheets/sheet1.xml"), manyRules)},
         {"bad number", withMember(good, QStringLiteral("xl/worksheets/sheet2.xml"), badNumber)},
         {"far away cells", withSheetData(farAwayCells)},
         {"unknown shared formula", withSheetData("<sheetData><row r=\"1\"><c r=\"A1\"><f t=\"shared\" si=\"3\"/></c></row></sheetData>")},
