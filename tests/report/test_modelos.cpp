@@ -5,6 +5,9 @@
 #include "resources/workbooks/embedded.h"
 #include "resources/workbooks/templates.h"
 #include "sheet/cell_ref.h"
+#include "sheet/xlsx_reader.h"
+#include "sheet/xlsx_writer.h"
+#include "sheet/zip_archive.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -311,6 +314,26 @@ TEST(Modelos, GeneratorLineOfTheCompoundInterestTemplates)
         EXPECT_EQ(f.font.color.rgb, 0x00B0F0u);
         EXPECT_EQ(f.hAlign, HAlign::Center);
         EXPECT_EQ(*wb.sheet(0).mergeAt(r.row, r.col), (sheet::Range{r.row, 1, r.row, 23}));
+    }
+}
+
+// The report stage copies the loaded template as a model instead of saving
+// it as XLSX and opening it again: both give the same workbook, since the
+// saved copy, opened and saved once more, is the same package byte for byte.
+TEST(Modelos, SavingAndOpeningAgainChangesNothing)
+{
+    for (const char* membro : {kFinanciamento, kInvestimento, kSAC}) {
+        const sheet::Workbook carregado = carrega(membro);
+        QString erro;
+        const QByteArray salvo = sheet::writeXlsx(carregado, &erro);
+        sheet::Workbook reaberto;
+        ASSERT_TRUE(sheet::readXlsx(salvo, reaberto, &erro)) << erro.toStdString();
+        const QByteArray salvoDeNovo = sheet::writeXlsx(reaberto, &erro);
+        sheet::ZipReader a, b;
+        ASSERT_TRUE(a.open(salvo, &erro) && b.open(salvoDeNovo, &erro));
+        ASSERT_EQ(a.count(), b.count());
+        for (int i = 0; i < a.count(); ++i)
+            EXPECT_EQ(a.read(i, &erro), b.read(a.name(i), &erro)) << membro << " " << a.name(i).toStdString();
     }
 }
 
