@@ -136,8 +136,12 @@ void Writer::applyFormat(lxw_format* f, const CellFormat& cf, bool differential)
         format_set_italic(f);
     if (cf.font.underline)
         format_set_underline(f, LXW_UNDERLINE_SINGLE);
-    if (!cf.font.color.isAuto())
-        format_set_font_color(f, lxwColor(cf.font.color));
+    // The theme's dark text colour is what libxlsxwriter writes for a font
+    // without a colour (theme="1"), so it stays a theme reference.
+    const Color& fc = cf.font.color;
+    const bool darkText = fc.kind == Color::Kind::Theme && fc.theme == 1 && fc.tint == 0.0;
+    if (!fc.isAuto() && !darkText)
+        format_set_font_color(f, lxwColor(fc));
     if (!cf.fill.isAuto()) {
         format_set_pattern(f, LXW_PATTERN_SOLID);
         format_set_bg_color(f, lxwColor(cf.fill));

@@ -14,7 +14,10 @@ inline Color plainColor(const Color& c)
 
 inline CellFormat plainFormat(CellFormat f)
 {
-    f.font.color = plainColor(f.font.color);
+    // A font in the theme's dark text colour is what the model calls automatic.
+    const Color& fc = f.font.color;
+    const bool darkText = fc.kind == Color::Kind::Theme && fc.theme == 1 && fc.tint == 0.0;
+    f.font.color = darkText ? Color{} : plainColor(fc);
     f.fill = plainColor(f.fill);
     for (Border* b : {&f.left, &f.right, &f.top, &f.bottom})
         b->color = plainColor(b->color);

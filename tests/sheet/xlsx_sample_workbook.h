@@ -182,6 +182,7 @@ inline Workbook sampleWorkbook()
     NamedStyle currency;
     currency.name = QStringLiteral("Moeda");
     currency.builtinId = 4;
+    currency.format.font.color = Color::fromTheme(1);
     currency.format.numberFormat = QStringLiteral("_-\"R$\"\\ * #,##0.00_-;\\-\"R$\"\\ * #,##0.00_-;_-\"R$\"\\ * \"-\"??_-;_-@_-");
     wb.namedStyles.push_back(currency);
     NamedStyle percent;
