@@ -46,19 +46,24 @@ void BM_RelatorioSAC999(benchmark::State& state)
 }
 BENCHMARK(BM_RelatorioSAC999)->Unit(benchmark::kMillisecond);
 
-// The filler alone on the SAC template: the band of 999 records and the tags.
+// The filler alone on the SAC template: a band of n records and the tags.
+// Its time must grow linearly with n.
 class Registros : public sheet::ReportTable {
 public:
+    explicit Registros(int n) : n_(n) {}
     QStringList fields() const override { return {"Numero", "Valor", "Juros_Parcela", "Amortizacao", "Saldo_Devedor"}; }
-    int rowCount() const override { return 999; }
+    int rowCount() const override { return n_; }
     sheet::Value value(int row, int field) const override { return double(row * 5 + field); }
+
+private:
+    int n_;
 };
 
-void BM_PreencheBanda999(benchmark::State& state)
+void BM_PreencheBanda(benchmark::State& state)
 {
     const sheet::Workbook modelo = workbooks::buildTemplateSAC();
     sheet::ReportEngine motor;
-    motor.setTable("SAC", std::make_shared<Registros>());
+    motor.setTable("SAC", std::make_shared<Registros>(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         state.PauseTiming();
         sheet::Workbook wb = modelo;
@@ -66,7 +71,8 @@ void BM_PreencheBanda999(benchmark::State& state)
         motor.run(wb);
         benchmark::DoNotOptimize(wb);
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PreencheBanda999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreencheBanda)->Arg(100)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 } // namespace
