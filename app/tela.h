@@ -1,0 +1,314 @@
+#pragma once
+// The program's one window: the side menu, the content panels (the three
+// calculators, the report preview, the information, the settings, saving and
+// listing saved calculations) and the bottom button bar. Its handlers read
+// the controls, call the domain code of calc/ and report/, and write the
+// controls back; they compute nothing themselves.
+//
+// Every control is a public member named as the form names it, and carries
+// that name as its objectName too. A panel's "Tag" (which calculator it
+// belongs to, see Tag()) is kept as the dynamic property "Tag".
+#include "calc/pedido.h"
+#include "calc/tabela_sac.h"
+#include "calc/validacao.h"
+#include "sheet/report_filler.h"
+#include "sheet/workbook.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointF>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QScrollArea;
+class QSpinBox;
+class QStandardItemModel;
+class QTableView;
+
+namespace widgets {
+class DialogService;
+class HtmlBanner;
+class ImageButton;
+class MoneyEdit;
+} // namespace widgets
+
+namespace calc {
+class CalculoCore;
+}
+
+namespace app {
+
+class Retangulo;
+
+// What the window takes from its surroundings at creation, so a test can
+// replace it: the screen it opens on, the embedded calculation workbook and
+// the folder the manual is looked for in.
+struct OpcoesTela {
+    std::optional<QSize> tamanho_tela; // available screen size; default: the primary screen's
+    std::optional<QString> texto_core; // Base64 text of "Core.xlsx"; default: the embedded one
+    std::optional<QString> pasta_programa; // default: the executable's folder
+};
+
+class TpTela : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TpTela(widgets::DialogService& dialogs, const OpcoesTela& opcoes = {}, QWidget* parent = nullptr);
+    ~TpTela() override;
+
+    // The small integer every control of the form can carry (which calculator
+    // a panel belongs to, whether a button was showing).
+    static int Tag(const QObject* control);
+    static void setTag(QObject* control, int value);
+
+    // --- start-up and settings ------------------------------------------------
+    void Aplica_Definicoes();
+
+    // --- screens, side menu and banners ------------------------------------------
+    void Exibir_Menu();
+    void Ocultar_Menu();
+    void lbPriceClick();
+    void lbSACClick();
+    void lbInvestimentoClick();
+    void lbDefinicoesClick();
+    void lbManualClick();
+    void lbInformacoesClick();
+    void btBackClick();
+    void btAnaliseClick();
+    void btLimparClick();
+    void lbLimparTap(const QPointF& Point);
+    void msg_PriceAnchorClick(const QString& AAnchor);
+    // What opening the save and the list screens does to the screen (the
+    // saving and listing themselves are not part of this).
+    void Mostra_Tela_Salvar();
+    void Mostra_Tela_Recuperar();
+
+    // --- calculator inputs ---------------------------------------------------
+    int Selecionou_3() const;
+    void Limpa_Tela();
+    void ckPresenteChange();
+    void ckQtdeChange();
+    void ckJurosChange();
+    void ckParcelaChange();
+    void ckFuturoChange();
+    void ckPresente_InvChange();
+    void ckQtde_InvChange();
+    void ckJuros_InvChange();
+    void ckParcela_InvChange();
+    void ckFuturo_InvChange();
+    void edPresenteChange();
+    void edPresenteEnter(QLineEdit* edit);
+
+    // --- solving ---------------------------------------------------------------
+    void btAnalisarClick();
+
+    // --- results and number texts -------------------------------------------------
+    QString Ret_VLR(double wValor) const;
+    QString Ret_PER(double wValor) const;
+    void Coloca_Valores(bool tRes_Presente, bool tRes_Qtde, bool tRes_Juros, bool tRes_Parcela, bool tRes_Futuro,
+                        double vRes_Presente, int vRes_Qtde, double vRes_Juros, double vRes_Parcela, double vRes_Futuro,
+                        int wModo);
+    void Limpa_Labels();
+    void Colocar_Mensagem(int wModo);
+
+    // The last SAC schedule and the calculation workbook, as the last request left them.
+    const calc::TabelaSAC& Tabela_SAC() const { return tbSAC; }
+    const sheet::Workbook& Workbook_Calculo() const { return wXLS; }
+
+    // ======================= controls ===========================================
+    // Side menu
+    QWidget* Lay_Menu = nullptr;
+    QScrollArea* sbMenu = nullptr;
+    QWidget *mnPrice = nullptr, *mnSAC = nullptr, *mnInvestimento = nullptr, *mnDefinicoes = nullptr,
+            *mnManual = nullptr, *mnInformacoes = nullptr;
+    Retangulo *rtPrice = nullptr, *rtSAC = nullptr, *rtInvestimento = nullptr, *rtDefinicoes = nullptr,
+              *rtManual = nullptr, *rtInformacoes = nullptr;
+    widgets::ImageButton *imPrice = nullptr, *imSAC = nullptr, *imInvestimento = nullptr, *imDefinicoes = nullptr,
+                         *imManual = nullptr, *imInformacoes = nullptr;
+    QLabel *lbPrice = nullptr, *lbSAC = nullptr, *lbInvestimento = nullptr, *lbDefinicoes = nullptr,
+           *lbManual = nullptr, *lbInformacoes = nullptr;
+    QLabel* lbVersao = nullptr;
+
+    // Bottom button bar
+    QWidget* Lay_Botoes = nullptr;
+    widgets::ImageButton* btBack = nullptr;
+    QWidget* ly_Salvar = nullptr;
+    widgets::ImageButton *btSalvar = nullptr, *btLer = nullptr, *btLimpar = nullptr, *btAnalisar = nullptr;
+    QScrollArea* ly_Botoes_Analise = nullptr;
+    widgets::ImageButton *btToFit = nullptr, *btToWidth = nullptr, *bt100 = nullptr, *btZoomIn = nullptr,
+                         *btZoomOut = nullptr, *btPDF = nullptr, *btXLS = nullptr, *btPrint = nullptr;
+    QWidget* ly_Botoes_Config = nullptr;
+    widgets::ImageButton *btApagar = nullptr, *btUndo = nullptr, *btConfirmar = nullptr;
+    widgets::ImageButton* btAnalise = nullptr;
+
+    // Content area
+    QScrollArea* Scroll_Tela = nullptr;
+
+    // Financing (compound interest)
+    QWidget* lay_Price = nullptr;
+    Retangulo* rt_Price = nullptr;
+    QLabel* Label1 = nullptr;
+    Retangulo *Rectangle5 = nullptr, *Rectangle6 = nullptr, *Rectangle7 = nullptr, *Rectangle8 = nullptr,
+              *Rectangle9 = nullptr;
+    QCheckBox *ckPresente = nullptr, *ckQtde = nullptr, *ckJuros = nullptr, *ckParcela = nullptr, *ckFuturo = nullptr;
+    widgets::MoneyEdit *edPresente = nullptr, *edQtde = nullptr, *edJuros = nullptr, *edParcela = nullptr,
+                       *edFuturo = nullptr;
+    QLabel *lbPresente = nullptr, *lbParcela = nullptr, *lbFuturo = nullptr;
+    QWidget* lyJuros_Price = nullptr;
+    QRadioButton *Mes_Price = nullptr, *Ano_Price = nullptr;
+    QButtonGroup* pPrice = nullptr;
+    QLabel *lRes_Presente = nullptr, *lRes_Qtde = nullptr, *lRes_Juros = nullptr, *lRes_Parcela = nullptr,
+           *lRes_Futuro = nullptr;
+    Retangulo* rt_Price_msg = nullptr;
+    widgets::HtmlBanner* msg_Price = nullptr;
+
+    // Financing (SAC)
+    QWidget* Lay_SAC = nullptr;
+    Retangulo* Ret_SAC = nullptr;
+    QLabel* Label8 = nullptr;
+    Retangulo *Rectangle16 = nullptr, *Rectangle17 = nullptr, *Rectangle18 = nullptr, *Rectangle19 = nullptr,
+              *Rectangle20 = nullptr;
+    QLabel *lbPresente_SAC_0 = nullptr, *lbPresente_SAC = nullptr, *lbQtde_SAC = nullptr, *lbJuros_SAC = nullptr;
+    widgets::MoneyEdit *edPresente_SAC = nullptr, *edQtde_SAC = nullptr, *edJuros_SAC = nullptr;
+    QWidget* lyJuros_SAC = nullptr;
+    QRadioButton *Mes_SAC = nullptr, *Ano_SAC = nullptr;
+    QButtonGroup* pSAC = nullptr;
+    QLabel *lRes_Inicial_SACp = nullptr, *lRes_Inicial_SAC = nullptr, *lRes_Final_SACp = nullptr,
+           *lRes_Final_SAC = nullptr;
+    widgets::HtmlBanner* msg_SAC = nullptr;
+
+    // Investment
+    QWidget* Lay_Investimento = nullptr;
+    Retangulo* Rt_Investimento = nullptr;
+    QLabel* Label20 = nullptr;
+    Retangulo *Rectangle22 = nullptr, *Rectangle23 = nullptr, *Rectangle24 = nullptr, *Rectangle25 = nullptr,
+              *Rectangle26 = nullptr;
+    QCheckBox *ckPresente_Inv = nullptr, *ckQtde_Inv = nullptr, *ckJuros_Inv = nullptr, *ckParcela_Inv = nullptr,
+              *ckFuturo_Inv = nullptr;
+    widgets::MoneyEdit *edPresente_Inv = nullptr, *edQtde_Inv = nullptr, *edJuros_Inv = nullptr,
+                       *edParcela_Inv = nullptr, *edFuturo_Inv = nullptr;
+    QLabel *lbPresente_Inv = nullptr, *lbResgate_Periodo = nullptr, *lbParcela_Inv = nullptr, *lbFuturo_Inv = nullptr;
+    QWidget* lyJuros_Inv = nullptr;
+    QRadioButton *Mes_Invest = nullptr, *Ano_Invest = nullptr;
+    QButtonGroup* pINV = nullptr;
+    QLabel *lRes_Presente_Inv = nullptr, *lRes_Qtde_Inv = nullptr, *lRes_Juros_Inv = nullptr,
+           *lRes_Parcela_Inv = nullptr, *lRes_Futuro_Inv = nullptr;
+    Retangulo* rt_Investimento_msg = nullptr;
+    widgets::HtmlBanner* msg_Investimento = nullptr;
+
+    // Report preview (the previewer itself comes with the reports)
+    QWidget* Lay_Analise = nullptr;
+    QWidget* FlexCelPreviewer1 = nullptr;
+
+    // Information
+    QWidget* Lay_Ajuda = nullptr;
+    Retangulo *Rectangle11 = nullptr, *Rectangle12 = nullptr, *rtLogo = nullptr;
+    QLabel* Label10 = nullptr;
+    QScrollArea* sbInstrucoes = nullptr;
+    QLabel* lbInstrucoes = nullptr;
+    QLabel* imLogo = nullptr;
+
+    // Settings
+    QWidget* Lay_Definicoes = nullptr;
+    Retangulo* Ret_Config = nullptr;
+    QLabel* Label2 = nullptr;
+    Retangulo *Rectangle1 = nullptr, *Rectangle2 = nullptr, *Rectangle3 = nullptr, *Rectangle4 = nullptr,
+              *Rectangle10 = nullptr, *Rectangle13 = nullptr, *Rectangle28 = nullptr;
+    QLabel *Label4 = nullptr, *Label3 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
+    QLineEdit* df_Moeda = nullptr;
+    QSpinBox *df_Precisao_Valores = nullptr, *df_Precisao_Percentuais = nullptr;
+    QCheckBox *df_Maximizada = nullptr, *df_Ocultar_Menu = nullptr, *df_Nomear = nullptr;
+    QRadioButton *df_Claro = nullptr, *df_Escuro = nullptr, *df_Auto = nullptr;
+    QButtonGroup* Modo_Tela = nullptr;
+    widgets::HtmlBanner* msg_Definicoes = nullptr;
+
+    // Saving a calculation
+    QWidget* Lay_Salvar = nullptr;
+    Retangulo *rtSalvar = nullptr, *Rectangle21 = nullptr, *Rectangle27 = nullptr, *Rectangle30 = nullptr;
+    QLabel *Label7 = nullptr, *lbNome = nullptr, *lbComentarios = nullptr;
+    QLineEdit* sNome = nullptr;
+    QPlainTextEdit* sComentarios = nullptr;
+    widgets::HtmlBanner* msg_Salvar = nullptr;
+
+    // Saved calculations
+    QWidget* Lay_Recuperar = nullptr;
+    Retangulo *rtRecuperar = nullptr, *Rectangle65 = nullptr;
+    QLabel* Label50 = nullptr;
+    QTableView* wwDataGrid1 = nullptr;
+    QStandardItemModel* VirtualTable1 = nullptr;
+    widgets::HtmlBanner* msg_Restaurar = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building the form (one function per region or panel).
+    void Monta_Tela();
+    void Monta_Menu();
+    void Monta_Botoes();
+    void Monta_Price();
+    void Monta_SAC();
+    void Monta_Investimento();
+    void Monta_Analise();
+    void Monta_Ajuda();
+    void Monta_Definicoes();
+    void Monta_Salvar();
+    void Monta_Recuperar();
+    void Liga_Eventos();
+
+    // Start-up and release.
+    void FormCreate();
+    void FormDestroy();
+    QString Texto_Instrucoes() const;
+    QSize Tamanho_Tela() const;
+    void Carrega_Workbook_Calculo();
+
+    // The three calculator entries differ only in these values.
+    void Abre_Calculadora(QWidget* painel, Retangulo* retangulo, const QString& padrao, const QString& arquivo);
+    // One mark changed: the row's edit and its companion follow it.
+    void Marca_Alterada(QCheckBox* marca, widgets::MoneyEdit* edit, QWidget* companheiro);
+    // Shows a refusal of the marked values and focuses the offending edit of
+    // the calculator `tipo`; false when there is nothing to refuse.
+    bool Valida_Campo(const calc::Recusa& recusa, uint8_t tipo);
+    // Reads the visible calculator into the request; false when none shows.
+    bool Le_Painel(calc::Pedido& pedido) const;
+    // The solving steps that run inside the error trap: SAC schedule or the
+    // calculation workbook, the checks of the results, then the report.
+    void Resolve(calc::Pedido& pedido);
+    // The report of a solved request, the banner and the report button.
+    void Gera_Analise(calc::Pedido& pedido);
+    calc::CalculoCore& Core();
+    bool Pode_Focar(const QWidget* w) const;
+
+    // Screen helpers.
+    static bool Visivel(const QWidget* w);
+    void Pinta_Menu();
+    void Zera_Tags();
+    int Calculadora_Visivel() const; // Tipo_Calculo of the calculator panel showing, 0 for none
+    QWidget* Painel_Calculadora(int tipo) const;
+
+    widgets::DialogService& dialogs_;
+    QHash<const QObject*, void (TpTela::*)()> cliques_menu_; // menu parts and their handlers
+    QSet<const QObject*> edits_calculo_; // the thirteen calculator edits
+    OpcoesTela opcoes_;
+
+    // Long-lived objects.
+    sheet::Workbook wXLS;
+    sheet::Workbook wBuffer_XLS;
+    sheet::Workbook wRelatorio_XLS;
+    sheet::ReportEngine wRelatorio;
+    QByteArray wBuffer_Stream;
+    calc::TabelaSAC tbSAC;
+    std::unique_ptr<calc::CalculoCore> core_;
+    bool relatorio_pronto_ = false;
+};
+
+} // namespace app

@@ -1,0 +1,95 @@
+// The window's three regions: the side menu at the left, the content area
+// with the panels, and the bottom button bar under the content area.
+#include "app/construcao.h"
+#include "app/cores.h"
+#include "app/tela.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace app {
+
+using namespace construcao;
+
+namespace {
+
+// Font sizes are those of the form, in device-independent pixels; the edits
+// and spin boxes share one frame so the panels read as one program.
+const char* const kFolhaEstilo = R"(
+QLineEdit, QSpinBox, QPlainTextEdit {
+    background: #FFFFFF; color: #000000;
+    border: 1px solid #8C9BAB; border-radius: 4px; padding: 1px 5px;
+    selection-background-color: #1E90FF; selection-color: #FFFFFF;
+}
+QLineEdit:focus, QSpinBox:focus, QPlainTextEdit:focus { border: 1px solid #1E90FF; }
+QSpinBox { padding-right: 18px; }
+QScrollArea { background: transparent; border: none; }
+QScrollArea > QWidget > QWidget { background: transparent; }
+QTableView { background: #FFFFFF; gridline-color: #C8D2DC; border: 1px solid #8C9BAB; border-radius: 4px; }
+QHeaderView::section { background: #E8EEF5; color: #000080; border: none; border-right: 1px solid #C8D2DC;
+                       border-bottom: 1px solid #C8D2DC; padding: 3px 6px; }
+)";
+
+} // namespace
+
+void TpTela::Monta_Tela()
+{
+    setWindowTitle(QStringLiteral("Quantivo"));
+    setFont(fonte(15));
+    setStyleSheet(QString::fromLatin1(kFolhaEstilo));
+
+    auto* area = cria<QWidget>("Area_Cliente", this);
+    area->setAutoFillBackground(true);
+    QPalette fundo = area->palette();
+    fundo.setColor(QPalette::Window, QColor::fromRgba(cores::Janela));
+    area->setPalette(fundo);
+    setCentralWidget(area);
+
+    auto* regioes = new QHBoxLayout(area);
+    regioes->setContentsMargins(0, 0, 0, 0);
+    regioes->setSpacing(0);
+
+    Monta_Menu();
+    regioes->addWidget(Lay_Menu);
+
+    auto* direita = new QVBoxLayout;
+    direita->setContentsMargins(0, 0, 0, 0);
+    direita->setSpacing(0);
+    regioes->addLayout(direita, 1);
+
+    Scroll_Tela = cria<QScrollArea>("Scroll_Tela", area);
+    Scroll_Tela->setWidgetResizable(true);
+    Scroll_Tela->setFrameShape(QFrame::NoFrame);
+    auto* conteudo = cria<QWidget>("Scroll_Tela_Conteudo");
+    Scroll_Tela->setWidget(conteudo);
+    direita->addWidget(Scroll_Tela, 1);
+
+    Monta_Botoes();
+    direita->addWidget(Lay_Botoes);
+
+    // Every panel sits in the same cell: only one shows at a time. The
+    // calculators, the settings, saving and the list keep their own size in
+    // the middle of the area; the preview and the information fill it.
+    auto* grade = new QGridLayout(conteudo);
+    grade->setContentsMargins(10, 10, 10, 10);
+    Monta_Price();
+    Monta_SAC();
+    Monta_Investimento();
+    Monta_Analise();
+    Monta_Ajuda();
+    Monta_Definicoes();
+    Monta_Salvar();
+    Monta_Recuperar();
+    for (QWidget* centrado : {lay_Price, Lay_SAC, Lay_Investimento, Lay_Definicoes, Lay_Salvar, Lay_Recuperar}) {
+        centrado->setParent(conteudo);
+        grade->addWidget(centrado, 0, 0, Qt::AlignCenter);
+    }
+    for (QWidget* cheio : {Lay_Analise, Lay_Ajuda}) {
+        cheio->setParent(conteudo);
+        grade->addWidget(cheio, 0, 0);
+    }
+}
+
+} // namespace app

@@ -1,0 +1,330 @@
+// Calculation requests through the window: one per accepted code of each
+// calculator and one per refusal, each with its message or the values shown.
+#include "tela_fixture.h"
+
+#include "calc/calculo_core.h"
+
+#include <QRegularExpression>
+#include <map>
+
+using namespace testes;
+
+namespace {
+
+struct Pedido {
+    const char* nome;
+    int tipo; // 1 financing, 2 SAC, 3 investment
+    int codigo; // marks (ignored by SAC)
+    QString pv, n, i, pmt, fv;
+    bool ano = false; // the rate is typed a year
+    QString mensagem; // the warning expected; empty: none
+    std::map<QString, QString> mostrados; // result label -> text; every other one hidden
+    const char* foco = nullptr; // the edit that gets the focus after the refusal
+    const char* marcado = nullptr; // the mark checked by the refusal
+};
+
+const QString kDefault[] = {QStringLiteral("10000"), QStringLiteral("24"), QStringLiteral("2"), QStringLiteral("1000"),
+                            QStringLiteral("30000")};
+
+// A request with the figures the calculation workbook was checked against.
+Pedido padrao(const char* nome, int tipo, int codigo, std::map<QString, QString> mostrados,
+              QString mensagem = QString())
+{
+    return Pedido{nome,        tipo,        codigo, kDefault[0],         kDefault[1],         kDefault[2],
+                  kDefault[3], kDefault[4], false,  std::move(mensagem), std::move(mostrados)};
+}
+
+Pedido com(Pedido p, QString pv, QString n, QString i, QString pmt, QString fv)
+{
+    p.pv = std::move(pv), p.n = std::move(n), p.i = std::move(i), p.pmt = std::move(pmt), p.fv = std::move(fv);
+    return p;
+}
+
+Pedido anual(Pedido p)
+{
+    p.ano = true;
+    return p;
+}
+
+// A refusal after which `foco` has the focus (and `marcado` is checked).
+Pedido foca(Pedido p, const char* foco, const char* marcado = nullptr)
+{
+    p.foco = foco;
+    p.marcado = marcado;
+    return p;
+}
+
+const QString kTres
+    = QStringLiteral("Você precisa selecionar e informar pelo menos três das informações apresentadas.");
+const QString kPV = QStringLiteral(
+    "Você precisa informar o valor presente (também conhecido como valor principal ou valor que será financiado).");
+const QString kNaoConsistenteInv = QStringLiteral(
+    "Verifique os valores digitados pois os dados fornecidos não são consistentes com um investimento.");
+const QString kNegativoN = QStringLiteral(
+    "Verifique os valores digitados pois com os dados fornecidos foi obtido número de parcelas zero ou negativo.");
+
+std::vector<Pedido> pedidos()
+{
+    std::vector<Pedido> v = {
+        // Financing: every accepted code.
+        padrao("fin07", 1, 7, {{"lRes_Presente", "R$ 18.750,00"}, {"lRes_Qtde", "24"}}),
+        padrao("fin11", 1, 11, {{"lRes_Presente", "R$ 19.161,84"}, {"lRes_Juros", "1,885%"}}),
+        padrao("fin13", 1, 13, {{"lRes_Presente", "R$ 18.651,64"}, {"lRes_Parcela", "R$ 986,13"}}),
+        padrao("fin14", 1, 14, {{"lRes_Presente", "R$ 18.913,93"}, {"lRes_Futuro", "R$ 30.421,86"}}),
+        padrao("fin15", 1, 15, {{"lRes_Presente", "R$ 37.565,57"}}),
+        padrao("fin21", 1, 21, {{"lRes_Qtde", "56"}, {"lRes_Parcela", "R$ 300,00"}}),
+        padrao("fin22", 1, 22, {{"lRes_Qtde", "12"}, {"lRes_Futuro", "R$ 12.500,00"}}),
+        com(padrao("fin23", 1, 23, {{"lRes_Qtde", "10"}}), "10000", "24", "2", "1000", "1"),
+        padrao("fin25", 1, 25, {{"lRes_Juros", "4,684%"}, {"lRes_Parcela", "R$ 702,59"}}),
+        padrao("fin26", 1, 26, {{"lRes_Juros", "8,628%"}, {"lRes_Futuro", "R$ 72.875,92"}}),
+        padrao("fin27", 1, 27, {{"lRes_Juros", "11,754%"}}),
+        padrao("fin28", 1, 28, {{"lRes_Parcela", "R$ 528,71"}, {"lRes_Futuro", "R$ 16.084,37"}}),
+        com(padrao("fin29", 1, 29, {{"lRes_Parcela", "R$ 495,84"}}), "10000", "24", "2", "1000", "1000"),
+        com(padrao("fin30", 1, 30, {{"lRes_Futuro", "R$ 873,44"}}), "10000", "24", "2", "500", "30000"),
+        // A rate typed a year: 12 % a year is 0,948879 % a month.
+        anual(com(padrao("fin28ano", 1, 28, {{"lRes_Parcela", "R$ 467,88"}, {"lRes_Futuro", "R$ 12.544,00"}}), "10000",
+                  "24", "12", "0", "0")),
+
+        // Financing: refusals before and after solving.
+        padrao("fin_dois", 1, 24, {}, kTres),
+        padrao("fin19", 1, 19, {},
+               QStringLiteral("Não é possível calcular o número de parcelas e a taxa de juros apenas com os dados "
+                              "fornecidos.\r\n\r\nNão existe fórmula matemática conhecida que possa fazer esse "
+                              "cálculo, pois, para os dados fornecidos, existem várias taxas de juros e número de "
+                              "parcelas que poderiam retornar o mesmo resultado.")),
+        padrao("fin31", 1, 31, {},
+               QStringLiteral("Se você conhece todos os valores não há o que ser calculado.\r\n\r\nDeixe pelo menos "
+                              "um dos valores sem seleção (marque apenas 3 ou 4 valores).")),
+        foca(com(padrao("fin_pv0", 1, 28, {}, kPV), "0", "24", "2", "0", "0"), "edPresente"),
+        foca(com(padrao("fin_n0", 1, 28, {}, QStringLiteral("Você precisa informar a quantidade de parcelas.")), "100",
+                 "0", "2", "0", "0"),
+             "edQtde"),
+        foca(anual(com(padrao("fin_ano0", 1, 28, {},
+                              QStringLiteral("Você precisa informar o percentual de juros que será utilizado no "
+                                             "financiamento.")),
+                       "100", "12", "0", "0", "0")),
+             "edJuros"),
+        foca(com(padrao("fin_pmt0", 1, 14, {}, QStringLiteral("Você precisa informar o valor de cada parcela.")), "0",
+                 "12", "2", "0", "0"),
+             "edParcela"),
+        foca(com(padrao("fin_fv0", 1, 29, {},
+                        QStringLiteral("Você precisa informar o valor futuro do financiamento (ou o "
+                                       "residual do contrato).")),
+                 "100", "12", "2", "0", "0"),
+             "edFuturo"),
+        // Financing 21 with FV equal to PV passes the investment's test, but no period exists.
+        com(padrao("fin21_igual", 1, 21, {}, calc::Aviso_Calculo), "10000", "24", "2", "1000", "10000"),
+        padrao("fin23_negativo", 1, 23, {{"lRes_Qtde", "-14"}}, kNegativoN),
+        padrao("fin29_negativa", 1, 29, {{"lRes_Parcela", "R$ -457,42"}},
+               QStringLiteral("Verifique os dados digitados pois o valor futuro é muito elevado e isso gerou uma "
+                              "parcela negativa.")),
+        padrao("fin30_negativo", 1, 30, {{"lRes_Futuro", "R$ -14.337,49"}},
+               QStringLiteral("Verifique os dados digitados pois o valor futuro é menor que zero.")),
+
+        // SAC.
+        com(padrao("sac", 2, 28,
+                   {{"lRes_Inicial_SACp", "1ª parcela:"},
+                    {"lRes_Inicial_SAC", "R$ 616,67"},
+                    {"lRes_Final_SACp", "24ª parcela:"},
+                    {"lRes_Final_SAC", "R$ 425,00"}}),
+            "10000", "24", "2", "", ""),
+        com(padrao("sac3", 2, 28,
+                   {{"lRes_Inicial_SACp", "1ª parcela:"},
+                    {"lRes_Inicial_SAC", "R$ 348,33"},
+                    {"lRes_Final_SACp", "3ª parcela:"},
+                    {"lRes_Final_SAC", "R$ 338,33"}}),
+            "1000", "3", "1,5", "", ""),
+        com(padrao("sac1", 2, 28,
+                   {{"lRes_Inicial_SACp", "1ª parcela:"},
+                    {"lRes_Inicial_SAC", "R$ 1.020,00"},
+                    {"lRes_Final_SACp", "1ª parcela:"},
+                    {"lRes_Final_SAC", "R$ 1.020,00"}}),
+            "1000", "1", "2", "", ""),
+        foca(com(padrao("sac_pv0", 2, 28, {}, kPV), "0", "24", "2", "", ""), "edPresente_SAC"),
+        foca(com(padrao("sac_n0", 2, 28, {}, QStringLiteral("Você precisa informar a quantidade de parcelas.")), "1000",
+                 "0", "2", "", ""),
+             "edQtde_SAC"),
+        foca(com(padrao("sac_i0", 2, 28, {},
+                        QStringLiteral("Você precisa informar o percentual de juros que será utilizado no "
+                                       "financiamento.")),
+                 "1000", "10", "0", "", ""),
+             "edJuros_SAC"),
+
+        // Investment: every accepted code.
+        // The investment report treats some computed values as absent, and says so on the panel.
+        padrao("inv07", 3, 7, {{"lRes_Presente_Inv", ""}, {"lRes_Qtde_Inv", "23"}}),
+        padrao("inv11", 3, 11, {{"lRes_Presente_Inv", ""}, {"lRes_Juros_Inv", "1,885%"}}),
+        padrao("inv13", 3, 13, {{"lRes_Presente_Inv", "R$ 18.651,64"}, {"lRes_Parcela_Inv", "R$ 986,13"}}),
+        padrao("inv14", 3, 14, {{"lRes_Presente_Inv", ""}, {"lRes_Futuro_Inv", "R$ 30.421,86"}}),
+        com(padrao("inv15", 3, 15, {{"lRes_Presente_Inv", "R$ 5.954,93"}}), "0", "24", "2", "1000", "40000"),
+        padrao("inv21", 3, 21, {{"lRes_Qtde_Inv", "55"}, {"lRes_Parcela_Inv", ""}}),
+        padrao("inv23", 3, 23, {{"lRes_Qtde_Inv", "14"}}),
+        padrao("inv25", 3, 25, {{"lRes_Juros_Inv", "4,684%"}, {"lRes_Parcela_Inv", ""}}),
+        padrao("inv27", 3, 27, {{"lRes_Juros_Inv", "11,754%"}}),
+        padrao("inv28", 3, 28, {{"lRes_Parcela_Inv", "<não possui>"}, {"lRes_Futuro_Inv", "R$ 16.084,37"}}),
+        padrao("inv29", 3, 29, {{"lRes_Parcela_Inv", "R$ 457,42"}}),
+        padrao("inv30", 3, 30, {{"lRes_Futuro_Inv", "R$ 46.506,23"}}),
+        // An initial deposit of nothing is allowed.
+        com(padrao("inv28_pv0", 3, 28, {{"lRes_Parcela_Inv", "<não possui>"}, {"lRes_Futuro_Inv", "R$ 0,00"}}), "0", "24",
+            "2", "0", "0"),
+
+        // Investment: refusals.
+        com(padrao("inv21_igual", 3, 21, {}, QStringLiteral("O valor futuro deve ser maior que o valor presente.")),
+            "10000", "24", "2", "1000", "10000"),
+        foca(padrao("inv26", 3, 26, {},
+                    QStringLiteral("Para que o cálculo possa ser efetuado é necessário informar a taxa de "
+                                   "juros ou rendimento da aplicação.")),
+             "edJuros_Inv", "ckJuros_Inv"),
+        foca(padrao("inv22", 3, 22, {},
+                    QStringLiteral("Para que o cálculo possa ser efetuado é necessário informar o período "
+                                   "para resgate.")),
+             "edQtde_Inv", "ckQtde_Inv"),
+        foca(com(padrao("inv_n0", 3, 28, {}, QStringLiteral("Você precisa informar a quantidade de parcelas")), "10",
+                 "0", "2", "0", "0"),
+             "edQtde_Inv"),
+        foca(com(padrao("inv15_fv0", 3, 15, {},
+                        QStringLiteral("Você precisa informar o valor que deseja resgatar ao final do "
+                                       "investimento.")),
+                 "0", "12", "1", "10", "0"),
+             "edFuturo_Inv"),
+        // FV 0 passes the value checks with code 29, and fails the consistency check.
+        com(padrao("inv29_fv0", 3, 29, {{"lRes_Parcela_Inv", "R$ -528,71"}}, kNaoConsistenteInv), "10000", "24", "2",
+            "0", "0"),
+        // No period makes nothing grow into something.
+        com(padrao("inv21_pv0", 3, 21, {}, calc::Aviso_Calculo), "0", "24", "2", "0", "1000"),
+        padrao("inv15_negativo", 3, 15, {{"lRes_Presente_Inv", "R$ -262,28"}},
+               QStringLiteral("Verifique os valores digitados pois com os dados fornecidos foi obtido um depósito "
+                              "inicial negativo.")),
+    };
+    return v;
+}
+
+// Opens the calculator, marks every value to type it, then leaves marked
+// only the known ones (the others keep what was typed, hidden).
+void preenche(app::TpTela& t, const Pedido& p)
+{
+    QWidget* entrada = p.tipo == 1 ? t.lbPrice : p.tipo == 2 ? t.lbSAC : t.lbInvestimento;
+    clica(entrada);
+    if (p.tipo == 2) {
+        digita(t.edPresente_SAC, p.pv);
+        digita(t.edQtde_SAC, p.n);
+        digita(t.edJuros_SAC, p.i);
+        clica(p.ano ? t.Ano_SAC : t.Mes_SAC);
+        return;
+    }
+    const bool inv = p.tipo == 3;
+    QCheckBox* marcas[]
+        = {inv ? t.ckPresente_Inv : t.ckPresente, inv ? t.ckQtde_Inv : t.ckQtde, inv ? t.ckJuros_Inv : t.ckJuros,
+           inv ? t.ckParcela_Inv : t.ckParcela, inv ? t.ckFuturo_Inv : t.ckFuturo};
+    widgets::MoneyEdit* edits[]
+        = {inv ? t.edPresente_Inv : t.edPresente, inv ? t.edQtde_Inv : t.edQtde, inv ? t.edJuros_Inv : t.edJuros,
+           inv ? t.edParcela_Inv : t.edParcela, inv ? t.edFuturo_Inv : t.edFuturo};
+    const QString valores[] = {p.pv, p.n, p.i, p.pmt, p.fv};
+    for (int k = 0; k < 5; ++k) {
+        marca(marcas[k], true);
+        digita(edits[k], valores[k]);
+    }
+    clica(p.ano ? (inv ? t.Ano_Invest : t.Ano_Price) : (inv ? t.Mes_Invest : t.Mes_Price));
+    for (int k = 0; k < 5; ++k)
+        marca(marcas[k], (p.codigo >> (4 - k)) & 1);
+}
+
+void PrintTo(const Pedido& p, std::ostream* os)
+{
+    *os << p.nome;
+}
+
+class Requisicao : public TelaTest, public testing::WithParamInterface<Pedido> { };
+
+} // namespace
+
+TEST_P(Requisicao, MessageOrShownValues)
+{
+    const Pedido& p = GetParam();
+    app::TpTela& t = abre();
+    preenche(t, p);
+    dialogos.reset();
+    clica(t.btAnalisar);
+
+    // Refusals are warnings with their own text and nothing else.
+    const QStringList avisos = dialogos.texts(QStringLiteral("warning"));
+    if (p.mensagem.isEmpty()) {
+        EXPECT_TRUE(dialogos.shown.empty()) << (dialogos.shown.empty() ? "" : dialogos.shown[0].text.toStdString());
+    } else {
+        ASSERT_EQ(dialogos.shown.size(), 1u);
+        EXPECT_EQ(avisos.value(0), p.mensagem);
+    }
+
+    const char* rotulos[3][5]
+        = {{"lRes_Presente", "lRes_Qtde", "lRes_Juros", "lRes_Parcela", "lRes_Futuro"},
+           {"lRes_Inicial_SACp", "lRes_Inicial_SAC", "lRes_Final_SACp", "lRes_Final_SAC", nullptr},
+           {"lRes_Presente_Inv", "lRes_Qtde_Inv", "lRes_Juros_Inv", "lRes_Parcela_Inv", "lRes_Futuro_Inv"}};
+    for (const char* nome : rotulos[p.tipo - 1]) {
+        if (!nome)
+            continue;
+        const auto* l = t.findChild<QLabel*>(QString::fromLatin1(nome));
+        ASSERT_TRUE(l) << nome;
+        const auto it = p.mostrados.find(QString::fromLatin1(nome));
+        EXPECT_EQ(mostrado(l), it == p.mostrados.end() ? QStringLiteral("<hidden>") : it->second) << nome;
+    }
+    if (p.foco)
+        EXPECT_EQ(QApplication::focusWidget(), t.findChild<QWidget*>(QString::fromLatin1(p.foco)));
+    if (p.marcado)
+        EXPECT_TRUE(t.findChild<QCheckBox*>(QString::fromLatin1(p.marcado))->isChecked());
+
+    // A refused request leaves no report behind; an accepted one offers it.
+    EXPECT_EQ(t.btAnalise->isVisible(), p.mensagem.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pedidos, Requisicao, testing::ValuesIn(pedidos()),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(TelaTest, EditsAreNeverChangedAndTheRateUnitTakesTheFocus)
+{
+    app::TpTela& t = abre();
+    clica(t.lbPrice);
+    for (QCheckBox* ck : {t.ckPresente, t.ckQtde, t.ckJuros})
+        marca(ck, true);
+    digita(t.edPresente, QStringLiteral("10000"));
+    digita(t.edQtde, QStringLiteral("24"));
+    digita(t.edJuros, QStringLiteral("2"));
+    t.edParcela->setFloatValue(3);
+    const QString antes = t.edPresente->text();
+    clica(t.btAnalisar);
+    EXPECT_EQ(QApplication::focusWidget(), t.Mes_Price);
+    EXPECT_DOUBLE_EQ(t.edParcela->floatValue(), 3.0);
+    EXPECT_EQ(t.edPresente->text(), antes);
+    EXPECT_EQ(t.msg_Price->anchors(), QStringList{QStringLiteral("relatorio")});
+}
+
+TEST_F(TelaTest, ExtremeInputsNeverShowInfinityOrNotANumber)
+{
+    struct Extremo {
+        int tipo, codigo;
+        QString pv, n, i, pmt, fv;
+    };
+    const Extremo extremos[] = {
+        {1, 28, "1000000000000", "999", "99999", "0", "0"},
+        {1, 26, "1000000000000", "999", "0", "1000000000000", "0"},
+        {1, 7, "0", "0", "99999", "1", "1000000000000"},
+        {3, 30, "1000000000000", "999", "99999", "1000000000000", "0"},
+        {3, 27, "1", "999", "0", "1000000000000", "1000000000000"},
+        {2, 28, "1000000000000", "999", "99999", "", ""},
+        {2, 28, "1000000000000", "999", "0,001", "", ""},
+    };
+    for (const Extremo& e : extremos) {
+        Pedido p{"extremo", e.tipo, e.codigo, e.pv, e.n, e.i, e.pmt, e.fv};
+        app::TpTela& t = abre();
+        preenche(t, p);
+        dialogos.reset();
+        clica(t.btAnalisar);
+        const QRegularExpression invalido(QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption);
+        for (const QLabel* l : t.findChildren<QLabel*>()) {
+            if (l->objectName().startsWith(QLatin1String("lRes_")))
+                EXPECT_FALSE(l->text().contains(invalido))
+                    << l->objectName().toStdString() << ": " << l->text().toStdString();
+        }
+        for (const auto& d : dialogos.shown)
+            EXPECT_NE(d.kind, QStringLiteral("error")) << d.text.toStdString();
+    }
+}
