@@ -308,7 +308,6 @@ private:
     QByteArray wBuffer_Stream;
     calc::TabelaSAC tbSAC;
     std::unique_ptr<calc::CalculoCore> core_;
-    bool relatorio_pronto_ = false;
 };
 
 } // namespace app

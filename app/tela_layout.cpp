@@ -4,7 +4,12 @@
 #include "app/cores.h"
 #include "app/tela.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -18,13 +23,14 @@ namespace {
 // Font sizes are those of the form, in device-independent pixels; the edits
 // and spin boxes share one frame so the panels read as one program.
 const char* const kFolhaEstilo = R"(
-QLineEdit, QSpinBox, QPlainTextEdit {
+QLineEdit, QPlainTextEdit {
     background: #FFFFFF; color: #000000;
     border: 1px solid #8C9BAB; border-radius: 4px; padding: 1px 5px;
     selection-background-color: #1E90FF; selection-color: #FFFFFF;
 }
-QLineEdit:focus, QSpinBox:focus, QPlainTextEdit:focus { border: 1px solid #1E90FF; }
-QSpinBox { padding-right: 18px; }
+QLineEdit { min-height: 24px; }
+QLineEdit:focus, QPlainTextEdit:focus { border: 1px solid #1E90FF; }
+QCheckBox::indicator, QRadioButton::indicator { width: 16px; height: 16px; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 QTableView { background: #FFFFFF; gridline-color: #C8D2DC; border: 1px solid #8C9BAB; border-radius: 4px; }
@@ -89,6 +95,16 @@ void TpTela::Monta_Tela()
     for (QWidget* cheio : {Lay_Analise, Lay_Ajuda}) {
         cheio->setParent(conteudo);
         grade->addWidget(cheio, 0, 0);
+    }
+
+    // Controls drawn through the style sheet take the application's font
+    // unless given one, so every input gets the window's font here.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const bool entrada = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                             qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                             qobject_cast<QHeaderView*>(w);
+        if (entrada && !w->testAttribute(Qt::WA_SetFont))
+            w->setFont(font());
     }
 }
 

@@ -24,10 +24,10 @@ namespace {
 
 constexpr QSize kPainel(335, 330);
 constexpr int kTexto = 15;
-constexpr int kLarguraValor = 130;
+constexpr int kLarguraValor = 112;
 constexpr int kLarguraQtde = 60;
-constexpr int kLarguraJuros = 82;
-constexpr int kLarguraMoeda = 30;
+constexpr int kLarguraJuros = 76;
+constexpr int kLarguraMoeda = 28;
 
 QCheckBox* marca(const char* nome, const QString& texto, QWidget* parent)
 {

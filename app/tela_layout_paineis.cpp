@@ -162,7 +162,7 @@ void TpTela::Monta_Definicoes()
         s = cria<QSpinBox>(nome_s, r);
         s->setRange(0, 5);
         s->setValue(valor);
-        s->setFixedWidth(60);
+        s->setFixedSize(60, 28);
         s->setAlignment(Qt::AlignCenter);
         h->addWidget(l);
         h->addStretch(1);
@@ -266,6 +266,8 @@ void TpTela::Monta_Recuperar()
     wwDataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     wwDataGrid1->setWordWrap(true);
     wwDataGrid1->setFont(fonte(14));
+    wwDataGrid1->horizontalHeader()->setFont(fonte(14));
+    wwDataGrid1->verticalHeader()->setFont(fonte(14));
     wwDataGrid1->verticalHeader()->setDefaultSectionSize(50);
     wwDataGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     wwDataGrid1->horizontalHeader()->setSectionsMovable(true);

@@ -32,8 +32,7 @@ void TpTela::Gera_Analise(calc::Pedido& p)
     if (r.lRes_Parcela_Inv)
         lRes_Parcela_Inv->setText(*r.lRes_Parcela_Inv);
 
-    // The preview shows wRelatorio_XLS from here on.
-    relatorio_pronto_ = true;
+    // wRelatorio_XLS now holds the finished report, which the analysis panel shows.
     btAnalise->show();
     Colocar_Mensagem(1);
 }
