@@ -319,7 +319,8 @@ TEST(Modelos, GeneratorLineOfTheCompoundInterestTemplates)
 
 // The report stage copies the loaded template as a model instead of saving
 // it as XLSX and opening it again: both give the same workbook, since the
-// saved copy, opened and saved once more, is the same package byte for byte.
+// saved copy, opened and saved once more, is the same package byte for byte
+// (but for the time of writing).
 TEST(Modelos, SavingAndOpeningAgainChangesNothing)
 {
     for (const char* membro : {kFinanciamento, kInvestimento, kSAC}) {
@@ -332,8 +333,12 @@ TEST(Modelos, SavingAndOpeningAgainChangesNothing)
         sheet::ZipReader a, b;
         ASSERT_TRUE(a.open(salvo, &erro) && b.open(salvoDeNovo, &erro));
         ASSERT_EQ(a.count(), b.count());
-        for (int i = 0; i < a.count(); ++i)
+        EXPECT_EQ(reaberto.properties, carregado.properties);
+        for (int i = 0; i < a.count(); ++i) {
+            if (a.name(i) == "docProps/core.xml")
+                continue;  // carries the time of writing
             EXPECT_EQ(a.read(i, &erro), b.read(a.name(i), &erro)) << membro << " " << a.name(i).toStdString();
+        }
     }
 }
 
