@@ -67,7 +67,8 @@ QString Mensagem_Modelo_Indisponivel(uint8_t tipoCalculo)
            (tipoCalculo == calc::SAC ? QStringLiteral("E05") : QStringLiteral("E04")) + QStringLiteral(");");
 }
 
-QString Linha_Usuario()
+namespace {
+QString nomeDoUsuario()
 {
     QString nome;
 #if defined(Q_OS_UNIX)
@@ -80,6 +81,14 @@ QString Linha_Usuario()
 #endif
     if (nome.isEmpty())
         nome = qEnvironmentVariable("USERNAME", qEnvironmentVariable("USER"));
+    return nome;
+}
+} // namespace
+
+QString Linha_Usuario()
+{
+    // The user does not change while the program runs; the system is asked once.
+    static const QString nome = nomeDoUsuario();
     return nome.isEmpty() ? QString() : QStringLiteral("Relatório preparado para ") + nome;
 }
 
