@@ -1,6 +1,6 @@
 #include "xlsx_reader.h"
 #include "xlsx_chart_reader.h"
-#include "xlsx_formula_shift.h"
+#include "formula_refs.h"
 #include "xlsx_package.h"
 #include "xlsx_styles_reader.h"
 #include "xlsx_xml.h"
@@ -277,7 +277,7 @@ void Reader::readCell(QXmlStreamReader& r, Worksheet& ws, int row, int col, cons
                         fail(QStringLiteral("%1: célula %2 usa uma fórmula compartilhada inexistente (%3)")
                                  .arg(part, cellName(row, col))
                                  .arg(si));
-                    text = shiftFormulaReferences(it->text, row - it->row, col - it->col);
+                    text = offsetFormula(it->text, row - it->row, col - it->col);
                 }
             }
             if (ft != u"dataTable" && !text.isEmpty()) {

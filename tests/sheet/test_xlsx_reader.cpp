@@ -1,7 +1,7 @@
 // Reading packages that other programs wrote, package details our writer
 // never produces (shared formulas, inline strings, rich text), and damaged
 // packages, which must give false and a readable error.
-#include "sheet/xlsx_formula_shift.h"
+#include "sheet/formula_refs.h"
 #include "sheet/xlsx_reader.h"
 #include "sheet/xlsx_writer.h"
 #include "sheet/zip_archive.h"
@@ -111,7 +111,7 @@ TEST(XlsxReader, SharedFormulasInlineAndRichStrings)
     EXPECT_EQ(s.value(2, 4), Value(QStringLiteral("sem referência")));
 }
 
-TEST(XlsxReader, ShiftsFormulaReferences)
+TEST(XlsxReader, SharedFormulaReferencesMoveWithTheCopy)
 {
     const struct {
         const char* formula;
@@ -129,7 +129,7 @@ TEST(XlsxReader, ShiftsFormulaReferences)
         {"_xlfn.PDURATION(B1,B2,B3)", 1, 0, "_xlfn.PDURATION(B2,B3,B4)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shiftFormulaReferences(QString::fromUtf8(c.formula), c.rows, c.cols), QString::fromUtf8(c.expected))
+        EXPECT_EQ(offsetFormula(QString::fromUtf8(c.formula), c.rows, c.cols), QString::fromUtf8(c.expected))
             << c.formula;
 }
 
