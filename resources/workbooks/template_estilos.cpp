@@ -88,7 +88,7 @@ sheet::Workbook novoModelo()
     sheet::Workbook wb;
     sheet::Worksheet& ws = wb.sheet(0);
     ws.name = QStringLiteral("Análise");
-    ws.defaultColWidth = 3.86;
+    ws.defaultColWidth = sheet::columnWidthFromShown(3.86);
     ws.defaultRowHeight = 15.0;
     ws.pageSetup.printGridLines = false;
 
@@ -113,7 +113,7 @@ void defineLarguras(sheet::Worksheet& ws, std::initializer_list<Largura> largura
         const auto primeira = sheet::parseCellName(partes.first() + QLatin1Char('1'));
         const auto ultima = sheet::parseCellName(partes.last() + QLatin1Char('1'));
         for (int c = primeira->col; c <= ultima->col; ++c)
-            ws.setColWidth(c, l.largura);
+            ws.setColWidth(c, sheet::columnWidthFromShown(l.largura));
     }
 }
 

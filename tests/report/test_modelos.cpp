@@ -133,14 +133,14 @@ TEST(Modelos, SheetSizesAndNamedStyles)
 {
     struct Tamanhos {
         const char* modelo;
-        std::vector<std::pair<const char*, double>> larguras;
+        std::vector<std::pair<const char*, int>> larguras;  // pixels at 96 dpi
         std::vector<std::pair<int, double>> alturas;  // one-based row, points
     } casos[] = {
-        {kFinanciamento, {{"A", 2}, {"B", 2.57}, {"C", 4.14}, {"J", 4.14}, {"K", 6.43}, {"X", 4.14}, {"Y", 2.29}, {"Z", 2.57}, {"AA", 3.86}},
+        {kFinanciamento, {{"A", 19}, {"B", 23}, {"C", 34}, {"J", 34}, {"K", 50}, {"X", 34}, {"Y", 21}, {"Z", 23}, {"AA", 32}},
          {{1, 1.5}, {2, 15.75}, {3, 4.5}, {4, 15.6}, {13, 4.5}, {15, 3.6}, {16, 15.6}, {20, 15}, {34, 3.6}, {35, 17.45}, {57, 17.45}, {58, 15}}},
-        {kInvestimento, {{"A", 2}, {"K", 6.43}, {"Z", 2.57}},
+        {kInvestimento, {{"A", 19}, {"K", 50}, {"Z", 23}},
          {{11, 4.5}, {13, 3.6}, {14, 15.6}, {32, 3.6}, {33, 17.45}, {50, 3.6}, {52, 17.45}}},
-        {kSAC, {{"A", 2}, {"C", 2.57}, {"D", 2.86}, {"H", 4.71}, {"I", 2.86}, {"N", 2.86}, {"S", 2.86}, {"X", 4.71}, {"Y", 2.29}},
+        {kSAC, {{"A", 19}, {"C", 23}, {"D", 25}, {"H", 38}, {"I", 25}, {"N", 25}, {"S", 25}, {"X", 38}, {"Y", 21}},
          {{1, 1.5}, {2, 15.75}, {9, 8.25}, {10, 15}, {16, 5.25}, {17, 14.45}, {18, 16.5}, {21, 16.5}, {23, 15}, {25, 5.25}, {28, 6}}},
     };
     for (const auto& c : casos) {
@@ -150,7 +150,7 @@ TEST(Modelos, SheetSizesAndNamedStyles)
         EXPECT_EQ(ws.name, "Análise");
         EXPECT_EQ(ws.defaultRowHeight, 15);
         for (const auto& [coluna, largura] : c.larguras)
-            EXPECT_NEAR(ws.colWidth(sheet::parseCellName(QString::fromLatin1(coluna) + "1")->col), largura, 0.005)
+            EXPECT_EQ(sheet::columnWidthPixels(ws.colWidth(sheet::parseCellName(QString::fromLatin1(coluna) + "1")->col)), largura)
                 << c.modelo << " " << coluna;
         for (const auto& [linha, altura] : c.alturas)
             EXPECT_NEAR(ws.rowHeight(linha - 1), altura, 0.005) << c.modelo << " " << linha;
