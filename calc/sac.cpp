@@ -41,6 +41,10 @@ void Monta_Tabela_SAC(Pedido& pedido, TabelaSAC& tabela)
     constexpr double eps = std::numeric_limits<double>::epsilon();
     const double tolerancia = (n + 2) * eps * std::fabs(pedido.vPresente) * std::fabs(pedido.vJuros) + 4 * eps;
 
+    // What is left after the last subtraction is rounding noise of that size:
+    // the loan is paid off, so the balance shows as zero and not as -0,00.
+    const double residuo = (n + 2) * eps * std::fabs(pedido.vPresente);
+
     double saldo = pedido.vPresente;
     for (int k = 1; k <= n; ++k) {
         RegistroSAC r;
@@ -49,6 +53,8 @@ void Monta_Tabela_SAC(Pedido& pedido, TabelaSAC& tabela)
         r.Valor = r.Juros_Parcela + amortizacao;
         r.Amortizacao = amortizacao;
         saldo -= amortizacao;
+        if (k == n && std::fabs(saldo) <= residuo)
+            saldo = 0;
         r.Saldo_Devedor = saldo;
         tabela.append(r);
     }

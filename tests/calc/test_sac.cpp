@@ -41,7 +41,7 @@ TEST(Sac, DezMilEmVinteEQuatroADoisPorCento)
     EXPECT_EQ(r[23].Numero, 24);
     EXPECT_EQ(r[23].Juros_Parcela, 8.33);
     EXPECT_NEAR(r[23].Valor, 424.99666666666667, 1e-9);
-    EXPECT_NEAR(r[23].Saldo_Devedor, 0.0, 1e-9);
+    EXPECT_EQ(r[23].Saldo_Devedor, 0.0);  // paid off: no -0,00 residue
 
     double somaJuros = 0, somaParcelas = 0;
     for (const auto& reg : r) {
@@ -77,7 +77,7 @@ TEST(Sac, MilEmTresAUmEMeioPorCento)
         EXPECT_NEAR(t.registros()[k].Valor, parcelas[k], 1e-9) << k;
         EXPECT_EQ(arredonda2(t.registros()[k].Saldo_Devedor), saldos[k]) << k;
     }
-    EXPECT_NEAR(t.ultimo().Saldo_Devedor, 0.0, 1e-9);
+    EXPECT_EQ(t.ultimo().Saldo_Devedor, 0.0);
 }
 
 TEST(Sac, UmaParcela)
@@ -129,6 +129,7 @@ TEST(Sac, JurosIguaisAoCalculoExatoEmInteiros)
                     ASSERT_EQ(std::llround(obtido * 100), exato)
                         << "PV " << pv << " n " << n << " i " << i2 / 2.0 << " mes " << k;
                 }
+                ASSERT_EQ(t.ultimo().Saldo_Devedor, 0.0) << "PV " << pv << " n " << n;
             }
         }
     }
