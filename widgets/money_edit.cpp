@@ -128,6 +128,17 @@ void MoneyEdit::focusOutEvent(QFocusEvent* event)
 {
     selectOnMousePress_ = false;
     QLineEdit::focusOutEvent(event);
+    // Typed "10000" reads back as "10.000,00" once the user moves on. The
+    // value is the same, so nobody is told the text changed: results shown
+    // for this value stay shown.
+    if (kind_ == Kind::Money && !text().isEmpty()) {
+        const double value = floatValue();
+        const QString typed = text();
+        const QSignalBlocker blocker(this);
+        setFloatValue(value);
+        if (floatValue() != value)
+            setText(typed);
+    }
 }
 
 void MoneyEdit::keyPressEvent(QKeyEvent* event)

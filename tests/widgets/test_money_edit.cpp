@@ -204,6 +204,27 @@ TEST(MoneyEdit, SelectsAllOnEntryByKeyboardAndByClick)
     EXPECT_TRUE(second->selectedText().isEmpty());
 }
 
+TEST(MoneyEdit, LeavingShowsTheValueFormattedWithoutReportingAChange)
+{
+    QWidget window;
+    auto* money = new MoneyEdit(MoneyEdit::Kind::Money, &window);
+    auto* other = new MoneyEdit(MoneyEdit::Kind::Numeric, &window);
+    money->setGeometry(0, 0, 120, 24);
+    other->setGeometry(0, 30, 120, 24);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    money->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(money, QStringLiteral("10000"));
+    int changes = 0;
+    QObject::connect(money, &QLineEdit::textChanged, [&] { ++changes; });
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(money->text(), QStringLiteral("10.000,00"));
+    EXPECT_DOUBLE_EQ(money->floatValue(), 10000.0);
+    EXPECT_EQ(changes, 0);
+}
+
 TEST(MoneyEdit, NumberPadDecimalKeyTypesTheDecimalComma)
 {
     auto edit = makeEdit(Setup::Money2);
