@@ -4,10 +4,10 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6-dev
+    qt6-base-dev qt6-svg-dev
     libxlsxwriter-dev libzip-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-crosextra-carlito fonts-dejavu-core
+    fonts-crosextra-carlito fonts-dejavu-core fonts-liberation2
 )
 
 missing=()
