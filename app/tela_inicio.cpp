@@ -44,6 +44,7 @@ TpTela::TpTela(widgets::DialogService& dialogs, const OpcoesTela& opcoes, QWidge
     setObjectName(QStringLiteral("pTela"));
     Monta_Tela();
     Liga_Eventos();
+    Liga_Eventos_Definicoes();
     FormCreate();
 }
 
@@ -145,8 +146,8 @@ void TpTela::FormCreate()
     Exibir_Menu();
 
     // The workbooks, the template buffer and the stream are members, created with the window.
-    // Not yet here: Carrega_Definicoes() reads the settings file.
-    // Not yet here: Aplica_Tema(calc::Modo_Tela, false) paints the look.
+    Carrega_Definicoes();
+    Aplica_Tema(calc::Modo_Tela, false);
     Aplica_Definicoes();
     Exibir_Menu();
 
