@@ -93,7 +93,9 @@ QString TpTela::Texto_Instrucoes() const
         + QStringLiteral("<FONT size=\"16\" color=\"#108407\"><B>") + calc::fabricante::Programa
         + QStringLiteral(" é um produto ") + calc::fabricante::Empresa + QStringLiteral("</B></FONT><BR>")
         + QStringLiteral("<FONT size=\"16\" color=\"#000000\">Para informações adicionais visite: ")
-        + QStringLiteral("<A href=\"%1\">%2</A>").arg(site, endereco) + QStringLiteral("</FONT><BR>");
+        // The address in the text's own colour, so it reads on either look's ground.
+        + QStringLiteral("<A href=\"%1\"><FONT color=\"#000000\">%2</FONT></A>").arg(site, endereco)
+        + QStringLiteral("</FONT><BR>");
 }
 
 void TpTela::FormCreate()

@@ -116,6 +116,10 @@ void TpTela::lbDefinicoesClick()
         w->hide();
     btUndoClick();
     ly_Botoes_Config->hide();
+    // The settings' own pair of buttons, even when the save or list screen
+    // (which hide undo and show delete) was left through the side menu.
+    btUndo->show();
+    btApagar->hide();
     msg_Definicoes->setHtml(QString());
 }
 

@@ -10,6 +10,7 @@
 #include "widgets/money_edit.h"
 #include "widgets/picture_container.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,17 +38,16 @@ struct Tema {
     QRgb menu_texto;      // lbPrice: menu labels
     QRgb menu_borda;      // rtPrice stroke
     QRgb edit_fundo, edit_texto;
-    QRgb link;            // the web address in the instructions
     const char* sufixo;   // of the picture names
     const char* logo;
 };
 
 constexpr Tema kClaro{cores::Janela, 0xFFFFFF00, cores::Branco, cores::Price, cores::SAC, cores::Investimento,
                       cores::Config, cores::Branco, 0xFFFFFF00, cores::Linha_Impar, cores::Linha_Par, cores::Preto,
-                      cores::Navy, cores::Navy, cores::Navy, cores::Branco, cores::Preto, 0xFF0000FF, "", "Logo"};
+                      cores::Navy, cores::Navy, cores::Navy, cores::Branco, cores::Preto, "", "Logo"};
 constexpr Tema kEscuro{0xFF464646, 0xFF808080, cores::Preto, 0xFF000080, 0xFF708090, 0xFF8B008B,
                        0xFF8B4513, 0xFF483D8B, 0xFFB0C4DE, 0xFF9B9B0F, 0xFF696969, cores::Branco,
-                       0xFFAFEEEE, cores::Branco, 0xFFC0C0C0, cores::Preto, cores::Branco, 0xFF87CEFA, "_B", "Logo_B"};
+                       0xFFAFEEEE, cores::Branco, 0xFFC0C0C0, cores::Preto, cores::Branco, "_B", "Logo_B"};
 
 // The colour values of the instructions, light and dark; each swap is the
 // exact inverse of the other.
@@ -65,6 +65,19 @@ QColor cor(QRgb argb)
 QRgb cor_de(const QWidget* w)
 {
     return w->palette().color(QPalette::WindowText).rgba();
+}
+
+// A caption's colour. Check boxes and radio buttons keep their text role:
+// the style draws the tick and the dot in it, on the indicator's white box.
+void cor_legenda(QWidget* w, QRgb argb)
+{
+    if (!qobject_cast<QAbstractButton*>(w)) {
+        cor_texto(w, argb);
+        return;
+    }
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, cor(argb));
+    w->setPalette(p);
 }
 
 QString css(QRgb argb)
@@ -170,7 +183,7 @@ void TpTela::Aplica_Tema(int Modo, bool Das_Definicoes)
         // the save screen's captions sit on its rows
         lbNome, lbComentarios};
     for (QWidget* w : legendas)
-        cor_texto(w, legenda);
+        cor_legenda(w, legenda);
 
     const QRgb resultado = cor_de(lRes_Inicial_SACp);
     for (QLabel* l : {lRes_Inicial_SAC, lRes_Final_SACp, lRes_Final_SAC, lRes_Presente, lRes_Qtde, lRes_Juros,
@@ -188,14 +201,11 @@ void TpTela::Aplica_Tema(int Modo, bool Das_Definicoes)
     // 10. The comment editor.
     pinta_entrada(sComentarios, t.edit_fundo, t.edit_texto);
 
-    // The information panel's foot, the logo drawn for its ground, and the
-    // link of the instructions, readable on either ground.
+    // The information panel's foot and the logo drawn for its ground; the
+    // version under the menu in the menu's text colour.
     rtLogo->setFill(Rectangle11->fill());
     imLogo->setPixmap(widgets::PictureContainer::bannerPictures()->pixmap(QString::fromLatin1(t.logo), QSize(160, 44),
                                                                           devicePixelRatioF()));
-    QPalette links = lbInstrucoes->palette();
-    links.setColor(QPalette::Link, cor(t.link));
-    lbInstrucoes->setPalette(links);
     cor_texto(lbVersao, cor_de(lbPrice));
 
     // 11. The chosen menu entry, marked again in the look's colour.

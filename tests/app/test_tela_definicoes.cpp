@@ -354,3 +354,17 @@ TEST_F(DefinicoesTest, AFailedWriteLeavesTheOldFileAsItWas)
     EXPECT_EQ(QDir(pasta()).entryList(QDir::Files), QStringList{storage::kArquivoDefinicoes});
     confere_alterado(t, "after the failure");
 }
+
+// Leaving the list screen through the side menu: the settings show undo, not delete.
+TEST_F(DefinicoesTest, TheSettingsButtonsAfterTheListScreen)
+{
+    calc::Ocultar = false;
+    app::TpTela& t = abre();
+    clica(t.lbSAC);
+    t.Mostra_Tela_Recuperar();
+    ASSERT_TRUE(t.btApagar->isVisible());
+    abre_definicoes(t);
+    clica(t.df_Nomear);
+    confere_alterado(t, "changed after the list");
+    EXPECT_TRUE(t.btApagar->isHidden());
+}

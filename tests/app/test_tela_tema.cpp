@@ -176,7 +176,7 @@ TEST_P(Looks, ConfirmingPaintsEveryPartOfTheWindow)
     const QString instrucoes = t.lbInstrucoes->text();
     EXPECT_TRUE(instrucoes.startsWith(
         QStringLiteral("<B><FONT size=\"16\" color=\"%1\">Instruções:").arg(QLatin1String(l.titulo_instrucoes))));
-    EXPECT_EQ(instrucoes.count(QStringLiteral("color=\"%1\"").arg(QLatin1String(l.corpo_instrucoes))), 4);
+    EXPECT_EQ(instrucoes.count(QStringLiteral("color=\"%1\"").arg(QLatin1String(l.corpo_instrucoes))), 5);
     EXPECT_EQ(instrucoes.count(QStringLiteral("color=\"%1\"").arg(QLatin1String(l.fabricante_instrucoes))), 1);
     for (const char* cor : {outro.titulo_instrucoes, outro.corpo_instrucoes, outro.fabricante_instrucoes})
         EXPECT_FALSE(instrucoes.contains(QLatin1String(cor))) << cor;
