@@ -64,6 +64,20 @@ void poe_precisao(QSpinBox* s, int valor)
     ASSERT_EQ(s->value(), valor);
 }
 
+// The settings controls show these values.
+void confere_controles(const app::TpTela& t, const storage::Definicoes& d, const char* onde)
+{
+    SCOPED_TRACE(onde);
+    EXPECT_EQ(t.df_Moeda->text(), d.Moeda);
+    EXPECT_EQ(t.df_Precisao_Valores->value(), d.Precisao_Valores);
+    EXPECT_EQ(t.df_Precisao_Percentuais->value(), d.Precisao_Percentuais);
+    EXPECT_EQ(t.df_Maximizada->isChecked(), d.Maximizada);
+    EXPECT_EQ(t.df_Ocultar_Menu->isChecked(), d.Ocultar);
+    EXPECT_EQ(t.df_Claro->isChecked(), d.Modo_Tela == 0);
+    EXPECT_EQ(t.df_Escuro->isChecked(), d.Modo_Tela == 1);
+    EXPECT_EQ(t.df_Nomear->isChecked(), d.Nomear);
+}
+
 // A real click on a link of a banner.
 void clica_link(widgets::HtmlBanner* b, const QString& href)
 {
@@ -122,14 +136,7 @@ TEST_F(DefinicoesTest, TheScreenOpensCleanShowingTheValuesInForce)
     calc::Nomear = false;
     app::TpTela& t = abre();
     abre_definicoes(t);
-    EXPECT_EQ(t.df_Moeda->text(), QStringLiteral("£"));
-    EXPECT_EQ(t.df_Precisao_Valores->value(), 4);
-    EXPECT_EQ(t.df_Precisao_Percentuais->value(), 1);
-    EXPECT_FALSE(t.df_Maximizada->isChecked());
-    EXPECT_TRUE(t.df_Ocultar_Menu->isChecked());
-    EXPECT_FALSE(t.df_Claro->isChecked());
-    EXPECT_TRUE(t.df_Escuro->isChecked());
-    EXPECT_FALSE(t.df_Nomear->isChecked());
+    confere_controles(t, {QStringLiteral("£"), 4, 1, false, true, 1, false}, "opened");
     EXPECT_FALSE(t.df_Auto->isVisible());
     confere_limpo(t, "opened");
 }
@@ -198,14 +205,7 @@ TEST_F(DefinicoesTest, UndoPutsBackEveryControl)
             clica_link(t.msg_Definicoes, QStringLiteral("undo"));
         else
             clica(t.btUndo);
-        EXPECT_EQ(t.df_Moeda->text(), QStringLiteral("R$"));
-        EXPECT_EQ(t.df_Precisao_Valores->value(), 2);
-        EXPECT_EQ(t.df_Precisao_Percentuais->value(), 3);
-        EXPECT_TRUE(t.df_Maximizada->isChecked());
-        EXPECT_FALSE(t.df_Ocultar_Menu->isChecked());
-        EXPECT_TRUE(t.df_Claro->isChecked());
-        EXPECT_FALSE(t.df_Escuro->isChecked());
-        EXPECT_TRUE(t.df_Nomear->isChecked());
+        confere_controles(t, {QStringLiteral("R$"), 2, 3, true, false, 0, true}, "undone");
         confere_limpo(t, pelo_link ? "undone by the link" : "undone by the button");
         EXPECT_TRUE(t.Lay_Definicoes->isVisible());
         EXPECT_EQ(lido(), QByteArray("<no file>"));
