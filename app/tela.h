@@ -71,6 +71,20 @@ public:
 
     // --- start-up and settings ------------------------------------------------
     void Aplica_Definicoes();
+    void Carrega_Definicoes();
+    void df_MoedaChange();
+    void btUndoClick();
+    // Confirms what the visible screen asks for: a save, a recovery or the settings.
+    void btConfirmarClick();
+
+    // --- looks ---------------------------------------------------------------------
+    // Paints the whole window light (Modo 0) or dark (any other value);
+    // Das_Definicoes is true only when the settings confirmation calls it.
+    void Aplica_Tema(int Modo, bool Das_Definicoes);
+
+    // --- saved calculations ------------------------------------------------------
+    void Confirma_Gravacao();   // confirm button on the save screen
+    void Confirma_Recuperacao(); // confirm button on the list screen
 
     // --- screens, side menu and banners ------------------------------------------
     void Exibir_Menu();
@@ -263,6 +277,10 @@ private:
     void Monta_Salvar();
     void Monta_Recuperar();
     void Liga_Eventos();
+    void Liga_Eventos_Definicoes();
+
+    // The settings branch of the confirm button; throws what it cannot write.
+    void Confirma_Definicoes();
 
     // Start-up and release.
     void FormCreate();

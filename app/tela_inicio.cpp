@@ -44,6 +44,7 @@ TpTela::TpTela(widgets::DialogService& dialogs, const OpcoesTela& opcoes, QWidge
     setObjectName(QStringLiteral("pTela"));
     Monta_Tela();
     Liga_Eventos();
+    Liga_Eventos_Definicoes();
     FormCreate();
 }
 
@@ -92,7 +93,9 @@ QString TpTela::Texto_Instrucoes() const
         + QStringLiteral("<FONT size=\"16\" color=\"#108407\"><B>") + calc::fabricante::Programa
         + QStringLiteral(" é um produto ") + calc::fabricante::Empresa + QStringLiteral("</B></FONT><BR>")
         + QStringLiteral("<FONT size=\"16\" color=\"#000000\">Para informações adicionais visite: ")
-        + QStringLiteral("<A href=\"%1\">%2</A>").arg(site, endereco) + QStringLiteral("</FONT><BR>");
+        // The address in the text's own colour, so it reads on either look's ground.
+        + QStringLiteral("<A href=\"%1\"><FONT color=\"#000000\">%2</FONT></A>").arg(site, endereco)
+        + QStringLiteral("</FONT><BR>");
 }
 
 void TpTela::FormCreate()
@@ -145,8 +148,8 @@ void TpTela::FormCreate()
     Exibir_Menu();
 
     // The workbooks, the template buffer and the stream are members, created with the window.
-    // Not yet here: Carrega_Definicoes() reads the settings file.
-    // Not yet here: Aplica_Tema(calc::Modo_Tela, false) paints the look.
+    Carrega_Definicoes();
+    Aplica_Tema(calc::Modo_Tela, false);
     Aplica_Definicoes();
     Exibir_Menu();
 

@@ -49,7 +49,7 @@ Retangulo* faixa_banner(const char* nome, QRgb cor, int altura, widgets::HtmlBan
 
 QHBoxLayout* linha_simples(Retangulo* r)
 {
-    r->setFixedHeight(36);
+    r->setFixedHeight(32);
     auto* h = new QHBoxLayout(r);
     h->setContentsMargins(8, 2, 8, 2);
     h->setSpacing(6);

@@ -114,8 +114,12 @@ void TpTela::lbDefinicoesClick()
     for (QWidget* w :
          std::initializer_list<QWidget*>{ly_Botoes_Analise, btAnalise, ly_Salvar, Lay_Salvar, Lay_Recuperar})
         w->hide();
-    // Not yet here: btUndoClick() loads the current settings into the settings controls.
+    btUndoClick();
     ly_Botoes_Config->hide();
+    // The settings' own pair of buttons, even when the save or list screen
+    // (which hide undo and show delete) was left through the side menu.
+    btUndo->show();
+    btApagar->hide();
     msg_Definicoes->setHtml(QString());
 }
 
@@ -251,8 +255,10 @@ void TpTela::msg_PriceAnchorClick(const QString& AAnchor)
         btAnalisarClick();
     else if (ancora == QLatin1String("RELATORIO"))
         btAnaliseClick();
-    // "CONFIRMACAO" and "UNDO" go to btConfirmarClick and btUndoClick, which
-    // come with the settings, saving and listing screens.
+    else if (ancora == QLatin1String("CONFIRMACAO"))
+        btConfirmarClick();
+    else if (ancora == QLatin1String("UNDO"))
+        btUndoClick();
 }
 
 bool TpTela::eventFilter(QObject* watched, QEvent* event)

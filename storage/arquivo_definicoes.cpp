@@ -1,0 +1,93 @@
+#include "storage/arquivo_definicoes.h"
+
+#include "storage/arquivo_texto.h"
+
+#include <algorithm>
+
+namespace storage {
+
+namespace {
+
+constexpr int kMaiorPrecisao = 5;
+constexpr qsizetype kTamanhoMoeda = 3;
+
+std::optional<qlonglong> inteiro(const std::optional<QString>& valor)
+{
+    if (!valor)
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong n = valor->toLongLong(&ok, 10);
+    return ok ? std::optional(n) : std::nullopt;
+}
+
+int precisao(const std::optional<QString>& valor, int atual)
+{
+    const qlonglong n = inteiro(valor).value_or(atual);
+    return int(std::clamp<qlonglong>(n, 0, kMaiorPrecisao));
+}
+
+bool sim(const std::optional<QString>& valor)
+{
+    return valor && valor->compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+}
+
+QString sim_nao(bool valor)
+{
+    return valor ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+// The first characters of a symbol, never half of a character outside the basic plane.
+QString corta_moeda(const QString& valor)
+{
+    QString moeda = valor.left(kTamanhoMoeda);
+    if (!moeda.isEmpty() && moeda.back().isHighSurrogate())
+        moeda.chop(1);
+    return moeda;
+}
+
+} // namespace
+
+Definicoes Le_Definicoes(const QStringList& linhas, const Definicoes& atuais)
+{
+    const auto valor = [&](const char* chave) { return Valor_Chave(linhas, QString::fromLatin1(chave)); };
+    Definicoes d = atuais;
+    d.Moeda = corta_moeda(valor("MOEDA").value_or(QString()));
+    d.Precisao_Valores = precisao(valor("VALORES"), atuais.Precisao_Valores);
+    d.Precisao_Percentuais = precisao(valor("PERCENTUAIS"), atuais.Precisao_Percentuais);
+    d.Maximizada = sim(valor("MAXIMIZADA"));
+    d.Ocultar = sim(valor("OCULTAR"));
+    const qlonglong tela = inteiro(valor("TELA")).value_or(0);
+    d.Modo_Tela = tela == 1 ? 1 : 0;
+    QString nomear = valor("NOMEAR").value_or(QString());
+    if (nomear.isEmpty())
+        nomear = QStringLiteral("S");
+    d.Nomear = sim(nomear);
+    return d;
+}
+
+Definicoes Carrega_Definicoes(const QString& caminho, const Definicoes& atuais)
+{
+    const std::optional<QStringList> linhas = Le_Linhas(caminho);
+    return linhas ? Le_Definicoes(*linhas, atuais) : atuais;
+}
+
+QByteArray Texto_Definicoes(const Definicoes& d, const Rodape& rodape)
+{
+    return Texto_Linhas({
+        {QStringLiteral("MOEDA"), d.Moeda},
+        {QStringLiteral("VALORES"), QString::number(d.Precisao_Valores)},
+        {QStringLiteral("PERCENTUAIS"), QString::number(d.Precisao_Percentuais)},
+        {QStringLiteral("MAXIMIZADA"), sim_nao(d.Maximizada)},
+        {QStringLiteral("OCULTAR"), sim_nao(d.Ocultar)},
+        {QStringLiteral("TELA"), QString::number(d.Modo_Tela)},
+        {QStringLiteral("NOMEAR"), sim_nao(d.Nomear)},
+        {rodape.chave, rodape.valor},
+    });
+}
+
+std::optional<QString> Grava_Definicoes(const QString& caminho, const Definicoes& d, const Rodape& rodape)
+{
+    return Grava_Arquivo(caminho, Texto_Definicoes(d, rodape));
+}
+
+} // namespace storage
