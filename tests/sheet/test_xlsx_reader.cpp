@@ -16,9 +16,11 @@ using namespace sheet;
 
 namespace {
 
+// The fixtures folder comes from the build as an absolute path: __FILE__ may
+// be relative to the build folder, and CTest runs each test in its own folder.
 QString fixture(const QString& name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/") + name);
+    return QDir(QStringLiteral(SHEET_FIXTURES)).filePath(name);
 }
 
 QByteArray samplePackage()
