@@ -278,6 +278,8 @@ private:
     void Monta_Recuperar();
     void Liga_Eventos();
     void Liga_Eventos_Definicoes();
+    // Names and tooltips of the picture buttons, for screen readers and the pointer.
+    void Descreve_Botoes();
 
     // The settings branch of the confirm button; throws what it cannot write.
     void Confirma_Definicoes();
