@@ -1,10 +1,10 @@
 // Reading packages that other programs wrote, package details our writer
 // never produces (shared formulas, inline strings, rich text), and damaged
 // packages, which must give false and a readable error.
-#include "sheet/formula_refs.h"
-#include "sheet/xlsx_reader.h"
-#include "sheet/xlsx_writer.h"
-#include "sheet/zip_archive.h"
+#include "sheet/formula/refs.h"
+#include "sheet/xlsx/reader.h"
+#include "sheet/xlsx/writer.h"
+#include "sheet/xlsx/zip_archive.h"
 #include "xlsx_sample_workbook.h"
 #include <QDir>
 #include <QFile>
