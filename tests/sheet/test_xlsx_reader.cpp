@@ -6,9 +6,7 @@
 #include "sheet/xlsx/writer.h"
 #include "sheet/xlsx/zip_archive.h"
 #include "xlsx_sample_workbook.h"
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -18,7 +16,7 @@ namespace {
 
 QString fixture(const QString& name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/") + name);
+    return QStringLiteral(QUANTIVO_SHEET_FIXTURES "/") + name;
 }
 
 QByteArray samplePackage()
