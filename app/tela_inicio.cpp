@@ -44,6 +44,7 @@ TpTela::TpTela(widgets::DialogService& dialogs, const OpcoesTela& opcoes, QWidge
     setObjectName(QStringLiteral("pTela"));
     Monta_Tela();
     Liga_Eventos();
+    Liga_Simulacoes();
     FormCreate();
 }
 

@@ -251,8 +251,9 @@ void TpTela::msg_PriceAnchorClick(const QString& AAnchor)
         btAnalisarClick();
     else if (ancora == QLatin1String("RELATORIO"))
         btAnaliseClick();
-    // "CONFIRMACAO" and "UNDO" go to btConfirmarClick and btUndoClick, which
-    // come with the settings, saving and listing screens.
+    else if (ancora == QLatin1String("CONFIRMACAO"))
+        btConfirmarClick();
+    // Not yet here: "UNDO" goes to btUndoClick, which comes with the settings screen.
 }
 
 bool TpTela::eventFilter(QObject* watched, QEvent* event)
