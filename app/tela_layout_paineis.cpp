@@ -262,7 +262,8 @@ void TpTela::Monta_Recuperar()
     wwDataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     wwDataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     wwDataGrid1->setWordWrap(true);
-    wwDataGrid1->setFont(fonte(14));
+    // Small enough for a date to fit its 75-pixel column.
+    wwDataGrid1->setFont(fonte(12));
     wwDataGrid1->horizontalHeader()->setFont(fonte(14));
     wwDataGrid1->verticalHeader()->setFont(fonte(14));
     wwDataGrid1->verticalHeader()->setDefaultSectionSize(50);

@@ -5,6 +5,7 @@
 #include "tela_fixture.h"
 
 #include "app/tabela_simulacoes.h"
+#include "tests/storage/arquivos_teste.h"
 
 #include <QDate>
 #include <QDir>
@@ -122,19 +123,6 @@ void escreve(QPlainTextEdit* ed, const QStringList& linhas)
     }
 }
 
-QByteArray bytes(const QString& caminho)
-{
-    QFile f(caminho);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
-    return f.readAll();
-}
-
-void grava(const QString& caminho, const QByteArray& conteudo)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-    ASSERT_EQ(f.write(conteudo), conteudo.size());
-}
 
 // A file's lines with the date and time lines blanked out.
 QList<QByteArray> sem_data_hora(const QByteArray& conteudo)
@@ -231,8 +219,8 @@ TEST_F(Simulacoes, SavedFileIsExactAndComesBackAfterARestart)
 
         const QString salvo = arquivo(c.nome + storage::Sufixo(c.entradas.tipo));
         ASSERT_EQ(arquivos(), QStringList{QFileInfo(salvo).fileName()});
-        const QByteArray escrito = bytes(salvo);
-        EXPECT_EQ(sem_data_hora(escrito), sem_data_hora(bytes(QDir(kFixtures).filePath(c.fixture))));
+        const QByteArray escrito = le_arquivo(salvo);
+        EXPECT_EQ(sem_data_hora(escrito), sem_data_hora(le_arquivo(QDir(kFixtures).filePath(c.fixture))));
         const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
         EXPECT_TRUE(escrito.contains("\r\nData=" + hoje.toLatin1() + "\r\n"));
         EXPECT_TRUE(QRegularExpression(QStringLiteral("\r\nHora=\\d\\d:\\d\\d:\\d\\d\r\n"))
@@ -298,14 +286,14 @@ TEST_F(Simulacoes, NamesBecomeSafeFileNames)
         salva(t, c.digitado, {});
         EXPECT_EQ(t.sNome->text(), c.mostrado);
         ASSERT_EQ(arquivos(), QStringList{c.arquivo});
-        EXPECT_TRUE(bytes(arquivo(c.arquivo)).contains("\r\nNome=" + c.nome.toLatin1() + "\r\n"));
+        EXPECT_TRUE(le_arquivo(arquivo(c.arquivo)).contains("\r\nNome=" + c.nome.toLatin1() + "\r\n"));
     }
 
     // A second save under the same name replaces the first.
     digita(t.edPresente, QStringLiteral("777"));
     salva(t, QString(), {QStringLiteral("segunda")});
     EXPECT_EQ(arquivos(), QStringList{"QUANTIVO_PRC.DAT"});
-    const QByteArray segundo = bytes(arquivo("QUANTIVO_PRC.DAT"));
+    const QByteArray segundo = le_arquivo(arquivo("QUANTIVO_PRC.DAT"));
     EXPECT_TRUE(segundo.contains("\r\nComentarios=segunda\r\n"));
 }
 
@@ -338,7 +326,7 @@ TEST_F(Simulacoes, SavePanelKeepsNameAndCommentsAndTheReportButton)
     escreve(t.sComentarios, {QStringLiteral("linha 1"), QStringLiteral("linha 2")});
     emit t.msg_Salvar->anchorClicked(QStringLiteral("confirmacao"));
     EXPECT_EQ(arquivos(), QStringList{"Primeiro_PRC.DAT"});
-    EXPECT_TRUE(bytes(arquivo("Primeiro_PRC.DAT"))
+    EXPECT_TRUE(le_arquivo(arquivo("Primeiro_PRC.DAT"))
                     .contains("\r\nComentarios=linha 1/{[(#13)]}\\/{[(#10)]}\\linha 2\r\n"));
     EXPECT_TRUE(t.lay_Price->isVisible());
     EXPECT_TRUE(t.btAnalise->isVisible());
@@ -371,7 +359,7 @@ TEST_F(Simulacoes, WithoutNamedSavesEachCalculatorHasOneFile)
     EXPECT_FALSE(t.Lay_Salvar->isVisible());
     EXPECT_TRUE(t.btLer->isEnabled());
     ASSERT_EQ(arquivos(), QStringList{"QUANTIVO_SAC.DAT"});
-    const QByteArray conteudo = bytes(arquivo("QUANTIVO_SAC.DAT"));
+    const QByteArray conteudo = le_arquivo(arquivo("QUANTIVO_SAC.DAT"));
     EXPECT_TRUE(conteudo.contains("\r\nNome=QUANTIVO\r\nData="));
     EXPECT_TRUE(conteudo.contains("\r\nComentarios=\r\nedPRESENTE_SAC=50000\r\nedQTDE_SAC=100\r\nedJUROS_SAC=0,9\r\n"));
 
@@ -413,11 +401,11 @@ TEST_F(Simulacoes, WithoutNamedSavesEachCalculatorHasOneFile)
 TEST_F(Simulacoes, ListShowsNamesDatesAndCommentsAsTheFilesHaveThem)
 {
     app::TpTela& t = inicia_vazio();
-    grava(arquivo("1_PRC.DAT"), "Nome=  Com nome  \r\nData=16/10/2023\r\nHora=19:45:25\r\n"
+    grava_arquivo(arquivo("1_PRC.DAT"), "Nome=  Com nome  \r\nData=16/10/2023\r\nHora=19:45:25\r\n"
                                 "Comentarios=linha 1/{[(#13)]}\\/{[(#10)]}\\linha 2\r\n");
-    grava(arquivo("2_PRC.DAT"), "Data=17/10/2023\r\nHora=08:00:00\r\nComentarios=\r\n");
-    grava(arquivo("3_PRC.DAT"), "Nome=\r\n");
-    grava(arquivo("x_SAC.DAT"), "Nome=SAC\r\n");
+    grava_arquivo(arquivo("2_PRC.DAT"), "Data=17/10/2023\r\nHora=08:00:00\r\nComentarios=\r\n");
+    grava_arquivo(arquivo("3_PRC.DAT"), "Nome=\r\n");
+    grava_arquivo(arquivo("x_SAC.DAT"), "Nome=SAC\r\n");
     clica(t.lbPrice);
     marca(t.ckPresente, true);
     digita(t.edPresente, QStringLiteral("5"));
@@ -472,8 +460,8 @@ TEST_F(Simulacoes, ListShowsNamesDatesAndCommentsAsTheFilesHaveThem)
 TEST_F(Simulacoes, DeletingAsksAndTheLastRowClosesTheList)
 {
     app::TpTela& t = inicia_vazio();
-    grava(arquivo("a_INV.DAT"), "Nome=<b>Primeiro</b>\r\n");
-    grava(arquivo("b_INV.DAT"), "Nome=Segundo\r\n");
+    grava_arquivo(arquivo("a_INV.DAT"), "Nome=<b>Primeiro</b>\r\n");
+    grava_arquivo(arquivo("b_INV.DAT"), "Nome=Segundo\r\n");
     clica(t.lbInvestimento);
     clica(t.btLer);
     ASSERT_EQ(t.VirtualTable1->rowCount(), 2);
@@ -503,7 +491,7 @@ TEST_F(Simulacoes, DeletingAsksAndTheLastRowClosesTheList)
     EXPECT_EQ(avisos.shown.size(), 1u);
     EXPECT_EQ(t.VirtualTable1->rowCount(), 1);
     QDir(arquivo("b_INV.DAT")).removeRecursively();
-    grava(arquivo("b_INV.DAT"), "Nome=Segundo\r\n");
+    grava_arquivo(arquivo("b_INV.DAT"), "Nome=Segundo\r\n");
 
     // The last row: the list closes onto the calculator.
     clica(t.btApagar);
@@ -550,7 +538,7 @@ TEST_F(Simulacoes, RecoveringWithdrawsTheResultsOfTheOldInputs)
 TEST_F(Simulacoes, GuidanceBannerWhenFewerThanThreeMarksComeBack)
 {
     app::TpTela& t = inicia_vazio();
-    grava(arquivo("x_PRC.DAT"), "edPRESENTE=1.5\r\nckPRESENTE=S\r\nckJUROS=N\r\n");
+    grava_arquivo(arquivo("x_PRC.DAT"), "edPRESENTE=1.5\r\nckPRESENTE=S\r\nckJUROS=N\r\n");
     clica(t.lbPrice);
     marca(t.ckJuros, true);
     marca(t.ckQtde, true);
@@ -574,10 +562,10 @@ TEST_F(Simulacoes, BadFilesNeverStopTheListOrTheRecovery)
     QRandomGenerator gerador(7);
     for (char& b : aleatorio)
         b = char(gerador.bounded(256));
-    grava(arquivo("Aleatorio_PRC.DAT"), aleatorio);
-    grava(arquivo("Dez mega_PRC.DAT"),
+    grava_arquivo(arquivo("Aleatorio_PRC.DAT"), aleatorio);
+    grava_arquivo(arquivo("Dez mega_PRC.DAT"),
           "Nome=Dez\r\nComentarios=" + QByteArray(10 * 1024 * 1024, 'c') + "\r\nedPRESENTE=7\r\nckPRESENTE=S\r\n");
-    grava(arquivo("Linha longa_PRC.DAT"), "Nome=" + QByteArray(100000, 'n') + "\r\nedQTDE=9\r\n");
+    grava_arquivo(arquivo("Linha longa_PRC.DAT"), "Nome=" + QByteArray(100000, 'n') + "\r\nedQTDE=9\r\n");
     QDir().mkpath(arquivo("Pasta_PRC.DAT"));
     {
         QFile enorme(arquivo("Enorme_PRC.DAT"));

@@ -1,6 +1,7 @@
 // Key/value lines: the bytes written, decoding, finding keys, and reading
 // and writing whole files.
 #include "storage/linhas_chave_valor.h"
+#include "tests/storage/arquivos_teste.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,19 +19,6 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace {
 
-QByteArray le(const QString& caminho)
-{
-    QFile f(caminho);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
-    return f.readAll();
-}
-
-void grava(const QString& caminho, const QByteArray& bytes)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 } // namespace
 
@@ -87,7 +75,7 @@ TEST(LinhasChaveValor, ReadsAFileOrSaysWhyNot)
 {
     QTemporaryDir pasta;
     const QDir d(pasta.path());
-    grava(d.filePath("bom.txt"), "A=\xE7\r\n");
+    testes::grava_arquivo(d.filePath("bom.txt"), "A=\xE7\r\n");
     QString texto, erro;
     ASSERT_TRUE(storage::Le_Texto_Arquivo(d.filePath("bom.txt"), texto, erro)) << erro.toStdString();
     EXPECT_EQ(texto, QStringLiteral("A=ç\r\n"));
@@ -111,7 +99,7 @@ TEST(LinhasChaveValor, WritingReplacesTheFileOrLeavesTheOldOneWhole)
     QString erro;
     ASSERT_TRUE(storage::Grava_Arquivo(caminho, "primeiro\r\n", erro));
     ASSERT_TRUE(storage::Grava_Arquivo(caminho, "segundo\r\n", erro));
-    EXPECT_EQ(le(caminho), QByteArray("segundo\r\n"));
+    EXPECT_EQ(testes::le_arquivo(caminho), QByteArray("segundo\r\n"));
 
     // A write that fails half-way (here: the process may not write more than
     // 64 bytes to any file) leaves the earlier file as it was.
@@ -124,9 +112,9 @@ TEST(LinhasChaveValor, WritingReplacesTheFileOrLeavesTheOldOneWhole)
     const bool gravou = storage::Grava_Arquivo(caminho, QByteArray(4096, 'x'), erro);
     setrlimit(RLIMIT_FSIZE, &antes);
     std::signal(SIGXFSZ, sinal);
-    EXPECT_FALSE(gravou) << le(caminho).size();
+    EXPECT_FALSE(gravou) << testes::le_arquivo(caminho).size();
     EXPECT_FALSE(erro.isEmpty());
-    EXPECT_EQ(le(caminho), QByteArray("segundo\r\n"));
+    EXPECT_EQ(testes::le_arquivo(caminho), QByteArray("segundo\r\n"));
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"x.txt"}) << "no temporary file left behind";
 
     // A folder in the file's place.

@@ -2,6 +2,7 @@
 // (fixtures/make_fixtures.sh), the file name rule, numbers in general form
 // and back, the listing fields, and damaged files.
 #include "storage/simulacao_arquivo.h"
+#include "tests/storage/arquivos_teste.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,12 +56,6 @@ QDateTime quando(int d, int m, int a, int h, int mi, int s)
     return QDateTime(QDate(a, m, d), QTime(h, mi, s));
 }
 
-void grava(const QString& caminho, const QByteArray& bytes)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 } // namespace
 
@@ -315,7 +310,7 @@ TEST(SimulacaoArquivo, ListsTheCalculatorsFilesButNoFolders)
     const QDir d(pasta.path());
     for (const char* nome : {"b_PRC.DAT", "A_PRC.DAT", "c_prc.dat", "QUANTIVO_PRC.DAT", "x_SAC.DAT", "y_INV.DAT",
                              "z_PRC.DAT.bak", "_PRC.DAT"})
-        grava(d.filePath(nome), "Nome=x\r\n");
+        testes::grava_arquivo(d.filePath(nome), "Nome=x\r\n");
     d.mkdir("pasta_PRC.DAT");
     EXPECT_EQ(storage::Arquivos_Simulacao(pasta.path(), storage::Financiamento),
               (QStringList{"_PRC.DAT", "A_PRC.DAT", "b_PRC.DAT", "c_prc.dat", "QUANTIVO_PRC.DAT"}));
