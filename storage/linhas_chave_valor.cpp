@@ -110,9 +110,11 @@ QHash<QString, QString> Le_Valores(const QString& texto, const QStringList& chav
 
 bool Le_Texto_Arquivo(const QString& caminho, QString& texto, QString& erro)
 {
+    // Only a regular file: a folder has nothing to read, and a pipe or a
+    // device would never end.
     const QFileInfo info(caminho);
-    if (info.isDir()) {
-        erro = QStringLiteral("%1 é uma pasta, não um arquivo.").arg(info.fileName());
+    if (info.exists() && !info.isFile()) {
+        erro = QStringLiteral("%1 não é um arquivo.").arg(info.fileName());
         return false;
     }
     QFile arquivo(caminho);

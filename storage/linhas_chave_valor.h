@@ -35,8 +35,8 @@ QString Decodifica_Texto(const QByteArray& bytes);
 // keys as given in `chaves`.
 QHash<QString, QString> Le_Valores(const QString& texto, const QStringList& chaves);
 
-// Reads a whole file (a regular file of at most kMaiorArquivo bytes) and
-// decodes it. False with the reason in `erro` when it cannot.
+// Reads a whole file (a regular file, not a folder, pipe or device, of at
+// most kMaiorArquivo bytes) and decodes it. False with the reason in `erro` when it cannot.
 bool Le_Texto_Arquivo(const QString& caminho, QString& texto, QString& erro);
 
 // Writes `dados` to `caminho` through a temporary file that replaces the old

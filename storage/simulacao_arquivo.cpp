@@ -281,8 +281,7 @@ QStringList Arquivos_Simulacao(const QString& pasta, int tipo)
     const QString padrao = Padrao_Busca(tipo);
     if (padrao.isEmpty())
         return {};
-    return QDir(pasta).entryList({padrao}, QDir::Files | QDir::Hidden | QDir::System,
-                                 QDir::Name | QDir::IgnoreCase);
+    return QDir(pasta).entryList({padrao}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
 }
 
 } // namespace storage

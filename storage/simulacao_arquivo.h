@@ -94,8 +94,9 @@ ItemLista Le_Item_Lista(const QString& texto, const QString& arquivo);
 // The section of calculator `tipo` from a file's text.
 Secao Le_Secao(const QString& texto, int tipo, const QLocale& local);
 
-// The names of the calculator's files in `pasta` (folders left out), in name
-// order without regard to case.
+// The names of the calculator's files in `pasta` (regular files, hidden ones
+// too; folders, pipes and devices left out), in name order without regard to
+// case.
 QStringList Arquivos_Simulacao(const QString& pasta, int tipo);
 
 } // namespace storage

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace testes;
 
@@ -567,6 +568,7 @@ TEST_F(Simulacoes, BadFilesNeverStopTheListOrTheRecovery)
           "Nome=Dez\r\nComentarios=" + QByteArray(10 * 1024 * 1024, 'c') + "\r\nedPRESENTE=7\r\nckPRESENTE=S\r\n");
     grava_arquivo(arquivo("Linha longa_PRC.DAT"), "Nome=" + QByteArray(100000, 'n') + "\r\nedQTDE=9\r\n");
     QDir().mkpath(arquivo("Pasta_PRC.DAT"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(arquivo("Fila_PRC.DAT")).constData(), 0600), 0);
     {
         QFile enorme(arquivo("Enorme_PRC.DAT"));
         ASSERT_TRUE(enorme.open(QIODevice::WriteOnly));

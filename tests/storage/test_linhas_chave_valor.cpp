@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 // Readable failures for texts.
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -85,7 +86,8 @@ TEST(LinhasChaveValor, ReadsAFileOrSaysWhyNot)
     ASSERT_TRUE(grande.open(QIODevice::WriteOnly));
     ASSERT_TRUE(grande.resize(storage::kMaiorArquivo + 1));
     grande.close();
-    for (const char* nome : {"falta.txt", "pasta.txt", "grande.txt"}) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(d.filePath("fila.txt")).constData(), 0600), 0);
+    for (const char* nome : {"falta.txt", "pasta.txt", "grande.txt", "fila.txt"}) {
         erro.clear();
         EXPECT_FALSE(storage::Le_Texto_Arquivo(d.filePath(nome), texto, erro)) << nome;
         EXPECT_FALSE(erro.isEmpty()) << nome;

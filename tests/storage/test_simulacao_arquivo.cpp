@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sys/stat.h>
 
 // Readable failures for texts.
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -312,6 +313,7 @@ TEST(SimulacaoArquivo, ListsTheCalculatorsFilesButNoFolders)
                              "z_PRC.DAT.bak", "_PRC.DAT"})
         testes::grava_arquivo(d.filePath(nome), "Nome=x\r\n");
     d.mkdir("pasta_PRC.DAT");
+    ASSERT_EQ(mkfifo(QFile::encodeName(d.filePath("fila_PRC.DAT")).constData(), 0600), 0);
     EXPECT_EQ(storage::Arquivos_Simulacao(pasta.path(), storage::Financiamento),
               (QStringList{"_PRC.DAT", "A_PRC.DAT", "b_PRC.DAT", "c_prc.dat", "QUANTIVO_PRC.DAT"}));
     EXPECT_EQ(storage::Arquivos_Simulacao(pasta.path(), storage::SAC), QStringList{"x_SAC.DAT"});
