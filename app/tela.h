@@ -31,7 +31,6 @@ class QPlainTextEdit;
 class QRadioButton;
 class QScrollArea;
 class QSpinBox;
-class QStandardItemModel;
 class QTableView;
 
 namespace widgets {
@@ -45,9 +44,14 @@ namespace calc {
 class CalculoCore;
 }
 
+namespace storage {
+struct Secao;
+}
+
 namespace app {
 
 class Retangulo;
+class TabelaSimulacoes;
 
 // What the window takes from its surroundings at creation, so a test can
 // replace it: the screen it opens on, the embedded calculation workbook and
@@ -132,6 +136,21 @@ public:
                         int wModo);
     void Limpa_Labels();
     void Colocar_Mensagem(int wModo);
+
+    // --- saved calculations ----------------------------------------------------
+    void btSalvarClick();
+    void btLerClick();
+    void btApagarClick();
+    // What confirming does on the save screen and on the list screen.
+    void Confirma_Gravacao();
+    void Confirma_Recuperacao();
+    // Writes the inputs of the calculator in view (or the one the save screen
+    // covers) to `nome` (a file name with its suffix) in the data folder.
+    void Grava_Simulacao(const QString& nome, const QString& comentarios);
+    // Reads a saved calculation into the calculator in view (or the one the
+    // list covers): `Arquivo` with named saves, the calculator's one file
+    // without them.
+    void Recupera_Dados(bool wExibir_Mensagem, const QString& Arquivo);
 
     // The last SAC schedule and the calculation workbook, as the last request left them.
     const calc::TabelaSAC& Tabela_SAC() const { return tbSAC; }
@@ -257,7 +276,7 @@ public:
     Retangulo *rtRecuperar = nullptr, *Rectangle65 = nullptr;
     QLabel* Label50 = nullptr;
     QTableView* wwDataGrid1 = nullptr;
-    QStandardItemModel* VirtualTable1 = nullptr;
+    TabelaSimulacoes* VirtualTable1 = nullptr;
     widgets::HtmlBanner* msg_Restaurar = nullptr;
 
 protected:
@@ -281,6 +300,7 @@ private:
 
     // The settings branch of the confirm button; throws what it cannot write.
     void Confirma_Definicoes();
+    void Liga_Simulacoes();
 
     // Start-up and release.
     void FormCreate();
@@ -312,6 +332,12 @@ private:
     void Zera_Tags();
     int Calculadora_Visivel() const; // Tipo_Calculo of the calculator panel showing, 0 for none
     QWidget* Painel_Calculadora(int tipo) const;
+
+    // Saved calculations: a calculator's inputs to and from a file section,
+    // and withdrawing its results after a recovery.
+    storage::Secao Secao_Tela(int tipo) const;
+    void Coloca_Secao(const storage::Secao& secao);
+    void Retira_Resultados(int tipo);
 
     widgets::DialogService& dialogs_;
     QHash<const QObject*, void (TpTela::*)()> cliques_menu_; // menu parts and their handlers

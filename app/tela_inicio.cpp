@@ -45,6 +45,7 @@ TpTela::TpTela(widgets::DialogService& dialogs, const OpcoesTela& opcoes, QWidge
     Monta_Tela();
     Liga_Eventos();
     Liga_Eventos_Definicoes();
+    Liga_Simulacoes();
     FormCreate();
 }
 
