@@ -86,10 +86,6 @@ public:
     // Das_Definicoes is true only when the settings confirmation calls it.
     void Aplica_Tema(int Modo, bool Das_Definicoes);
 
-    // --- saved calculations ------------------------------------------------------
-    void Confirma_Gravacao();   // confirm button on the save screen
-    void Confirma_Recuperacao(); // confirm button on the list screen
-
     // --- screens, side menu and banners ------------------------------------------
     void Exibir_Menu();
     void Ocultar_Menu();

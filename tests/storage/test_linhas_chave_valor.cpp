@@ -49,6 +49,9 @@ TEST(LinhasChaveValor, DecodesByTheByteOrderMarkOrAsWindows1252)
     };
     for (const auto& c : casos)
         EXPECT_EQ(storage::Decodifica_Texto(c.bytes), QStringLiteral("Nome=Ação €")) << c.caso;
+    // UTF-8 without a mark is the code page's text, as Windows would read it.
+    EXPECT_EQ(storage::Decodifica_Texto("M=\xC3\xA7"), QStringLiteral("M=Ã§"));
+    EXPECT_EQ(storage::Decodifica_Texto(QByteArray()), QString());
 }
 
 TEST(LinhasChaveValor, FindsTheFirstLineOfAKeyWithoutRegardToCase)
