@@ -115,6 +115,14 @@ std::vector<Pedido> pedidos()
         // Financing 21 with FV equal to PV passes the investment's test, but no period exists.
         com(padrao("fin21_igual", 1, 21, {}, calc::Aviso_Calculo), "10000", "24", "2", "1000", "10000"),
         padrao("fin23_negativo", 1, 23, {{"lRes_Qtde", "-14"}}, kNegativoN),
+        // A computed n that is not above zero is refused whatever the code: PV above FV
+        // in a code 21, an amount below what one instalment pays in a code 7.
+        com(padrao("fin21_pv_acima_fv", 1, 21, {{"lRes_Qtde", "-69"}, {"lRes_Parcela", "R$ -20,00"}}, kNegativoN),
+            "2000", "24", "1", "1000", "1000"),
+        com(padrao("fin21_pv_acima_fv_2", 1, 21, {{"lRes_Qtde", "-81"}, {"lRes_Parcela", "R$ -250,00"}}, kNegativoN),
+            "50000", "24", "2", "1000", "10000"),
+        com(padrao("fin07_zero", 1, 7, {{"lRes_Presente", "R$ 0,01"}, {"lRes_Qtde", "0"}}, kNegativoN), "0", "0", "2",
+            "1000000000000", "0,01"),
         padrao("fin29_negativa", 1, 29, {{"lRes_Parcela", "R$ -457,42"}},
                QStringLiteral("Verifique os dados digitados pois o valor futuro é muito elevado e isso gerou uma "
                               "parcela negativa.")),
@@ -192,6 +200,16 @@ std::vector<Pedido> pedidos()
             "0", "0"),
         // No period makes nothing grow into something.
         com(padrao("inv21_pv0", 3, 21, {}, calc::Aviso_Calculo), "0", "24", "2", "0", "1000"),
+        com(padrao("inv07_abaixo", 3, 7, {{"lRes_Presente_Inv", "R$ 1,00"}, {"lRes_Qtde_Inv", "0"}}, kNegativoN), "0",
+            "0", "2", "100", "1"),
+        com(padrao("inv07_abaixo_2", 3, 7, {{"lRes_Presente_Inv", "R$ 495,04"}, {"lRes_Qtde_Inv", "0"}}, kNegativoN),
+            "0", "0", "1", "500", "499,99"),
+        com(padrao("inv21_menos_de_um_mes", 3, 21, {{"lRes_Qtde_Inv", "0"}, {"lRes_Parcela_Inv", "R$ 202,00"}},
+                   kNegativoN),
+            "100", "0", "2", "0", "101"),
+        // Exactly one instalment's worth: one month, and the report follows.
+        com(padrao("inv07_um_mes", 3, 7, {{"lRes_Presente_Inv", ""}, {"lRes_Qtde_Inv", "1"}}), "0", "0", "2", "100",
+            "100"),
         padrao("inv15_negativo", 3, 15, {{"lRes_Presente_Inv", "R$ -262,28"}},
                QStringLiteral("Verifique os valores digitados pois com os dados fornecidos foi obtido um depósito "
                               "inicial negativo.")),
