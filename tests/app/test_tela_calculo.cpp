@@ -83,6 +83,9 @@ std::vector<Pedido> pedidos()
         padrao("fin28", 1, 28, {{"lRes_Parcela", "R$ 528,71"}, {"lRes_Futuro", "R$ 16.084,37"}}),
         com(padrao("fin29", 1, 29, {{"lRes_Parcela", "R$ 495,84"}}), "10000", "24", "2", "1000", "1000"),
         com(padrao("fin30", 1, 30, {{"lRes_Futuro", "R$ 873,44"}}), "10000", "24", "2", "500", "30000"),
+        // The point types the decimal comma: 1000.50 is 1 000,50, not 100 050.
+        com(padrao("fin28_ponto", 1, 28, {{"lRes_Parcela", "R$ 52,90"}, {"lRes_Futuro", "R$ 1.609,24"}}), "1000.50",
+            "24", "2", "0", "0"),
         // A rate typed a year: 12 % a year is 0,948879 % a month.
         anual(com(padrao("fin28ano", 1, 28, {{"lRes_Parcela", "R$ 467,88"}, {"lRes_Futuro", "R$ 12.544,00"}}), "10000",
                   "24", "12", "0", "0")),
