@@ -144,6 +144,7 @@ void monta_compostos(TpTela& t, const Compostos& c)
         t.*c.linhas[i].membro = l.fundo;
         t.*c.resultados[i].membro = l.resultado;
         QCheckBox* ck = t.*c.marcas[i].membro = marca(c.marcas[i].nome, c.textos[i], l.fundo);
+        l.resultado->setLegenda(ck);
         l.entradas->addWidget(ck);
         l.entradas->addStretch(1);
         MoneyEdit* ed = nullptr;
@@ -298,6 +299,7 @@ void TpTela::Monta_SAC()
     lRes_Inicial_SACp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lRes_Inicial_SACp->setContentsMargins(0, 0, 0, 0);
     lRes_Inicial_SACp->setText(QStringLiteral("Primeira parcela:"));
+    inicial.resultado->setLegenda(lRes_Inicial_SACp);
     inicial.entradas->addWidget(lRes_Inicial_SACp);
     inicial.entradas->addStretch(1);
 
@@ -308,6 +310,7 @@ void TpTela::Monta_SAC()
     lRes_Final_SACp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lRes_Final_SACp->setContentsMargins(0, 0, 0, 0);
     lRes_Final_SACp->setText(QStringLiteral("Última parcela:"));
+    final_.resultado->setLegenda(lRes_Final_SACp);
     final_.entradas->addWidget(lRes_Final_SACp);
     final_.entradas->addStretch(1);
 
