@@ -56,6 +56,7 @@ struct OpcoesTela {
     std::optional<QSize> tamanho_tela; // available screen size; default: the primary screen's
     std::optional<QString> texto_core; // Base64 text of "Core.xlsx"; default: the embedded one
     std::optional<QString> pasta_programa; // default: the executable's folder
+    std::optional<QString> pasta_documentos; // default: the user's documents folder
 };
 
 class TpTela : public QMainWindow {
@@ -269,6 +270,9 @@ private:
     void FormDestroy();
     QString Texto_Instrucoes() const;
     QSize Tamanho_Tela() const;
+    // Sets Pasta_Dados and creates it; warns once when it cannot be created
+    // or written, since nothing could then be saved.
+    void Prepara_Pasta_Dados();
     void Carrega_Workbook_Calculo();
 
     // The three calculator entries differ only in these values.
