@@ -236,12 +236,7 @@ TEST_F(TelaTest, DataFolderThatCannotBeWrittenWarnsOnceAndCalculationsGoOn)
 
         dialogos.reset();
         clica(t.lbPrice);
-        for (QCheckBox* ck : {t.ckPresente, t.ckQtde, t.ckJuros})
-            marca(ck, true);
-        digita(t.edPresente, QStringLiteral("10000"));
-        digita(t.edQtde, QStringLiteral("24"));
-        digita(t.edJuros, QStringLiteral("2"));
-        clica(t.btAnalisar);
+        calcula_financiamento(t);
         EXPECT_TRUE(dialogos.shown.empty());
         EXPECT_EQ(mostrado(t.lRes_Parcela), QStringLiteral("R$ 528,71"));
         EXPECT_TRUE(t.btAnalise->isVisible());

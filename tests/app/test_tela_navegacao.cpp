@@ -41,18 +41,6 @@ void confere(const app::TpTela& t, const Tela& esperado, const char* onde)
     EXPECT_EQ(t.btAnalise->isVisible(), esperado.btAnalise);
 }
 
-// The financing request of the reference figures, which has a report.
-void calcula_financiamento(app::TpTela& t)
-{
-    marca(t.ckPresente, true);
-    marca(t.ckQtde, true);
-    marca(t.ckJuros, true);
-    digita(t.edPresente, QStringLiteral("10000"));
-    digita(t.edQtde, QStringLiteral("24"));
-    digita(t.edJuros, QStringLiteral("2"));
-    clica(t.btAnalisar);
-}
-
 } // namespace
 
 class Navegacao : public TelaTest, public testing::WithParamInterface<bool> { };
