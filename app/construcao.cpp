@@ -76,9 +76,11 @@ Linha linha(const char* nome, QRgb cor, const char* nome_resultado, QWidget* par
     return l;
 }
 
-QLabel* rotulo_resultado(const char* nome, QWidget* parent)
+RotuloResultado* rotulo_resultado(const char* nome, QWidget* parent)
 {
-    auto* l = rotulo(nome, QString(), kTamanhoResultado, cores::Navy, parent);
+    auto* l = cria<RotuloResultado>(nome, parent);
+    l->setFont(fonte(kTamanhoResultado));
+    cor_texto(l, cores::Navy);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setContentsMargins(0, 0, 15, 0);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);

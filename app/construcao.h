@@ -3,6 +3,7 @@
 // with its form name as objectName, fonts are given in pixels, colours as the
 // look's ARGB values.
 #include "app/retangulo.h"
+#include "app/rotulo_resultado.h"
 
 #include <QColor>
 #include <QLabel>
@@ -39,14 +40,14 @@ Painel painel(const char* nome, const char* nome_fundo, QRgb fundo, QRgb borda, 
 
 // A row of a calculator: the inputs from left to right in `entradas`, and a
 // result label lying over the whole row, right-aligned, that lets clicks
-// through to the controls below it.
+// through to the controls below it (its caption is the builder's to set).
 struct Linha {
     Retangulo* fundo = nullptr;
     QHBoxLayout* entradas = nullptr;
-    QLabel* resultado = nullptr;
+    RotuloResultado* resultado = nullptr;
 };
 Linha linha(const char* nome, QRgb cor, const char* nome_resultado, QWidget* parent);
-QLabel* rotulo_resultado(const char* nome, QWidget* parent);
+RotuloResultado* rotulo_resultado(const char* nome, QWidget* parent);
 
 // A strip of colour that carries a banner or a title.
 Retangulo* faixa(const char* nome, QRgb cor, int altura, QWidget* parent);

@@ -11,8 +11,8 @@
 #include "calc/pedido.h"
 #include "calc/tabela_sac.h"
 #include "calc/validacao.h"
-#include "sheet/report_filler.h"
-#include "sheet/workbook.h"
+#include "sheet/fill/report_filler.h"
+#include "sheet/model/workbook.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -20,8 +20,10 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -31,7 +33,6 @@ class QPlainTextEdit;
 class QRadioButton;
 class QScrollArea;
 class QSpinBox;
-class QStandardItemModel;
 class QTableView;
 
 namespace widgets {
@@ -45,9 +46,32 @@ namespace calc {
 class CalculoCore;
 }
 
+namespace storage {
+struct Secao;
+}
+
 namespace app {
 
 class Retangulo;
+class TabelaSimulacoes;
+
+// The controls of one calculator, built once with its panel; every handler
+// that works on "the calculator in view" looks its controls up here. The
+// five values are in the order PV, n, i, PMT, FV. The SAC has no marks, no
+// PMT or FV edit and no result label per value.
+struct Controles_Calculadora {
+    uint8_t tipo = 0; // Tipo_Calculo
+    QWidget* painel = nullptr;
+    Retangulo* fundo = nullptr;
+    std::array<QCheckBox*, 5> marcas{};
+    std::array<widgets::MoneyEdit*, 5> edits{};
+    std::array<QWidget*, 5> companheiros{}; // shown and hidden with the edit: currency, rate unit, "meses"
+    std::array<QLabel*, 5> resultados{};
+    std::vector<QLabel*> rotulos_resultado; // every result label of the panel, captions included
+    QRadioButton *mes = nullptr, *ano = nullptr;
+    Retangulo* faixa_banner = nullptr; // the strip under the banner, when the banner has one
+    widgets::HtmlBanner* banner = nullptr;
+};
 
 // What the window takes from its surroundings at creation, so a test can
 // replace it: the screen it opens on, the embedded calculation workbook and
@@ -56,6 +80,7 @@ struct OpcoesTela {
     std::optional<QSize> tamanho_tela; // available screen size; default: the primary screen's
     std::optional<QString> texto_core; // Base64 text of "Core.xlsx"; default: the embedded one
     std::optional<QString> pasta_programa; // default: the executable's folder
+    std::optional<QString> pasta_documentos; // default: the user's documents folder
 };
 
 class TpTela : public QMainWindow {
@@ -81,10 +106,6 @@ public:
     // Paints the whole window light (Modo 0) or dark (any other value);
     // Das_Definicoes is true only when the settings confirmation calls it.
     void Aplica_Tema(int Modo, bool Das_Definicoes);
-
-    // --- saved calculations ------------------------------------------------------
-    void Confirma_Gravacao();   // confirm button on the save screen
-    void Confirma_Recuperacao(); // confirm button on the list screen
 
     // --- screens, side menu and banners ------------------------------------------
     void Exibir_Menu();
@@ -132,6 +153,21 @@ public:
                         int wModo);
     void Limpa_Labels();
     void Colocar_Mensagem(int wModo);
+
+    // --- saved calculations ----------------------------------------------------
+    void btSalvarClick();
+    void btLerClick();
+    void btApagarClick();
+    // What confirming does on the save screen and on the list screen.
+    void Confirma_Gravacao();
+    void Confirma_Recuperacao();
+    // Writes the inputs of the calculator in view (or the one the save screen
+    // covers) to `nome` (a file name with its suffix) in the data folder.
+    void Grava_Simulacao(const QString& nome, const QString& comentarios);
+    // Reads a saved calculation into the calculator in view (or the one the
+    // list covers): `Arquivo` with named saves, the calculator's one file
+    // without them.
+    void Recupera_Dados(bool wExibir_Mensagem, const QString& Arquivo);
 
     // The last SAC schedule and the calculation workbook, as the last request left them.
     const calc::TabelaSAC& Tabela_SAC() const { return tbSAC; }
@@ -257,7 +293,7 @@ public:
     Retangulo *rtRecuperar = nullptr, *Rectangle65 = nullptr;
     QLabel* Label50 = nullptr;
     QTableView* wwDataGrid1 = nullptr;
-    QStandardItemModel* VirtualTable1 = nullptr;
+    TabelaSimulacoes* VirtualTable1 = nullptr;
     widgets::HtmlBanner* msg_Restaurar = nullptr;
 
 protected:
@@ -283,18 +319,23 @@ private:
 
     // The settings branch of the confirm button; throws what it cannot write.
     void Confirma_Definicoes();
+    void Liga_Simulacoes();
 
     // Start-up and release.
     void FormCreate();
     void FormDestroy();
     QString Texto_Instrucoes() const;
     QSize Tamanho_Tela() const;
+    // Sets Pasta_Dados and creates it; warns once when it cannot be created
+    // or written, since nothing could then be saved.
+    void Prepara_Pasta_Dados();
     void Carrega_Workbook_Calculo();
 
     // The three calculator entries differ only in these values.
     void Abre_Calculadora(QWidget* painel, Retangulo* retangulo, const QString& padrao, const QString& arquivo);
-    // One mark changed: the row's edit and its companion follow it.
-    void Marca_Alterada(QCheckBox* marca, widgets::MoneyEdit* edit, QWidget* companheiro);
+    // Mark `valor` (0 PV .. 4 FV) of calculator `tipo` changed: the row's edit
+    // and its companion follow it.
+    void Marca_Alterada(uint8_t tipo, int valor);
     // Shows a refusal of the marked values and focuses the offending edit of
     // the calculator `tipo`; false when there is nothing to refuse.
     bool Valida_Campo(const calc::Recusa& recusa, uint8_t tipo);
@@ -314,11 +355,20 @@ private:
     void Zera_Tags();
     int Calculadora_Visivel() const; // Tipo_Calculo of the calculator panel showing, 0 for none
     QWidget* Painel_Calculadora(int tipo) const;
+    // The controls of calculator `tipo` (1 financing, 2 SAC, 3 investment).
+    const Controles_Calculadora& Calculadora(int tipo) const;
+
+    // Saved calculations: a calculator's inputs to and from a file section,
+    // and withdrawing its results after a recovery.
+    storage::Secao Secao_Tela(int tipo) const;
+    void Coloca_Secao(const storage::Secao& secao);
+    void Retira_Resultados(int tipo);
 
     widgets::DialogService& dialogs_;
     QHash<const QObject*, void (TpTela::*)()> cliques_menu_; // menu parts and their handlers
     QSet<const QObject*> edits_calculo_; // the thirteen calculator edits
     OpcoesTela opcoes_;
+    std::array<Controles_Calculadora, 3> calculadoras_; // by Tipo_Calculo - 1, filled as the panels are built
 
     // Long-lived objects.
     sheet::Workbook wXLS;

@@ -50,41 +50,14 @@ calc::CalculoCore& TpTela::Core()
 
 bool TpTela::Le_Painel(calc::Pedido& p) const
 {
-    struct Painel {
-        const QWidget* painel;
-        uint8_t tipo;
-        const widgets::MoneyEdit *pv, *n, *i, *pmt, *fv;
-        const QCheckBox* marcas[5];
-        const QRadioButton* mes;
-    };
-    const Painel paineis[] = {
-        {lay_Price,
-         calc::Financiamento,
-         edPresente,
-         edQtde,
-         edJuros,
-         edParcela,
-         edFuturo,
-         {ckPresente, ckQtde, ckJuros, ckParcela, ckFuturo},
-         Mes_Price},
-        {Lay_SAC, calc::SAC, edPresente_SAC, edQtde_SAC, edJuros_SAC, nullptr, nullptr, {}, Mes_SAC},
-        {Lay_Investimento,
-         calc::Investimento,
-         edPresente_Inv,
-         edQtde_Inv,
-         edJuros_Inv,
-         edParcela_Inv,
-         edFuturo_Inv,
-         {ckPresente_Inv, ckQtde_Inv, ckJuros_Inv, ckParcela_Inv, ckFuturo_Inv},
-         Mes_Invest},
-    };
-    for (const Painel& c : paineis) {
+    // The panels are looked at in the order financing, SAC, investment.
+    for (const Controles_Calculadora& c : calculadoras_) {
         if (!Visivel(c.painel))
             continue;
         p.Tipo_Calculo = c.tipo;
-        p.vPresente = c.pv->floatValue();
-        p.vQtde = c.n->intValue();
-        const double taxa = c.i->floatValue();
+        p.vPresente = c.edits[0]->floatValue();
+        p.vQtde = c.edits[1]->intValue();
+        const double taxa = c.edits[2]->floatValue();
         if (c.mes->isChecked()) {
             p.vJuros = taxa;
             p.vJuros_Anual = calc::Juros_Anual(taxa);
@@ -92,48 +65,36 @@ bool TpTela::Le_Painel(calc::Pedido& p) const
             p.vJuros_Anual = taxa;
             p.vJuros = calc::Juros_Mensal(taxa);
         }
-        p.vParcela = c.pmt ? c.pmt->floatValue() : 0.0;
-        p.vFuturo = c.fv ? c.fv->floatValue() : 0.0;
-        if (c.tipo == calc::SAC) {
-            p.Sel_Presente = p.Sel_Qtde = p.Sel_Juros = true;
-            p.Sel_Parcela = p.Sel_Futuro = false;
-        } else {
-            p.Sel_Presente = c.marcas[0]->isChecked();
-            p.Sel_Qtde = c.marcas[1]->isChecked();
-            p.Sel_Juros = c.marcas[2]->isChecked();
-            p.Sel_Parcela = c.marcas[3]->isChecked();
-            p.Sel_Futuro = c.marcas[4]->isChecked();
-        }
+        p.vParcela = c.edits[3] ? c.edits[3]->floatValue() : 0.0;
+        p.vFuturo = c.edits[4] ? c.edits[4]->floatValue() : 0.0;
+        // Without marks (SAC) PV, n and i are the known values.
+        bool* const marcas[] = {&p.Sel_Presente, &p.Sel_Qtde, &p.Sel_Juros, &p.Sel_Parcela, &p.Sel_Futuro};
+        for (std::size_t k = 0; k < c.marcas.size(); ++k)
+            *marcas[k] = c.marcas[k] ? c.marcas[k]->isChecked() : k < 3;
         p.vCoeficiente = 0;
         return true;
     }
     return false;
 }
 
+namespace {
+
+// Where a value of the request sits in a calculator's table; -1 for none.
+int posicao(calc::Campo campo)
+{
+    return campo == calc::Campo::Nenhum ? -1 : static_cast<int>(campo) - static_cast<int>(calc::Campo::Presente);
+}
+
+} // namespace
+
 bool TpTela::Valida_Campo(const calc::Recusa& recusa, uint8_t tipo)
 {
     if (!recusa.recusada())
         return false;
     dialogs_.warning(recusa.mensagem);
-    // The edit of the refused value, per calculator (financing, SAC, investment).
-    const auto edit = [&]() -> QWidget* {
-        const int k = tipo == calc::SAC ? 1 : tipo == calc::Investimento ? 2 : 0;
-        switch (recusa.foco) {
-        case calc::Campo::Presente:
-            return std::array<QWidget*, 3>{edPresente, edPresente_SAC, edPresente_Inv}[k];
-        case calc::Campo::Qtde:
-            return std::array<QWidget*, 3>{edQtde, edQtde_SAC, edQtde_Inv}[k];
-        case calc::Campo::Juros:
-            return std::array<QWidget*, 3>{edJuros, edJuros_SAC, edJuros_Inv}[k];
-        case calc::Campo::Parcela:
-            return std::array<QWidget*, 3>{edParcela, edParcela, edParcela_Inv}[k];
-        case calc::Campo::Futuro:
-            return std::array<QWidget*, 3>{edFuturo, edFuturo, edFuturo_Inv}[k];
-        case calc::Campo::Nenhum:
-            break;
-        }
-        return nullptr;
-    }();
+    // The edit of the refused value in the calculator of the request.
+    const int k = posicao(recusa.foco);
+    QWidget* edit = k < 0 ? nullptr : Calculadora(tipo).edits[k];
     if (edit && Pode_Focar(edit))
         edit->setFocus();
     return true;
@@ -155,10 +116,9 @@ void TpTela::btAnalisarClick()
     if (const calc::Recusa r = calc::Verifica_Codigo(p); r.recusada()) {
         dialogs_.warning(r.mensagem);
         // The investment asks for the value it cannot do without.
-        if (r.marcar == calc::Campo::Juros)
-            ckJuros_Inv->setChecked(true);
-        else if (r.marcar == calc::Campo::Qtde)
-            ckQtde_Inv->setChecked(true);
+        if (const int k = posicao(r.marcar); k >= 0)
+            if (QCheckBox* marca = Calculadora(p.Tipo_Calculo).marcas[k])
+                marca->setChecked(true);
         return;
     }
     if (Valida_Campo(calc::Verifica_Campos(p), p.Tipo_Calculo))
@@ -181,13 +141,8 @@ void TpTela::btAnalisarClick()
 void TpTela::Resolve(calc::Pedido& p)
 {
     // No edit keeps the focus: it goes to the rate unit in use.
-    const auto unidade = [&](QRadioButton* mes, QRadioButton* ano) { (mes->isChecked() ? mes : ano)->setFocus(); };
-    if (p.Tipo_Calculo == calc::Financiamento)
-        unidade(Mes_Price, Ano_Price);
-    else if (p.Tipo_Calculo == calc::SAC)
-        unidade(Mes_SAC, Ano_SAC);
-    else
-        unidade(Mes_Invest, Ano_Invest);
+    const Controles_Calculadora& c = Calculadora(p.Tipo_Calculo);
+    (c.mes->isChecked() ? c.mes : c.ano)->setFocus();
 
     if (p.Tipo_Calculo == calc::SAC) {
         calc::Monta_Tabela_SAC(p, tbSAC);

@@ -65,11 +65,14 @@ void TpTela::Liga_Eventos()
     for (const auto& [marca, handler] : marcas)
         connect(marca, &QCheckBox::toggled, this, handler);
 
-    for (widgets::MoneyEdit* ed : {edPresente, edQtde, edJuros, edParcela, edFuturo, edPresente_SAC, edQtde_SAC,
-                                   edJuros_SAC, edPresente_Inv, edQtde_Inv, edJuros_Inv, edParcela_Inv, edFuturo_Inv}) {
-        connect(ed, &QLineEdit::textChanged, this, &TpTela::edPresenteChange);
-        edits_calculo_.insert(ed);
-        ed->installEventFilter(this);
+    for (const Controles_Calculadora& c : calculadoras_) {
+        for (widgets::MoneyEdit* ed : c.edits) {
+            if (!ed)
+                continue;
+            connect(ed, &QLineEdit::textChanged, this, &TpTela::edPresenteChange);
+            edits_calculo_.insert(ed);
+            ed->installEventFilter(this);
+        }
     }
     // A switch between "mês" and "ano" withdraws the results like typing does.
     for (QRadioButton* unidade : {Mes_Price, Mes_SAC, Mes_Invest})
@@ -78,37 +81,41 @@ void TpTela::Liga_Eventos()
         connect(unidade, &QRadioButton::clicked, this, &TpTela::edPresenteChange);
 }
 
+const Controles_Calculadora& TpTela::Calculadora(int tipo) const
+{
+    Q_ASSERT(tipo >= calc::Financiamento && tipo <= calc::Investimento);
+    return calculadoras_.at(tipo - 1);
+}
+
 int TpTela::Selecionou_3() const
 {
-    const auto conta = [](std::initializer_list<const QCheckBox*> marcas) {
-        int n = 0;
-        for (const QCheckBox* m : marcas)
-            n += m->isChecked() ? 1 : 0;
-        return n;
-    };
     int total = 0;
-    if (Visivel(lay_Price) || Tag(Lay_Recuperar) == calc::Financiamento)
-        total += conta({ckPresente, ckQtde, ckJuros, ckParcela, ckFuturo});
-    if (Visivel(Lay_Investimento) || Tag(Lay_Recuperar) == calc::Investimento)
-        total += conta({ckPresente_Inv, ckQtde_Inv, ckJuros_Inv, ckParcela_Inv, ckFuturo_Inv});
-    if (Visivel(Lay_SAC))
+    // The compound-interest calculator in view, or whose saved calculations are listed.
+    for (const Controles_Calculadora& c : calculadoras_) {
+        if (c.tipo == calc::SAC || !(Visivel(c.painel) || Tag(Lay_Recuperar) == c.tipo))
+            continue;
+        for (const QCheckBox* m : c.marcas)
+            total += m->isChecked() ? 1 : 0;
+    }
+    if (Visivel(Calculadora(calc::SAC).painel))
         total = 3; // PV, n and i are always the SAC's inputs
     return total;
 }
 
 void TpTela::Limpa_Tela()
 {
-    const auto zera = [](std::initializer_list<widgets::MoneyEdit*> valores, widgets::MoneyEdit* qtde) {
-        for (widgets::MoneyEdit* ed : valores)
-            ed->setFloatValue(0.0);
-        qtde->setIntValue(0);
-    };
-    if (Visivel(lay_Price))
-        zera({edPresente, edJuros, edParcela, edFuturo}, edQtde);
-    if (Visivel(Lay_SAC))
-        zera({edPresente_SAC, edJuros_SAC}, edQtde_SAC);
-    if (Visivel(Lay_Investimento))
-        zera({edPresente_Inv, edJuros_Inv, edParcela_Inv, edFuturo_Inv}, edQtde_Inv);
+    for (const Controles_Calculadora& c : calculadoras_) {
+        if (!Visivel(c.painel))
+            continue;
+        for (std::size_t k = 0; k < c.edits.size(); ++k) {
+            if (!c.edits[k])
+                continue;
+            if (k == 1)
+                c.edits[k]->setIntValue(0); // n
+            else
+                c.edits[k]->setFloatValue(0.0);
+        }
+    }
 }
 
 bool TpTela::Pode_Focar(const QWidget* w) const
@@ -116,12 +123,14 @@ bool TpTela::Pode_Focar(const QWidget* w) const
     return w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus;
 }
 
-void TpTela::Marca_Alterada(QCheckBox* marca, widgets::MoneyEdit* edit, QWidget* companheiro)
+void TpTela::Marca_Alterada(uint8_t tipo, int valor)
 {
     Limpa_Labels();
-    const bool conhecido = marca->isChecked();
+    const Controles_Calculadora& c = Calculadora(tipo);
+    widgets::MoneyEdit* edit = c.edits[valor];
+    const bool conhecido = c.marcas[valor]->isChecked();
     edit->setVisible(conhecido);
-    if (companheiro)
+    if (QWidget* companheiro = c.companheiros[valor])
         companheiro->setVisible(conhecido);
     if (conhecido && Pode_Focar(edit))
         edit->setFocus();
@@ -129,43 +138,43 @@ void TpTela::Marca_Alterada(QCheckBox* marca, widgets::MoneyEdit* edit, QWidget*
 
 void TpTela::ckPresenteChange()
 {
-    Marca_Alterada(ckPresente, edPresente, lbPresente);
+    Marca_Alterada(calc::Financiamento, 0);
 }
 void TpTela::ckQtdeChange()
 {
-    Marca_Alterada(ckQtde, edQtde, nullptr);
+    Marca_Alterada(calc::Financiamento, 1);
 }
 void TpTela::ckJurosChange()
 {
-    Marca_Alterada(ckJuros, edJuros, lyJuros_Price);
+    Marca_Alterada(calc::Financiamento, 2);
 }
 void TpTela::ckParcelaChange()
 {
-    Marca_Alterada(ckParcela, edParcela, lbParcela);
+    Marca_Alterada(calc::Financiamento, 3);
 }
 void TpTela::ckFuturoChange()
 {
-    Marca_Alterada(ckFuturo, edFuturo, lbFuturo);
+    Marca_Alterada(calc::Financiamento, 4);
 }
 void TpTela::ckPresente_InvChange()
 {
-    Marca_Alterada(ckPresente_Inv, edPresente_Inv, lbPresente_Inv);
+    Marca_Alterada(calc::Investimento, 0);
 }
 void TpTela::ckQtde_InvChange()
 {
-    Marca_Alterada(ckQtde_Inv, edQtde_Inv, lbResgate_Periodo);
+    Marca_Alterada(calc::Investimento, 1);
 }
 void TpTela::ckJuros_InvChange()
 {
-    Marca_Alterada(ckJuros_Inv, edJuros_Inv, lyJuros_Inv);
+    Marca_Alterada(calc::Investimento, 2);
 }
 void TpTela::ckParcela_InvChange()
 {
-    Marca_Alterada(ckParcela_Inv, edParcela_Inv, lbParcela_Inv);
+    Marca_Alterada(calc::Investimento, 3);
 }
 void TpTela::ckFuturo_InvChange()
 {
-    Marca_Alterada(ckFuturo_Inv, edFuturo_Inv, lbFuturo_Inv);
+    Marca_Alterada(calc::Investimento, 4);
 }
 
 void TpTela::edPresenteChange()

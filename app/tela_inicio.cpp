@@ -4,6 +4,7 @@
 
 #include "calc/definicoes.h"
 #include "calc/fabricante.h"
+#include "widgets/dialog_service.h"
 #include "widgets/html_banner.h"
 #include "widgets/image_button.h"
 #include "widgets/money_edit.h"
@@ -13,11 +14,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 
 namespace app {
 
@@ -34,6 +39,24 @@ const QString kBannerRestaurar = QStringLiteral(
     "<P align=\"center\"><FONT color=\"#FFFFFF\">Selecione o nome dos dados que devem ser recuperados e clique em "
     "<A href=\"confirmacao\"><IMG src=\"Confirmacao\" width=\"40\" height=\"40\"></A> para restaurá-los</P>");
 
+// Why `pasta` cannot hold the program's files, in the system's words; empty
+// when it exists (or was just created, with any missing parents) and a file
+// can be written in it.
+QString Motivo_Pasta_Inutil(const QString& pasta)
+{
+    std::error_code erro;
+    const std::filesystem::path caminho(QFile::encodeName(pasta).toStdString());
+    std::filesystem::create_directories(caminho, erro);
+    if (!erro && !std::filesystem::is_directory(caminho, erro) && !erro)
+        erro = std::make_error_code(std::errc::not_a_directory);
+    if (erro)
+        return QString::fromLocal8Bit(erro.message());
+    QTemporaryFile teste(QDir(pasta).filePath(QStringLiteral("gravacao-XXXXXX.tmp")));
+    if (!teste.open())
+        return teste.errorString();
+    return {};
+}
+
 } // namespace
 
 TpTela::TpTela(widgets::DialogService& dialogs, const OpcoesTela& opcoes, QWidget* parent)
@@ -45,6 +68,7 @@ TpTela::TpTela(widgets::DialogService& dialogs, const OpcoesTela& opcoes, QWidge
     Monta_Tela();
     Liga_Eventos();
     Liga_Eventos_Definicoes();
+    Liga_Simulacoes();
     Descreve_Botoes();
     FormCreate();
 }
@@ -99,6 +123,20 @@ QString TpTela::Texto_Instrucoes() const
         + QStringLiteral("</FONT><BR>");
 }
 
+void TpTela::Prepara_Pasta_Dados()
+{
+    const QString documentos
+        = opcoes_.pasta_documentos.value_or(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    calc::Pasta_Dados = QDir(documentos).filePath(QStringLiteral("QUANTIVO"));
+    const QString motivo = Motivo_Pasta_Inutil(calc::Pasta_Dados);
+    if (motivo.isEmpty())
+        return;
+    dialogs_.warning(QStringLiteral("Não foi possível criar ou gravar a pasta de dados deste aplicativo:\r\n")
+                     + QDir::toNativeSeparators(calc::Pasta_Dados) + QStringLiteral("\r\n(") + motivo
+                     + QStringLiteral(")\r\n\r\nAs definições e os cálculos não poderão ser salvos nesta sessão; o "
+                                      "restante do aplicativo funciona normalmente."));
+}
+
 void TpTela::FormCreate()
 {
     // The designed size, centred on the screen (or as much of it as fits).
@@ -116,10 +154,7 @@ void TpTela::FormCreate()
     df_Auto->hide();
     btPrint->show();
 
-    calc::Pasta_Dados = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                            .filePath(QStringLiteral("QUANTIVO"));
-    if (!QDir(calc::Pasta_Dados).exists())
-        QDir().mkpath(calc::Pasta_Dados);
+    Prepara_Pasta_Dados();
 
     Label10->setText(QStringLiteral("Quantivo (versão 1.0.23  Win64)"));
 

@@ -77,9 +77,10 @@ void TpTela::Monta_Tela()
 
     // Every panel sits in the same cell: only one shows at a time. The
     // calculators, the settings, saving and the list keep their own size in
-    // the middle of the area; the preview and the information fill it.
+    // the middle of the area; the preview and the information fill it, edge
+    // to edge (the information keeps its own margins).
     auto* grade = new QGridLayout(conteudo);
-    grade->setContentsMargins(10, 10, 10, 10);
+    grade->setContentsMargins(0, 0, 0, 0);
     Monta_Price();
     Monta_SAC();
     Monta_Investimento();

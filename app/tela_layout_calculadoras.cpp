@@ -129,12 +129,15 @@ struct Compostos {
 };
 
 // Five rows (PV, n, i, PMT, FV), each a mark, its edit and the edit's
-// companion, with the banner strip below them.
-void monta_compostos(TpTela& t, const Compostos& c)
+// companion, with the banner strip below them. Returns the calculator's
+// table of controls.
+Controles_Calculadora monta_compostos(TpTela& t, const Compostos& c, uint8_t tipo)
 {
+    Controles_Calculadora k;
+    k.tipo = tipo;
     const Painel p = painel(c.painel.nome, c.fundo.nome, c.cor, c.borda, c.titulo.nome, c.texto_titulo, &t);
-    t.*c.painel.membro = p.layout;
-    t.*c.fundo.membro = p.fundo;
+    k.painel = t.*c.painel.membro = p.layout;
+    k.fundo = t.*c.fundo.membro = p.fundo;
     t.*c.titulo.membro = p.titulo;
     p.layout->setFixedSize(kPainel);
     int m = 0;
@@ -144,6 +147,7 @@ void monta_compostos(TpTela& t, const Compostos& c)
         t.*c.linhas[i].membro = l.fundo;
         t.*c.resultados[i].membro = l.resultado;
         QCheckBox* ck = t.*c.marcas[i].membro = marca(c.marcas[i].nome, c.textos[i], l.fundo);
+        l.resultado->setLegenda(ck);
         l.entradas->addWidget(ck);
         l.entradas->addStretch(1);
         MoneyEdit* ed = nullptr;
@@ -152,7 +156,7 @@ void monta_compostos(TpTela& t, const Compostos& c)
             l.entradas->addWidget(ed);
             if (c.unidade_qtde.nome) {
                 QLabel* meses = rotulo(c.unidade_qtde.nome, QStringLiteral("meses"), kTexto, cores::Preto, l.fundo);
-                t.*c.unidade_qtde.membro = meses;
+                k.companheiros[i] = t.*c.unidade_qtde.membro = meses;
                 l.entradas->addWidget(meses);
             } else {
                 l.entradas->addSpacing(kLarguraMoeda + l.entradas->spacing());
@@ -162,26 +166,33 @@ void monta_compostos(TpTela& t, const Compostos& c)
             l.entradas->addWidget(ed);
             QWidget* unidade = unidade_juros(c.ly_juros.nome, c.mes.nome, c.ano.nome, c.grupo.nome, t.*c.mes.membro,
                                              t.*c.ano.membro, t.*c.grupo.membro, l.fundo);
-            t.*c.ly_juros.membro = unidade;
+            k.companheiros[i] = t.*c.ly_juros.membro = unidade;
+            k.mes = t.*c.mes.membro;
+            k.ano = t.*c.ano.membro;
             l.entradas->addWidget(unidade);
         } else {
             ed = edit_valor(c.edits[i].nome, l.fundo);
             l.entradas->addWidget(ed);
             QLabel* simbolo = t.*c.moedas[m].membro = moeda(c.moedas[m].nome, l.fundo);
+            k.companheiros[i] = simbolo;
             l.entradas->addWidget(simbolo);
             ++m;
         }
-        t.*c.edits[i].membro = ed;
+        k.marcas[i] = ck;
+        k.edits[i] = t.*c.edits[i].membro = ed;
+        k.resultados[i] = l.resultado;
+        k.rotulos_resultado.push_back(l.resultado);
         l.resultado->raise();
         p.corpo->addWidget(l.fundo);
     }
 
-    Retangulo* faixa_banner = t.*c.faixa.membro = faixa(c.faixa.nome, c.cor, 0, p.fundo);
-    auto* v = new QVBoxLayout(faixa_banner);
+    k.faixa_banner = t.*c.faixa.membro = faixa(c.faixa.nome, c.cor, 0, p.fundo);
+    auto* v = new QVBoxLayout(k.faixa_banner);
     v->setContentsMargins(4, 2, 4, 2);
-    widgets::HtmlBanner* b = t.*c.banner.membro = banner(c.banner.nome, faixa_banner);
-    v->addWidget(b);
-    p.corpo->addWidget(faixa_banner, 1);
+    k.banner = t.*c.banner.membro = banner(c.banner.nome, k.faixa_banner);
+    v->addWidget(k.banner);
+    p.corpo->addWidget(k.faixa_banner, 1);
+    return k;
 }
 
 } // namespace
@@ -194,7 +205,7 @@ void monta_compostos(TpTela& t, const Compostos& c)
 
 void TpTela::Monta_Price()
 {
-    monta_compostos(
+    calculadoras_[calc::Financiamento - 1] = monta_compostos(
         *this,
         Compostos{CONTROLE(lay_Price),
                   CONTROLE(rt_Price),
@@ -217,12 +228,13 @@ void TpTela::Monta_Price()
                   CONTROLE(Ano_Price),
                   CONTROLE(pPrice),
                   CONTROLE(rt_Price_msg),
-                  CONTROLE(msg_Price)});
+                  CONTROLE(msg_Price)},
+        calc::Financiamento);
 }
 
 void TpTela::Monta_Investimento()
 {
-    monta_compostos(
+    calculadoras_[calc::Investimento - 1] = monta_compostos(
         *this,
         Compostos{CONTROLE(Lay_Investimento),
                   CONTROLE(Rt_Investimento),
@@ -247,7 +259,8 @@ void TpTela::Monta_Investimento()
                   CONTROLE(Ano_Invest),
                   CONTROLE(pINV),
                   CONTROLE(rt_Investimento_msg),
-                  CONTROLE(msg_Investimento)});
+                  CONTROLE(msg_Investimento)},
+        calc::Investimento);
 }
 
 #undef CONTROLE
@@ -298,6 +311,7 @@ void TpTela::Monta_SAC()
     lRes_Inicial_SACp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lRes_Inicial_SACp->setContentsMargins(0, 0, 0, 0);
     lRes_Inicial_SACp->setText(QStringLiteral("Primeira parcela:"));
+    inicial.resultado->setLegenda(lRes_Inicial_SACp);
     inicial.entradas->addWidget(lRes_Inicial_SACp);
     inicial.entradas->addStretch(1);
 
@@ -308,6 +322,7 @@ void TpTela::Monta_SAC()
     lRes_Final_SACp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lRes_Final_SACp->setContentsMargins(0, 0, 0, 0);
     lRes_Final_SACp->setText(QStringLiteral("Última parcela:"));
+    final_.resultado->setLegenda(lRes_Final_SACp);
     final_.entradas->addWidget(lRes_Final_SACp);
     final_.entradas->addStretch(1);
 
@@ -318,6 +333,17 @@ void TpTela::Monta_SAC()
 
     msg_SAC = banner("msg_SAC", p.fundo);
     p.corpo->addWidget(msg_SAC, 1);
+
+    Controles_Calculadora& k = calculadoras_[calc::SAC - 1];
+    k.tipo = calc::SAC;
+    k.painel = Lay_SAC;
+    k.fundo = Ret_SAC;
+    k.edits = {edPresente_SAC, edQtde_SAC, edJuros_SAC, nullptr, nullptr};
+    k.companheiros = {lbPresente_SAC, nullptr, lyJuros_SAC, nullptr, nullptr};
+    k.rotulos_resultado = {lRes_Inicial_SACp, lRes_Inicial_SAC, lRes_Final_SACp, lRes_Final_SAC};
+    k.mes = Mes_SAC;
+    k.ano = Ano_SAC;
+    k.banner = msg_SAC;
 }
 
 } // namespace app

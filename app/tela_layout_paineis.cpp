@@ -2,6 +2,7 @@
 // the settings, saving a calculation and the list of saved calculations.
 #include "app/construcao.h"
 #include "app/cores.h"
+#include "app/tabela_simulacoes.h"
 #include "app/tela.h"
 #include "widgets/html_banner.h"
 #include "widgets/picture_container.h"
@@ -15,7 +16,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -255,17 +255,15 @@ void TpTela::Monta_Recuperar()
     Label50 = p.titulo;
     Lay_Recuperar->setFixedSize(619, 330);
 
-    VirtualTable1 = cria<QStandardItemModel>("VirtualTable1", 0, 5, this);
-    VirtualTable1->setHorizontalHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Data"),
-                                              QStringLiteral("Hora"), QStringLiteral("Comentários"),
-                                              QStringLiteral("vArquivo")});
+    VirtualTable1 = cria<TabelaSimulacoes>("VirtualTable1", this);
     wwDataGrid1 = cria<QTableView>("wwDataGrid1", p.fundo);
     wwDataGrid1->setModel(VirtualTable1);
     wwDataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     wwDataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     wwDataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     wwDataGrid1->setWordWrap(true);
-    wwDataGrid1->setFont(fonte(14));
+    // Small enough for a date to fit its 75-pixel column.
+    wwDataGrid1->setFont(fonte(12));
     wwDataGrid1->horizontalHeader()->setFont(fonte(14));
     wwDataGrid1->verticalHeader()->setFont(fonte(14));
     wwDataGrid1->verticalHeader()->setDefaultSectionSize(50);
@@ -276,7 +274,7 @@ void TpTela::Monta_Recuperar()
     const int larguras[4] = {140, 75, 75, 300};
     for (int c = 0; c < 4; ++c)
         wwDataGrid1->setColumnWidth(c, larguras[c]);
-    wwDataGrid1->setColumnHidden(4, true);
+    wwDataGrid1->setColumnHidden(TabelaSimulacoes::vArquivo, true);
     p.corpo->addWidget(wwDataGrid1, 1);
 
     Rectangle65 = faixa_banner("Rectangle65", cores::Salvar, 65, msg_Restaurar, "msg_Restaurar", p.fundo);

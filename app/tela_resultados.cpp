@@ -65,42 +65,27 @@ void TpTela::Coloca_Valores(bool tRes_Presente, bool tRes_Qtde, bool tRes_Juros,
         return;
     }
 
-    const bool inv = wModo == calc::Investimento;
-    const struct {
-        QLabel* rotulo;
-        const QCheckBox* marca;
-        bool calculado;
-        QString texto;
-    } valores[] = {
-        {inv ? lRes_Presente_Inv : lRes_Presente, inv ? ckPresente_Inv : ckPresente, tRes_Presente,
-         Ret_VLR(vRes_Presente)},
-        {inv ? lRes_Qtde_Inv : lRes_Qtde, inv ? ckQtde_Inv : ckQtde, tRes_Qtde,
-         calc::Formata_Numero(vRes_Qtde, QStringLiteral("##,##0"))},
-        {inv ? lRes_Juros_Inv : lRes_Juros, inv ? ckJuros_Inv : ckJuros, tRes_Juros, Ret_PER(vRes_Juros)},
-        {inv ? lRes_Parcela_Inv : lRes_Parcela, inv ? ckParcela_Inv : ckParcela, tRes_Parcela, Ret_VLR(vRes_Parcela)},
-        {inv ? lRes_Futuro_Inv : lRes_Futuro, inv ? ckFuturo_Inv : ckFuturo, tRes_Futuro, Ret_VLR(vRes_Futuro)},
-    };
+    const Controles_Calculadora& c = Calculadora(wModo);
+    const bool calculados[] = {tRes_Presente, tRes_Qtde, tRes_Juros, tRes_Parcela, tRes_Futuro};
+    const QString textos[] = {Ret_VLR(vRes_Presente), calc::Formata_Numero(vRes_Qtde, QStringLiteral("##,##0")),
+                              Ret_PER(vRes_Juros), Ret_VLR(vRes_Parcela), Ret_VLR(vRes_Futuro)};
     // A value the user marked as known keeps its edit in view.
-    for (const auto& v : valores) {
-        v.rotulo->setVisible(v.calculado && !v.marca->isChecked());
-        v.rotulo->setText(v.texto);
+    for (std::size_t k = 0; k < c.resultados.size(); ++k) {
+        c.resultados[k]->setVisible(calculados[k] && !c.marcas[k]->isChecked());
+        c.resultados[k]->setText(textos[k]);
     }
 }
 
 void TpTela::Limpa_Labels()
 {
-    const auto limpa = [](std::initializer_list<QLabel*> rotulos) {
-        for (QLabel* l : rotulos) {
+    for (const Controles_Calculadora& c : calculadoras_) {
+        if (!Visivel(c.painel))
+            continue;
+        for (QLabel* l : c.rotulos_resultado) {
             l->clear();
             l->hide();
         }
-    };
-    if (Visivel(lay_Price))
-        limpa({lRes_Presente, lRes_Qtde, lRes_Juros, lRes_Parcela, lRes_Futuro});
-    if (Visivel(Lay_SAC))
-        limpa({lRes_Inicial_SACp, lRes_Inicial_SAC, lRes_Final_SACp, lRes_Final_SAC});
-    if (Visivel(Lay_Investimento))
-        limpa({lRes_Presente_Inv, lRes_Qtde_Inv, lRes_Juros_Inv, lRes_Parcela_Inv, lRes_Futuro_Inv});
+    }
     Colocar_Mensagem(0);
     btAnalise->hide();
 }
@@ -108,29 +93,31 @@ void TpTela::Limpa_Labels()
 void TpTela::Colocar_Mensagem(int wModo)
 {
     const int marcados = Selecionou_3();
-    // The compound-interest banners: guidance, ready, too many or done.
-    const auto compostos = [&](widgets::HtmlBanner* banner, Retangulo* faixa, const Retangulo* painel) {
-        banner->setBold(false);
-        if (faixa->fill() != painel->fill())
-            faixa->setFill(painel->fill());
-        if (wModo != 0) {
-            banner->setHtml(kConcluido);
-        } else if (marcados < 3) {
-            banner->setHtml(kOrientacao);
-        } else if (marcados <= 4) {
-            banner->setHtml(kPronto);
-        } else {
-            banner->setBold(true);
-            banner->setHtml(kExcesso);
-            faixa->setFill(QColor::fromRgba(cores::Vermelho));
+    for (const Controles_Calculadora& c : calculadoras_) {
+        // The calculator in view, or whose saved calculations are listed.
+        if (!(Visivel(c.painel) || Tag(Lay_Recuperar) == c.tipo))
+            continue;
+        // The SAC has no marks: ready or done.
+        if (c.tipo == calc::SAC) {
+            c.banner->setHtml(wModo == 0 ? kPronto : kConcluido);
+            continue;
         }
-    };
-    if (Visivel(lay_Price) || Tag(Lay_Recuperar) == calc::Financiamento)
-        compostos(msg_Price, rt_Price_msg, rt_Price);
-    if (Visivel(Lay_SAC) || Tag(Lay_Recuperar) == calc::SAC)
-        msg_SAC->setHtml(wModo == 0 ? kPronto : kConcluido);
-    if (Visivel(Lay_Investimento) || Tag(Lay_Recuperar) == calc::Investimento)
-        compostos(msg_Investimento, rt_Investimento_msg, Rt_Investimento);
+        // The compound-interest banners: guidance, ready, too many or done.
+        c.banner->setBold(false);
+        if (c.faixa_banner->fill() != c.fundo->fill())
+            c.faixa_banner->setFill(c.fundo->fill());
+        if (wModo != 0) {
+            c.banner->setHtml(kConcluido);
+        } else if (marcados < 3) {
+            c.banner->setHtml(kOrientacao);
+        } else if (marcados <= 4) {
+            c.banner->setHtml(kPronto);
+        } else {
+            c.banner->setBold(true);
+            c.banner->setHtml(kExcesso);
+            c.faixa_banner->setFill(QColor::fromRgba(cores::Vermelho));
+        }
+    }
 }
 
 } // namespace app

@@ -1,9 +1,254 @@
+// Saved calculations: the save button and the save screen, the list of saved
+// calculations with recovering and deleting, and reading a file back into
+// its calculator. The file itself is storage/'s business.
+#include "app/tabela_simulacoes.h"
 #include "app/tela.h"
+
+#include "calc/definicoes.h"
+#include "calc/fabricante.h"
+#include "storage/simulacao_arquivo.h"
+#include "widgets/dialog_service.h"
+#include "widgets/image_button.h"
+#include "widgets/money_edit.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <array>
 
 namespace app {
 
-// The saved-calculation screens fill these in.
-void TpTela::Confirma_Gravacao() { }
-void TpTela::Confirma_Recuperacao() { }
+namespace {
+
+constexpr std::array<int, 3> kCalculadoras{calc::Financiamento, calc::SAC, calc::Investimento};
+
+// The controls of one calculator that a saved calculation touches: the
+// edits of PV, n, i, PMT and FV (SAC: the first three), their marks (none
+// for SAC) and the labels that show its results.
+struct Controles {
+    std::array<widgets::MoneyEdit*, 5> edits{};
+    std::array<QCheckBox*, 5> marcas{};
+    std::array<QLabel*, 5> resultados{};
+};
+
+Controles controles(const TpTela& t, int tipo)
+{
+    switch (tipo) {
+    case calc::Financiamento:
+        return {{t.edPresente, t.edQtde, t.edJuros, t.edParcela, t.edFuturo},
+                {t.ckPresente, t.ckQtde, t.ckJuros, t.ckParcela, t.ckFuturo},
+                {t.lRes_Presente, t.lRes_Qtde, t.lRes_Juros, t.lRes_Parcela, t.lRes_Futuro}};
+    case calc::SAC:
+        return {{t.edPresente_SAC, t.edQtde_SAC, t.edJuros_SAC},
+                {},
+                {t.lRes_Inicial_SACp, t.lRes_Inicial_SAC, t.lRes_Final_SACp, t.lRes_Final_SAC}};
+    case calc::Investimento:
+        return {{t.edPresente_Inv, t.edQtde_Inv, t.edJuros_Inv, t.edParcela_Inv, t.edFuturo_Inv},
+                {t.ckPresente_Inv, t.ckQtde_Inv, t.ckJuros_Inv, t.ckParcela_Inv, t.ckFuturo_Inv},
+                {t.lRes_Presente_Inv, t.lRes_Qtde_Inv, t.lRes_Juros_Inv, t.lRes_Parcela_Inv, t.lRes_Futuro_Inv}};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void TpTela::Liga_Simulacoes()
+{
+    connect(btSalvar, &widgets::ImageButton::clicked, this, &TpTela::btSalvarClick);
+    connect(btLer, &widgets::ImageButton::clicked, this, &TpTela::btLerClick);
+    connect(btApagar, &widgets::ImageButton::clicked, this, &TpTela::btApagarClick);
+}
+
+storage::Secao TpTela::Secao_Tela(int tipo) const
+{
+    const Controles c = controles(*this, tipo);
+    storage::Secao secao;
+    secao.tipo = tipo;
+    for (size_t i = 0; i < c.edits.size(); ++i) {
+        if (c.edits[i])
+            secao.valores[i] = c.edits[i]->floatValue();
+        if (c.marcas[i])
+            secao.marcas[i] = c.marcas[i]->isChecked();
+    }
+    return secao;
+}
+
+void TpTela::Coloca_Secao(const storage::Secao& secao)
+{
+    // Setting them runs the input handlers: results withdrawn, each edit
+    // shown or hidden by its mark.
+    const Controles c = controles(*this, secao.tipo);
+    for (size_t i = 0; i < c.edits.size(); ++i)
+        if (c.edits[i])
+            c.edits[i]->setFloatValue(secao.valores[i]);
+    for (size_t i = 0; i < c.marcas.size(); ++i)
+        if (c.marcas[i])
+            c.marcas[i]->setChecked(secao.marcas[i]);
+}
+
+void TpTela::Retira_Resultados(int tipo)
+{
+    // The input handlers withdraw the results only of a calculator in view;
+    // one recovered from behind the list must not come back showing the
+    // results, or the report button, of the inputs it had before.
+    for (QLabel* l : controles(*this, tipo).resultados) {
+        if (l) {
+            l->clear();
+            l->hide();
+        }
+    }
+    btAnalise->hide();
+    setTag(btAnalise, 0);
+}
+
+void TpTela::Grava_Simulacao(const QString& nome, const QString& comentarios)
+{
+    storage::Gravacao g;
+    g.nome_arquivo = nome;
+    g.comentarios = comentarios;
+    g.quando = QDateTime::currentDateTime();
+    g.versao = calc::fabricante::Versao;
+    g.rodape = {calc::fabricante::NomeCurto, calc::fabricante::Site};
+    for (const int tipo : kCalculadoras)
+        if (Visivel(Painel_Calculadora(tipo)) || Tag(Lay_Salvar) == tipo)
+            g.secoes.append(Secao_Tela(tipo));
+
+    QString erro;
+    if (!storage::Grava_Simulacao(calc::Pasta_Dados, g, QLocale(), erro)) {
+        dialogs_.error(QStringLiteral("Ocorreu o seguinte erro ao memorizar os dados:\r\n") + erro);
+        return;
+    }
+    dialogs_.information(QStringLiteral("Informações memorizadas."));
+}
+
+void TpTela::btSalvarClick()
+{
+    if (calc::Nomear) {
+        Mostra_Tela_Salvar();
+        btLer->setEnabled(true);
+        return;
+    }
+    const QString arquivo = storage::Arquivo_Fixo(Calculadora_Visivel());
+    if (arquivo.isEmpty())
+        return;
+    Grava_Simulacao(arquivo, QString());
+    btLer->setEnabled(true);
+}
+
+void TpTela::Confirma_Gravacao()
+{
+    sNome->setText(sNome->text().trimmed());
+    const QString nome = sNome->text().isEmpty() ? QStringLiteral("QUANTIVO") : sNome->text();
+    const QString sufixo = storage::Sufixo(Tag(Lay_Salvar));
+    if (!sufixo.isEmpty()) {
+        // The editor gives its lines with LF; the file keeps CR LF.
+        QString comentarios = sComentarios->toPlainText();
+        comentarios.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        Grava_Simulacao(nome + sufixo, comentarios);
+    }
+    btBackClick();
+}
+
+void TpTela::btLerClick()
+{
+    const int tipo = Calculadora_Visivel();
+    if (tipo == 0)
+        return;
+    if (!calc::Nomear) {
+        Recupera_Dados(true, storage::Arquivo_Fixo(tipo));
+        return;
+    }
+
+    VirtualTable1->Limpa();
+    const QDir pasta(calc::Pasta_Dados);
+    for (const QString& arquivo : storage::Arquivos_Simulacao(calc::Pasta_Dados, tipo)) {
+        QString texto, erro;
+        // A file that cannot be read is left out of the list.
+        if (storage::Le_Texto_Arquivo(pasta.filePath(arquivo), texto, erro))
+            VirtualTable1->Adiciona(storage::Le_Item_Lista(texto, arquivo));
+    }
+
+    if (VirtualTable1->rowCount() == 0) {
+        dialogs_.information(QStringLiteral("Não existem dados de cálculo salvos"));
+        return;
+    }
+    wwDataGrid1->setCurrentIndex(VirtualTable1->index(0, 0));
+    Mostra_Tela_Recuperar();
+}
+
+void TpTela::Confirma_Recuperacao()
+{
+    const int linha = wwDataGrid1->currentIndex().row();
+    Recupera_Dados(true, VirtualTable1->Linha(linha).vArquivo);
+    btBackClick();
+}
+
+void TpTela::Recupera_Dados(bool wExibir_Mensagem, const QString& Arquivo)
+{
+    const QString nome = calc::Nomear ? Arquivo : storage::Arquivo_Fixo(Calculadora_Visivel());
+    if (nome.isEmpty())
+        return;
+    const QString caminho = QDir(calc::Pasta_Dados).filePath(nome);
+
+    if (!QFileInfo(caminho).isFile()) {
+        if (wExibir_Mensagem)
+            dialogs_.warning(QStringLiteral("Não existe simulação previamente salva."));
+        btLer->setEnabled(false);
+        return;
+    }
+
+    QString texto, erro;
+    if (!storage::Le_Texto_Arquivo(caminho, texto, erro)) {
+        if (wExibir_Mensagem)
+            dialogs_.error(QStringLiteral("Ocorreu o seguinte erro ao recuperar os dados:\r\n") + erro);
+        return;
+    }
+    for (const int tipo : kCalculadoras) {
+        if (Visivel(Painel_Calculadora(tipo)) || Tag(Lay_Recuperar) == tipo) {
+            Coloca_Secao(storage::Le_Secao(texto, tipo, QLocale()));
+            Retira_Resultados(tipo);
+        }
+    }
+    if (wExibir_Mensagem)
+        dialogs_.information(QStringLiteral("Informações recuperadas com sucesso."));
+    Colocar_Mensagem(0);
+    btLer->setEnabled(true);
+}
+
+void TpTela::btApagarClick()
+{
+    if (VirtualTable1->rowCount() == 0) {
+        btBackClick();
+        return;
+    }
+    const storage::ItemLista item = VirtualTable1->Linha(wwDataGrid1->currentIndex().row());
+    if (item.vArquivo.isEmpty())
+        return;
+    dialogs_.confirm(QStringLiteral("Deseja eliminar \"") + item.vNome + QStringLiteral("\"?"),
+                     [this, arquivo = item.vArquivo](bool sim) {
+                         if (!sim)
+                             return;
+                         // A file that will not go keeps its row, and nobody is told.
+                         if (QFile::remove(QDir(calc::Pasta_Dados).filePath(arquivo))) {
+                             for (int l = 0; l < VirtualTable1->rowCount(); ++l) {
+                                 if (VirtualTable1->Linha(l).vArquivo != arquivo)
+                                     continue;
+                                 VirtualTable1->Remove(l);
+                                 const int vizinha = qMin(l, VirtualTable1->rowCount() - 1);
+                                 if (vizinha >= 0)
+                                     wwDataGrid1->setCurrentIndex(VirtualTable1->index(vizinha, 0));
+                                 break;
+                             }
+                         }
+                         if (VirtualTable1->rowCount() == 0)
+                             btBackClick();
+                     });
+}
 
 } // namespace app

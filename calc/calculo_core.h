@@ -3,8 +3,8 @@
 // inputs, recalculate, and read the block of rows that belongs to the
 // request's known-value code and calculator.
 #include "pedido.h"
-#include "sheet/calculator.h"
-#include "sheet/workbook.h"
+#include "sheet/formula/calculator.h"
+#include "sheet/model/workbook.h"
 
 #include <QString>
 #include <memory>
@@ -67,7 +67,7 @@ public:
     Resultado Le_Resultados(Pedido& pedido) const;
 
     // A number of column B (one-based row), empty when the cell holds no
-    // finite number. The report reads B37, B46, B84, B143 and B60.
+    // finite number. The report reads B37, B46, B84, B143, B157 and B60.
     std::optional<double> Valor_Celula(int linha) const;
 
 private:

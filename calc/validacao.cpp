@@ -105,12 +105,16 @@ Recusa Verifica_Resultados(const Pedido& p)
     if (inv && c == 27 && p.vJuros <= 0)
         return recusa(QStringLiteral("Verifique os valores digitados pois com os dados fornecidos foi obtido um "
                                      "rendimento negativo."));
-    if (inv && c == 23 && p.vQtde <= 0)
+    // Whenever n was computed, not only for code 23: a count of instalments or
+    // months that is not above zero has no meaning (code 21 with PV above FV
+    // gives a negative one, code 7 with an amount below one instalment zero).
+    const bool qtde_calculada = !Conhece_Valor(c, 4);
+    if (inv && qtde_calculada && p.vQtde <= 0)
         return recusa(kQtdeObtida);
     if (fin && c == 27 && p.vJuros < 0)
         return recusa(QStringLiteral("Verifique os valores digitados pois com os dados fornecidos foi obtido uma taxa de "
                                      "juros negativa."));
-    if (fin && c == 23 && p.vQtde <= 0)
+    if (fin && qtde_calculada && p.vQtde <= 0)
         return recusa(kQtdeObtida);
 
     // Over the whole term the instalments and the final value must add up to

@@ -1,5 +1,6 @@
 // The compound-interest financing report: labels, observations, entry marks
 // and values by known-value code.
+#include "calc/calculo_core.h"
 #include "calc/formatacao.h"
 #include "relatorio_conteudo.h"
 #include <cmath>
@@ -16,16 +17,14 @@ bool quatroConhecidos(int codigo)
 }
 
 // Cell of the calculation workbook holding the unrounded number of
-// instalments, for the codes that compute it; 0 for the others.
+// instalments, for the codes that compute it (the row the solver read n
+// from); 0 for the others.
 int linhaParcelasReais(int codigo)
 {
-    switch (codigo) {
-    case 7: return 84;
-    case 21: return 46;
-    case 22: return 37;
-    case 23: return 143;
-    default: return 0;
-    }
+    if (codigo != 7 && codigo != 21 && codigo != 22 && codigo != 23)
+        return 0;
+    const std::optional<calc::Linhas_Caso> linhas = calc::Linhas_Do_Caso(codigo, calc::Financiamento);
+    return linhas ? std::abs(linhas->Qtde) : 0;
 }
 
 const QString kObsA3 = QStringLiteral(

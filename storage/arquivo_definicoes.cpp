@@ -1,6 +1,8 @@
 #include "storage/arquivo_definicoes.h"
 
-#include "storage/arquivo_texto.h"
+#include "storage/linhas_chave_valor.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -47,9 +49,16 @@ QString corta_moeda(const QString& valor)
 
 } // namespace
 
-Definicoes Le_Definicoes(const QStringList& linhas, const Definicoes& atuais)
+Definicoes Le_Definicoes(const QString& texto, const Definicoes& atuais)
 {
-    const auto valor = [&](const char* chave) { return Valor_Chave(linhas, QString::fromLatin1(chave)); };
+    static const QStringList chaves{QStringLiteral("MOEDA"), QStringLiteral("VALORES"),
+                                    QStringLiteral("PERCENTUAIS"), QStringLiteral("MAXIMIZADA"),
+                                    QStringLiteral("OCULTAR"), QStringLiteral("TELA"), QStringLiteral("NOMEAR")};
+    const QHash<QString, QString> valores = Le_Valores(texto, chaves);
+    const auto valor = [&](const char* chave) -> std::optional<QString> {
+        const auto achado = valores.constFind(QString::fromLatin1(chave));
+        return achado == valores.cend() ? std::nullopt : std::optional(*achado);
+    };
     Definicoes d = atuais;
     d.Moeda = corta_moeda(valor("MOEDA").value_or(QString()));
     d.Precisao_Valores = precisao(valor("VALORES"), atuais.Precisao_Valores);
@@ -67,13 +76,13 @@ Definicoes Le_Definicoes(const QStringList& linhas, const Definicoes& atuais)
 
 Definicoes Carrega_Definicoes(const QString& caminho, const Definicoes& atuais)
 {
-    const std::optional<QStringList> linhas = Le_Linhas(caminho);
-    return linhas ? Le_Definicoes(*linhas, atuais) : atuais;
+    QString texto, erro;
+    return Le_Texto_Arquivo(caminho, texto, erro) ? Le_Definicoes(texto, atuais) : atuais;
 }
 
 QByteArray Texto_Definicoes(const Definicoes& d, const Rodape& rodape)
 {
-    return Texto_Linhas({
+    return Codifica_Linhas({
         {QStringLiteral("MOEDA"), d.Moeda},
         {QStringLiteral("VALORES"), QString::number(d.Precisao_Valores)},
         {QStringLiteral("PERCENTUAIS"), QString::number(d.Precisao_Percentuais)},
@@ -87,7 +96,10 @@ QByteArray Texto_Definicoes(const Definicoes& d, const Rodape& rodape)
 
 std::optional<QString> Grava_Definicoes(const QString& caminho, const Definicoes& d, const Rodape& rodape)
 {
-    return Grava_Arquivo(caminho, Texto_Definicoes(d, rodape));
+    QString erro;
+    if (Grava_Arquivo(caminho, Texto_Definicoes(d, rodape), erro))
+        return std::nullopt;
+    return QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(QDir::toNativeSeparators(caminho), erro);
 }
 
 } // namespace storage

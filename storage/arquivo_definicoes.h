@@ -28,7 +28,7 @@ struct Rodape {
     QString valor;
 };
 
-// The settings the lines give, key by key (keys without regard to case, the
+// The settings a file's text gives, key by key (keys without regard to case, the
 // first line with a key wins, lines without "=" ignored):
 // - Moeda: the first 3 characters of MOEDA; empty when the key is absent;
 // - Precisao_Valores, Precisao_Percentuais: VALORES, PERCENTUAIS as whole
@@ -37,7 +37,7 @@ struct Rodape {
 // - Maximizada, Ocultar: MAXIMIZADA, OCULTAR equal to "S" in any case;
 // - Modo_Tela: TELA when it is 0 or 1, else 0;
 // - Nomear: NOMEAR equal to "S" in any case, an empty or absent value counting as "S".
-Definicoes Le_Definicoes(const QStringList& linhas, const Definicoes& atuais);
+Definicoes Le_Definicoes(const QString& texto, const Definicoes& atuais);
 
 // The settings of the file at `caminho`, or `atuais` unchanged when the file
 // is missing or cannot be read.

@@ -17,6 +17,14 @@ public:
     virtual void error(const QString& text) = 0;
     // Yes/No confirmation; true for Yes.
     virtual bool question(const QString& text) = 0;
+    // Yes/No confirmation whose answer is handed to `answered` when the box
+    // closes (true for Yes).
+    virtual void confirm(const QString& text, const std::function<void(bool)>& answered)
+    {
+        const bool yes = question(text);
+        if (answered)
+            answered(yes);
+    }
     // Save-file dialog; empty when cancelled.
     virtual QString saveFileName(const QString& title, const QString& suggestedPath, const QString& filter) = 0;
     // Opens a file with the user's default program; the outcome is returned, callers may ignore it.

@@ -2,9 +2,16 @@
 
 #include "widgets/money_validator.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <cmath>
 #include <limits>
@@ -141,13 +148,47 @@ void MoneyEdit::focusOutEvent(QFocusEvent* event)
     }
 }
 
+bool MoneyEdit::insertPasted(const QString& pasted)
+{
+    if (isReadOnly())
+        return false;
+    const std::optional<QString> number = MoneyValidator::pastedNumber(pasted, kind_ == Kind::Numeric);
+    if (!number)
+        return false;
+    // The text as it would be, checked whole: nothing is cut to fit.
+    QString result = text();
+    int pos = cursorPosition();
+    if (hasSelectedText()) {
+        pos = selectionStart();
+        result.remove(pos, selectedText().size());
+    }
+    result.insert(pos, *number);
+    int cursor = pos + int(number->size());
+    if (result.size() > maxLength() || validator()->validate(result, cursor) != QValidator::Acceptable)
+        return false;
+    insert(*number);
+    return true;
+}
+
+void MoneyEdit::paste()
+{
+    insertPasted(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+}
+
 void MoneyEdit::keyPressEvent(QKeyEvent* event)
 {
-    // The number pad's decimal key types the regional decimal separator,
-    // whatever character the keyboard layout gives it.
+    if (event->matches(QKeySequence::Paste)) {
+        paste();
+        event->accept();
+        return;
+    }
+    // "." and "," type the regional decimal separator, from the main keyboard
+    // and the number pad alike; a thousands separator is never typed.
     const QString decimal = QLocale().decimalPoint();
-    if (kind_ == Kind::Money && (event->modifiers() & Qt::KeypadModifier)
-        && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma) && event->text() != decimal) {
+    const bool separator = event->text() == QLatin1String(".") || event->text() == QLatin1String(",")
+        || ((event->modifiers() & Qt::KeypadModifier)
+            && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma));
+    if (kind_ == Kind::Money && separator && event->text() != decimal) {
         QKeyEvent translated(event->type(), event->key(), event->modifiers(), decimal, event->isAutoRepeat(),
                              ushort(event->count()));
         QLineEdit::keyPressEvent(&translated);
@@ -155,6 +196,52 @@ void MoneyEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void MoneyEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection clipboard where there is one.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        insertPasted(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void MoneyEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's "Paste" calls paste() by name, which finds ours; where it is
+    // bound to QLineEdit::paste itself, it is bound to ours instead.
+    for (QAction* acao : menu->actions()) {
+        if (QObject::disconnect(acao, &QAction::triggered, this, &QLineEdit::paste))
+            connect(acao, &QAction::triggered, this, &MoneyEdit::paste);
+    }
+    menu->popup(event->globalPos());
+}
+
+void MoneyEdit::dropEvent(QDropEvent* event)
+{
+    // Clear the drop cursor QLineEdit drew while the text was dragged over.
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+    if (!event->mimeData()->hasText() || isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    if (insertPasted(event->mimeData()->text())) {
+        // A copy: dragging from this edit never takes the text from its place.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void MoneyEdit::mousePressEvent(QMouseEvent* event)

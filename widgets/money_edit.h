@@ -1,8 +1,12 @@
 #pragma once
 // A right-aligned edit for money, rates and whole numbers. Money and rates
-// keep `precision()` decimals; the numeric kind takes digits only. Typing
-// follows the regional decimal and thousands separators, and the whole text
-// is selected when the edit receives the focus.
+// keep `precision()` decimals and at most 15 digits before the decimal
+// separator; the numeric kind takes digits only. Typing follows the regional
+// decimal separator, which the "." and "," keys (main keyboard and number pad)
+// both type; thousands separators appear only in the values the edit shows.
+// Pasted and dropped text is taken only when it reads as one number without
+// doubt and fits the edit whole; otherwise the edit keeps its value. The
+// whole text is selected when the edit receives the focus.
 #include <QLineEdit>
 
 namespace widgets {
@@ -33,6 +37,17 @@ public:
     // `decimals` decimals, never "nan", "inf" or "-0".
     static QString formatted(double value, int decimals, bool grouped = true);
 
+    // Puts `text` in place of the selection (or at the cursor) when it reads
+    // as one number (MoneyValidator::pastedNumber) and the result fits the
+    // edit's decimals, digits and length; false, and nothing changes, when not.
+    bool insertPasted(const QString& text);
+
+public slots:
+    // The clipboard through insertPasted(). QLineEdit::paste() is not virtual:
+    // this one serves calls through a MoneyEdit, and Ctrl+V, the context menu,
+    // middle-click and drops are routed here too.
+    void paste();
+
 signals:
     // Emitted when the user presses Enter or leaves the edit after a change.
     void valueCommitted();
@@ -42,6 +57,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     MoneyValidator* moneyValidator() const;

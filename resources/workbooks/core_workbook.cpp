@@ -63,8 +63,8 @@ Bloco padrao(int cabecalho, std::variant<int, const char*> codigo, const char* p
 }
 
 // The same without the CF and sum rows.
-Bloco curto(int cabecalho, int codigo, const char* pv, const char* n, const char* i, const char* pmt,
-            const char* fv)
+Bloco curto(int cabecalho, std::variant<int, const char*> codigo, const char* pv, const char* n,
+            const char* i, const char* pmt, const char* fv)
 {
     return {cabecalho, codigo, {{Tipo::PV, pv}, {Tipo::N, n}, {Tipo::I, i}, {Tipo::PMT, pmt}, {Tipo::FV, fv}}};
 }
@@ -116,6 +116,12 @@ std::vector<Bloco> blocos()
           {Tipo::CF, "0"}}},
         curto(141, 23, "$B$2", "NPER(B144,B145,B142,-B146)", "$B$4", "$B$5", "$B$6"),
         curto(148, 27, "$B$2", "$B$3", "RATE(B150,B152,-B149,B153)", "$B$5", "$B$6"),
+        // The two blocks above solve the investment's 23 and the financing's 27. The
+        // other calculator reads the same known values as another problem: a loan
+        // whose instalments leave a balance to pay at the end (n from the loan's
+        // balance, a positive number), and savings whose monthly amount is a deposit.
+        curto(155, "23 (Financiamento)", "$B$2", "NPER(B158, -B159, B156, -B160)", "$B$4", "$B$5", "$B$6"),
+        curto(162, "27 (Investimento)", "$B$2", "$B$3", "RATE(B164, -B166, -B163, B167)", "$B$5", "$B$6"),
     };
 }
 

@@ -3,6 +3,7 @@
 //   xvfb-run -a -s "-screen 0 1600x1300x24" build/tests/app/capturas_telas /tmp/telas
 // It works in a throwaway documents folder, so no real settings or saved
 // calculations are touched.
+#include "app/tabela_simulacoes.h"
 #include "app/tela.h"
 #include "calc/definicoes.h"
 #include "tests/support/fake_dialogs.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -94,10 +94,8 @@ int main(int argc, char** argv)
          [&] {
              t.lbSACClick();
              t.Mostra_Tela_Recuperar();
-             t.VirtualTable1->appendRow({new QStandardItem(QStringLiteral("Casa")),
-                                         new QStandardItem(QStringLiteral("01/02/2024")),
-                                         new QStandardItem(QStringLiteral("10:30")),
-                                         new QStandardItem(QStringLiteral("Primeira proposta"))});
+             t.VirtualTable1->Adiciona({QStringLiteral("Casa"), QStringLiteral("01/02/2024"), QStringLiteral("10:30"),
+                                        QStringLiteral("Primeira proposta"), QStringLiteral("Casa_SAC.DAT")});
          }},
     };
     for (int modo : {0, 1}) {

@@ -73,6 +73,19 @@ inline void digita(widgets::MoneyEdit* ed, const QString& texto)
     QTest::keyClicks(ed, texto);
 }
 
+// The financing request of the reference figures, which has a report: in the
+// financing panel, PV 10 000, 24 instalments, 2 % a month, then calculate.
+inline void calcula_financiamento(app::TpTela& t)
+{
+    marca(t.ckPresente, true);
+    marca(t.ckQtde, true);
+    marca(t.ckJuros, true);
+    digita(t.edPresente, QStringLiteral("10000"));
+    digita(t.edQtde, QStringLiteral("24"));
+    digita(t.edJuros, QStringLiteral("2"));
+    clica(t.btAnalisar);
+}
+
 // The text a label shows, or "<hidden>" when it does not show.
 inline QString mostrado(const QLabel* l)
 {

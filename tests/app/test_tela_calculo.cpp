@@ -74,13 +74,18 @@ std::vector<Pedido> pedidos()
         padrao("fin15", 1, 15, {{"lRes_Presente", "R$ 37.565,57"}}),
         padrao("fin21", 1, 21, {{"lRes_Qtde", "56"}, {"lRes_Parcela", "R$ 300,00"}}),
         padrao("fin22", 1, 22, {{"lRes_Qtde", "12"}, {"lRes_Futuro", "R$ 12.500,00"}}),
-        com(padrao("fin23", 1, 23, {{"lRes_Qtde", "10"}}), "10000", "24", "2", "1000", "1"),
+        // Code 23 is a loan whose instalments leave a balance to pay at the end.
+        com(padrao("fin23", 1, 23, {{"lRes_Qtde", "12"}}), "10000", "24", "2", "1000", "1"),
+        com(padrao("fin23_emprestimo", 1, 23, {{"lRes_Qtde", "327"}}), "35000", "0", "0,875", "325", "141,87"),
         padrao("fin25", 1, 25, {{"lRes_Juros", "4,684%"}, {"lRes_Parcela", "R$ 702,59"}}),
         padrao("fin26", 1, 26, {{"lRes_Juros", "8,628%"}, {"lRes_Futuro", "R$ 72.875,92"}}),
         padrao("fin27", 1, 27, {{"lRes_Juros", "11,754%"}}),
         padrao("fin28", 1, 28, {{"lRes_Parcela", "R$ 528,71"}, {"lRes_Futuro", "R$ 16.084,37"}}),
         com(padrao("fin29", 1, 29, {{"lRes_Parcela", "R$ 495,84"}}), "10000", "24", "2", "1000", "1000"),
         com(padrao("fin30", 1, 30, {{"lRes_Futuro", "R$ 873,44"}}), "10000", "24", "2", "500", "30000"),
+        // The point types the decimal comma: 1000.50 is 1 000,50, not 100 050.
+        com(padrao("fin28_ponto", 1, 28, {{"lRes_Parcela", "R$ 52,90"}, {"lRes_Futuro", "R$ 1.609,24"}}), "1000.50",
+            "24", "2", "0", "0"),
         // A rate typed a year: 12 % a year is 0,948879 % a month.
         anual(com(padrao("fin28ano", 1, 28, {{"lRes_Parcela", "R$ 467,88"}, {"lRes_Futuro", "R$ 12.544,00"}}), "10000",
                   "24", "12", "0", "0")),
@@ -114,7 +119,16 @@ std::vector<Pedido> pedidos()
              "edFuturo"),
         // Financing 21 with FV equal to PV passes the investment's test, but no period exists.
         com(padrao("fin21_igual", 1, 21, {}, calc::Aviso_Calculo), "10000", "24", "2", "1000", "10000"),
-        padrao("fin23_negativo", 1, 23, {{"lRes_Qtde", "-14"}}, kNegativoN),
+        // The balance left is above what the loan grows to: no number of instalments.
+        padrao("fin23_negativo", 1, 23, {{"lRes_Qtde", "-35"}}, kNegativoN),
+        // A computed n that is not above zero is refused whatever the code: PV above FV
+        // in a code 21, an amount below what one instalment pays in a code 7.
+        com(padrao("fin21_pv_acima_fv", 1, 21, {{"lRes_Qtde", "-69"}, {"lRes_Parcela", "R$ -20,00"}}, kNegativoN),
+            "2000", "24", "1", "1000", "1000"),
+        com(padrao("fin21_pv_acima_fv_2", 1, 21, {{"lRes_Qtde", "-81"}, {"lRes_Parcela", "R$ -250,00"}}, kNegativoN),
+            "50000", "24", "2", "1000", "10000"),
+        com(padrao("fin07_zero", 1, 7, {{"lRes_Presente", "R$ 0,01"}, {"lRes_Qtde", "0"}}, kNegativoN), "0", "0", "2",
+            "1000000000000", "0,01"),
         padrao("fin29_negativa", 1, 29, {{"lRes_Parcela", "R$ -457,42"}},
                QStringLiteral("Verifique os dados digitados pois o valor futuro é muito elevado e isso gerou uma "
                               "parcela negativa.")),
@@ -160,7 +174,8 @@ std::vector<Pedido> pedidos()
         padrao("inv21", 3, 21, {{"lRes_Qtde_Inv", "55"}, {"lRes_Parcela_Inv", ""}}),
         padrao("inv23", 3, 23, {{"lRes_Qtde_Inv", "14"}}),
         padrao("inv25", 3, 25, {{"lRes_Juros_Inv", "4,684%"}, {"lRes_Parcela_Inv", ""}}),
-        padrao("inv27", 3, 27, {{"lRes_Juros_Inv", "11,754%"}}),
+        // Code 27: an initial 100 and 120 monthly deposits of 100 grow to 15 692,93.
+        com(padrao("inv27", 3, 27, {{"lRes_Juros_Inv", "0,417%"}}), "100", "120", "0", "100", "15692,93"),
         padrao("inv28", 3, 28, {{"lRes_Parcela_Inv", "<não possui>"}, {"lRes_Futuro_Inv", "R$ 16.084,37"}}),
         padrao("inv29", 3, 29, {{"lRes_Parcela_Inv", "R$ 457,42"}}),
         padrao("inv30", 3, 30, {{"lRes_Futuro_Inv", "R$ 46.506,23"}}),
@@ -192,6 +207,20 @@ std::vector<Pedido> pedidos()
             "0", "0"),
         // No period makes nothing grow into something.
         com(padrao("inv21_pv0", 3, 21, {}, calc::Aviso_Calculo), "0", "24", "2", "0", "1000"),
+        com(padrao("inv07_abaixo", 3, 7, {{"lRes_Presente_Inv", "R$ 1,00"}, {"lRes_Qtde_Inv", "0"}}, kNegativoN), "0",
+            "0", "2", "100", "1"),
+        com(padrao("inv07_abaixo_2", 3, 7, {{"lRes_Presente_Inv", "R$ 495,04"}, {"lRes_Qtde_Inv", "0"}}, kNegativoN),
+            "0", "0", "1", "500", "499,99"),
+        com(padrao("inv21_menos_de_um_mes", 3, 21, {{"lRes_Qtde_Inv", "0"}, {"lRes_Parcela_Inv", "R$ 202,00"}},
+                   kNegativoN),
+            "100", "0", "2", "0", "101"),
+        // Exactly one instalment's worth: one month, and the report follows.
+        com(padrao("inv07_um_mes", 3, 7, {{"lRes_Presente_Inv", ""}, {"lRes_Qtde_Inv", "1"}}), "0", "0", "2", "100",
+            "100"),
+        // 10 000 and 24 deposits of 1 000 only shrink to 30 000: the rate is negative.
+        padrao("inv27_negativo", 3, 27, {{"lRes_Juros_Inv", "-0,837%"}},
+               QStringLiteral("Verifique os valores digitados pois com os dados fornecidos foi obtido um rendimento "
+                              "negativo.")),
         padrao("inv15_negativo", 3, 15, {{"lRes_Presente_Inv", "R$ -262,28"}},
                QStringLiteral("Verifique os valores digitados pois com os dados fornecidos foi obtido um depósito "
                               "inicial negativo.")),

@@ -345,13 +345,14 @@ TEST_F(DefinicoesTest, AFailedWriteLeavesTheOldFileAsItWas)
         ~Desfaz() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), pasta()}); }
     } desfaz;
 
+    const QStringList antes = QDir(pasta()).entryList(QDir::Files);
     clica(t.btConfirmar);
     const QStringList erros = dialogos.texts(QStringLiteral("error"));
     ASSERT_EQ(erros.size(), 1);
     EXPECT_TRUE(erros[0].startsWith(kErro)) << erros[0].toStdString();
     EXPECT_TRUE(erros[0].contains(QDir::toNativeSeparators(arquivo()))) << erros[0].toStdString();
     EXPECT_EQ(lido(), antigo);
-    EXPECT_EQ(QDir(pasta()).entryList(QDir::Files), QStringList{storage::kArquivoDefinicoes});
+    EXPECT_EQ(QDir(pasta()).entryList(QDir::Files), antes) << "no temporary file left behind";
     confere_alterado(t, "after the failure");
 }
 

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <unistd.h>
 
 using namespace testes;
 
@@ -185,6 +187,75 @@ TEST_F(TelaTest, CreatesTheDataFolder)
     abre();
     EXPECT_EQ(calc::Pasta_Dados, QDir(documentos).filePath(QStringLiteral("QUANTIVO")));
     EXPECT_TRUE(QFileInfo(calc::Pasta_Dados).isDir());
+}
+
+// A documents folder that cannot hold the data folder: one warning that names
+// the folder and the system's reason, and the calculators still work.
+TEST_F(TelaTest, DataFolderThatCannotBeWrittenWarnsOnceAndCalculationsGoOn)
+{
+    QTemporaryDir raiz;
+    const QDir r(raiz.path());
+    struct Caso {
+        const char* nome;
+        QString documentos;
+        QString motivo;
+    };
+    std::vector<Caso> casos;
+
+    // "Documents" is a file.
+    QFile arquivo(r.filePath(QStringLiteral("Arquivo")));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    casos.push_back({"file", arquivo.fileName(), QStringLiteral("Not a directory")});
+
+    // A link to nowhere.
+    const QString link = r.filePath(QStringLiteral("Link"));
+    ASSERT_TRUE(QFile::link(r.filePath(QStringLiteral("sumiu")), link));
+    casos.push_back({"dangling link", link, QStringLiteral("File exists")});
+
+    // A folder without write permission (whoever runs as root writes anyway).
+    const QString fechada = r.filePath(QStringLiteral("Fechada"));
+    ASSERT_TRUE(r.mkdir(QStringLiteral("Fechada")));
+    QFile::setPermissions(fechada, QFile::ReadOwner | QFile::ExeOwner);
+    if (::geteuid() != 0)
+        casos.push_back({"read-only", fechada, QStringLiteral("Permission denied")});
+
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.reset();
+        app::OpcoesTela o;
+        o.pasta_documentos = c.documentos;
+        app::TpTela& t = abre(o);
+        const QString pasta = QDir(c.documentos).filePath(QStringLiteral("QUANTIVO"));
+        EXPECT_EQ(calc::Pasta_Dados, pasta);
+        ASSERT_EQ(dialogos.shown.size(), 1u);
+        const QString aviso = dialogos.texts(QStringLiteral("warning")).value(0);
+        EXPECT_TRUE(aviso.contains(QDir::toNativeSeparators(pasta))) << aviso.toStdString();
+        EXPECT_TRUE(aviso.contains(c.motivo)) << aviso.toStdString();
+        EXPECT_TRUE(aviso.contains(QStringLiteral("não poderão ser salvos nesta sessão"))) << aviso.toStdString();
+
+        dialogos.reset();
+        clica(t.lbPrice);
+        calcula_financiamento(t);
+        EXPECT_TRUE(dialogos.shown.empty());
+        EXPECT_EQ(mostrado(t.lRes_Parcela), QStringLiteral("R$ 528,71"));
+        EXPECT_TRUE(t.btAnalise->isVisible());
+    }
+    QFile::setPermissions(fechada, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(TelaTest, DataFolderAlreadyThereOrCreatedGivesNoWarning)
+{
+    QTemporaryDir raiz;
+    app::OpcoesTela o;
+    o.pasta_documentos = raiz.filePath(QStringLiteral("sem/pais"));  // parents created too
+    abre(o);
+    EXPECT_TRUE(QFileInfo(calc::Pasta_Dados).isDir());
+    EXPECT_TRUE(dialogos.shown.empty());
+    // No probe file is left behind.
+    EXPECT_TRUE(QDir(calc::Pasta_Dados).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    abre(o);
+    EXPECT_TRUE(dialogos.shown.empty());
 }
 
 TEST_F(TelaTest, ManualEntryShowsOnlyWithTheManual)

@@ -41,18 +41,6 @@ void confere(const app::TpTela& t, const Tela& esperado, const char* onde)
     EXPECT_EQ(t.btAnalise->isVisible(), esperado.btAnalise);
 }
 
-// The financing request of the reference figures, which has a report.
-void calcula_financiamento(app::TpTela& t)
-{
-    marca(t.ckPresente, true);
-    marca(t.ckQtde, true);
-    marca(t.ckJuros, true);
-    digita(t.edPresente, QStringLiteral("10000"));
-    digita(t.edQtde, QStringLiteral("24"));
-    digita(t.edJuros, QStringLiteral("2"));
-    clica(t.btAnalisar);
-}
-
 } // namespace
 
 class Navegacao : public TelaTest, public testing::WithParamInterface<bool> { };
@@ -213,4 +201,27 @@ TEST_F(TelaTest, BackWithoutNamedSavesGoesToTheMenu)
     calc::Nomear = false;
     clica(t.btBack);
     confere(t, {nullptr, true, false}, "menu");
+}
+
+// The panels meet the content area's edges: the information's background 50
+// in from every side, the preview edge to edge, and the calculators centred
+// at their own size.
+TEST_F(TelaTest, PanelsSitInTheContentAreaWithoutAFrame)
+{
+    app::TpTela& t = abre();
+    QWidget* area = t.Scroll_Tela->viewport();
+    const auto em_area = [&](const QWidget* w) { return QRect(w->mapTo(area, QPoint(0, 0)), w->size()); };
+
+    clica(t.imInformacoes);
+    EXPECT_EQ(em_area(t.Rectangle11), area->rect().adjusted(50, 50, -50, -50));
+    clica(t.btBack);
+
+    clica(t.mnPrice);
+    EXPECT_EQ(em_area(t.lay_Price).size(), QSize(335, 330));
+    const QPoint desvio = em_area(t.lay_Price).center() - area->rect().center();
+    EXPECT_LE(desvio.manhattanLength(), 2) << desvio.x() << "," << desvio.y();
+    calcula_financiamento(t);
+    clica(t.btAnalise);
+    ASSERT_TRUE(t.Lay_Analise->isVisible());
+    EXPECT_EQ(em_area(t.Lay_Analise), area->rect());
 }

@@ -2,8 +2,12 @@
 #include "tela_fixture.h"
 
 #include "app/retangulo.h"
+#include "app/rotulo_resultado.h"
 #include "calc/definicoes.h"
 #include "calc/fabricante.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
 
 using namespace testes;
 
@@ -178,4 +182,49 @@ TEST_F(TelaTest, InvestmentAndSacBanners)
     t.Limpa_Labels();
     EXPECT_EQ(t.msg_SAC->html(), kPronto);
     EXPECT_FALSE(t.btAnalise->isVisible());
+}
+
+// A result never covers its row's caption: a value too wide is drawn smaller,
+// and past the smallest font elided, with the whole value in the row's tooltip.
+TEST_F(TelaTest, WideResultsLeaveTheCaptionsReadable)
+{
+    app::TpTela& t = abre();
+    clica(t.lbPrice);
+    struct Caso {
+        double valor;
+        bool menor;    // drawn in a smaller font
+        bool elidido;  // and elided
+    } casos[] = {
+        {528.71, false, false},
+        {390455540841306000000.0, true, false},  // PV 999 999 999 999,99, n 999, 2 %
+        {1e40, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        t.Coloca_Valores(false, true, true, true, true, 0, 999999999, 99999.5, c.valor, c.valor, calc::Financiamento);
+        for (auto [rotulo, marca] : {std::pair{t.lRes_Futuro, t.ckFuturo}, std::pair{t.lRes_Parcela, t.ckParcela},
+                                     std::pair{t.lRes_Qtde, t.ckQtde}, std::pair{t.lRes_Juros, t.ckJuros}}) {
+            SCOPED_TRACE(rotulo->objectName().toStdString());
+            auto* r = qobject_cast<app::RotuloResultado*>(rotulo);
+            ASSERT_TRUE(r);
+            ASSERT_TRUE(r->isVisible());
+            const app::RotuloResultado::Ajuste a = r->ajuste();
+            // The caption's text ends left of where the value may be drawn.
+            const int fim_legenda = marca->x() + marca->sizeHint().width();
+            EXPECT_GT(a.area.left() + r->x(), fim_legenda);
+            EXPECT_LE(QFontMetrics(a.fonte).horizontalAdvance(a.texto), a.area.width());
+            EXPECT_GE(a.fonte.pixelSize(), app::RotuloResultado::kMenorFonte);
+            if (rotulo == t.lRes_Futuro) {
+                EXPECT_EQ(a.fonte.pixelSize() < r->font().pixelSize(), c.menor);
+                EXPECT_EQ(a.elidido, c.elidido);
+                EXPECT_EQ(r->text(), t.Ret_VLR(c.valor));  // the label keeps the whole value
+                // Over the value, the row's tooltip tells the whole value when it is elided.
+                QToolTip::hideText();
+                const QPoint ponto(a.area.right() - 5, a.area.center().y());
+                QHelpEvent ajuda(QEvent::ToolTip, ponto, t.Rectangle9->mapToGlobal(ponto));
+                QApplication::sendEvent(t.Rectangle9, &ajuda);
+                EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.elidido ? r->text() : QString());
+            }
+        }
+    }
 }

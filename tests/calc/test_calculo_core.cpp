@@ -95,7 +95,7 @@ TEST_F(CalculoCoreTest, TabelaDeCasosDosDoisCalculadores)
         {Financiamento, 15, "X....", 37565.57, nd, nd, nd, 0.0529, 0},
         {Financiamento, 21, ".X.X.", nd, nd, 300, nd, 0.0300, 56},
         {Financiamento, 22, ".X..X", nd, nd, nd, 12500, 0.1000, 12},
-        {Financiamento, 23, ".X...", nd, nd, nd, nd, 0, -14},
+        {Financiamento, 23, ".X...", nd, nd, nd, nd, 0, -35},
         {Financiamento, 25, "..XX.", nd, 4.6839, 702.59, nd, 0.0703, 0},
         {Financiamento, 26, "..X.X", nd, 8.6278, nd, 72875.92, 0.1000, 0},
         {Financiamento, 27, "..X..", nd, 11.7544, nd, nd, 0, 0},
@@ -106,6 +106,7 @@ TEST_F(CalculoCoreTest, TabelaDeCasosDosDoisCalculadores)
         {Investimento, 21, ".X.X.", nd, nd, 300, nd, 0.0300, 55},
         {Investimento, 22, ".X..X", nd, nd, nd, 12500, 0.1000, 11},
         {Investimento, 23, ".X...", nd, nd, nd, nd, 0, 14},
+        {Investimento, 27, "..X..", nd, -0.8367, nd, nd, 0, 0},
         {Investimento, 29, "...X.", nd, nd, 457.42, nd, 0, 0},
         {Investimento, 30, "....X", nd, nd, nd, 46506.23, 0.0529, 0},
     };
@@ -133,6 +134,35 @@ TEST_F(CalculoCoreTest, TabelaDeCasosDosDoisCalculadores)
         EXPECT_EQ(p.vQtde, c.calculados[1] == 'X' ? c.vQtde : digitado.vQtde);
         EXPECT_NEAR(p.vCoeficiente, c.vCoeficiente, 0.00005);
     }
+}
+
+// Worked examples of the two codes whose problem differs between the
+// calculators. A loan of 35 000 at 0,875 % a month paid with instalments of
+// 325 that leave 141,87 at the end takes 327 instalments; an initial 100 and
+// 120 monthly deposits of 100 that grow to 15 692,93 earn 0,417 % a month
+// (5 % a year paid monthly). The same known values read as the other calculator's problem
+// keep their own rows.
+TEST_F(CalculoCoreTest, CodigosQueMudamDeProblemaComOCalculador)
+{
+    Pedido emprestimo = pedido(Financiamento, 23, 35000, 0, 0.875, 325, 141.87);
+    ASSERT_TRUE(calcula(emprestimo).ok);
+    EXPECT_EQ(emprestimo.vQtde, 327);
+    EXPECT_NEAR(*core.Valor_Celula(157), 326.999996, 1e-6);
+
+    Pedido poupanca = pedido(Investimento, 27, 100, 120, 0, 100, 15692.93);
+    ASSERT_TRUE(calcula(poupanca).ok);
+    EXPECT_NEAR(poupanca.vJuros, 0.416667, 1e-6);
+
+    // The investment's code 23 is the savings problem: 1 000 and deposits of
+    // 100 at 1 % a month reach 5 000 after 31,17 months, redeemed after 31.
+    Pedido deposito = pedido(Investimento, 23, 1000, 0, 1, 100, 5000);
+    ASSERT_TRUE(calcula(deposito).ok);
+    EXPECT_EQ(deposito.vQtde, 31);
+    // The financing's code 27 is the loan with a balance left: 10 000 paid with
+    // 24 instalments of 400 and 2 000 at the end.
+    Pedido saldo = pedido(Financiamento, 27, 10000, 24, 0, 400, 2000);
+    ASSERT_TRUE(calcula(saldo).ok);
+    EXPECT_NEAR(saldo.vJuros, 1.0526, 1e-4);
 }
 
 TEST_F(CalculoCoreTest, ResultadoSemRespostaDaOAviso)

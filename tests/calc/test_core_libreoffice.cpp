@@ -31,9 +31,10 @@ struct Requisicao {
 // Where we knowingly differ from LibreOffice, checked against the exact
 // answers (computed to 50 digits):
 // - near a zero rate LibreOffice's RATE stops early (request 39: 1.3e-11 from
-//   the root 6.39998430e-7; request 40: 4e-13 from 2.64542333e-6) where ours
-//   lands on the root to 1e-16; the coefficient of a rate of 4e-8 (request
-//   42) loses nine digits to cancellation in 1 - 1/(1+r)^24 in any program;
+//   the root 6.39998430e-7; request 40: 4e-13 from 2.64542333e-6; request 41:
+//   7.9e-12 from 5.37633041e-7) where ours lands on the root to 1e-16; the
+//   coefficient of a rate of 4e-8 (request 42) loses nine digits to
+//   cancellation in 1 - 1/(1+r)^24 in any program;
 // - with nothing paid and nothing left (requests 53, 54, 56) no rate balances
 //   PV (1+r)^n = 0: LibreOffice reports r = -0.8236, where the function only
 //   comes near 0 on its way to r = -1; ours gives #NUM!, as it should.
@@ -43,8 +44,8 @@ struct Diferenca {
     double toleranciaAbsoluta;  // 0: LibreOffice has a number, we rightly none
 };
 constexpr Diferenca kDiferencas[] = {
-    {39, 20, 2e-11}, {40, 76, 1e-12}, {42, 32, 2e-10},
-    {53, 20, 0}, {53, 22, 0}, {53, 23, 0}, {54, 29, 0}, {54, 30, 0}, {54, 32, 0}, {56, 151, 0},
+    {39, 20, 2e-11}, {40, 76, 1e-12}, {41, 165, 1e-11}, {42, 32, 2e-10},
+    {53, 20, 0}, {53, 22, 0}, {53, 23, 0}, {54, 29, 0}, {54, 30, 0}, {54, 32, 0}, {56, 165, 0},
 };
 
 const Diferenca* diferenca(int id, int linha)

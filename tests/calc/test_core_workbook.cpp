@@ -1,7 +1,7 @@
 // The calculation workbook as described in code: layout, inputs, the
 // known-value grid, headers, formulas and their signs.
 #include "resources/workbooks/core_workbook.h"
-#include "sheet/cell_ref.h"
+#include "sheet/model/cell_ref.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -99,6 +99,7 @@ TEST(CoreWorkbook, CabecalhosMescladosSobreAC)
         {100, QStringLiteral("29 (Financiamento)")}, {109, QStringLiteral("15 (Financiamento)")},
         {122, QStringLiteral("29 (Investimento)")}, {131, QStringLiteral("15 (investimento)")},
         {141, 23.0}, {148, 27.0},
+        {155, QStringLiteral("23 (Financiamento)")}, {162, QStringLiteral("27 (Investimento)")},
     };
     for (const auto& c : cabecalhos) {
         EXPECT_EQ(core().value(c.linha - 1, 0), c.codigo) << c.linha;
@@ -137,6 +138,12 @@ TEST(CoreWorkbook, FormulasComSeusSinais)
         {"B138", "PV(B134,B133,0,-B137)"},
         {"B143", "NPER(B144,B145,B142,-B146)"},
         {"B151", "RATE(B150,B152,-B149,B153)"},
+        // The loan with a balance left at the end, and savings with monthly deposits.
+        {"B156", "$B$2"},
+        {"B157", "NPER(B158, -B159, B156, -B160)"},
+        {"B160", "$B$6"},
+        {"B165", "RATE(B164, -B166, -B163, B167)"},
+        {"B166", "$B$5"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(formula(c.celula), QString::fromLatin1(c.formula)) << c.celula;
@@ -165,6 +172,10 @@ TEST(CoreWorkbook, LegendasEMarcasDeEntrada)
         {"A137", "Saldo valor futuro (Saldo FV)", false},
         {"A138", "Valor presente do saldo (PV)", false},
         {"A146", "Valor futuro (FV)", true},
+        {"A157", "Número de parcelas (n)", false},
+        {"A158", "Taxa de juros (i)", true},
+        {"A165", "Taxa de juros (i)", false},
+        {"A167", "Valor futuro (FV)", true},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(texto(c.celula), QString::fromUtf8(c.legenda)) << c.celula;

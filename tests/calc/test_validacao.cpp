@@ -29,6 +29,8 @@ Pedido pedido(uint8_t tipo, int codigo, double pv, int n, double i, double pmt, 
 }
 
 const QString kFuturoMaior = QStringLiteral("O valor futuro deve ser maior que o valor presente.");
+const QString kQtdeNaoPositiva = QStringLiteral(
+    "Verifique os valores digitados pois com os dados fornecidos foi obtido número de parcelas zero ou negativo.");
 
 } // namespace
 
@@ -224,6 +226,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoResultado{3, 14, 10000, 24, 2, 100, 0,
                       QStringLiteral("Verifique os valores digitados pois os dados fornecidos não são consistentes "
                                      "com um investimento.")},
+        // Any computed n that is not above zero, in either calculator, whatever the code: the
+        // consistency check alone would let (-20) x (-69) through.
+        CasoResultado{1, 21, 2000, -69, 1, -20, 1000, kQtdeNaoPositiva},
+        CasoResultado{1, 7, 0.01, 0, 2, 1e12, 0.01, kQtdeNaoPositiva},
+        // It comes before the consistency check, which this one would fail too.
+        CasoResultado{1, 22, 10000, 0, 2, 1000, 0, kQtdeNaoPositiva},
+        CasoResultado{3, 7, 0.99, 0, 2, 100, 1, kQtdeNaoPositiva},
+        CasoResultado{3, 21, 100, 0, 2, 0, 101, kQtdeNaoPositiva},
+        // A typed n is the value checks' business, not this one's.
+        CasoResultado{1, 28, 100, 0, 2, 528.71, 16084.37, QString()},
+        // Computed n of one or more passes.
+        CasoResultado{1, 21, 10000, 56, 2, 300, 30000, QString()},
+        CasoResultado{3, 7, 18750, 23, 2, 1000, 30000, QString()},
         // The financing of the reference figures passes.
         CasoResultado{1, 28, 10000, 24, 2, 528.71, 16084.37, QString()},
         // A financing with a zero rate is only refused on the codes that compute it.

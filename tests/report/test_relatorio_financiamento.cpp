@@ -188,7 +188,6 @@ TEST_F(RelatorioTeste, NoteOnlyForTheCodesThatComputeTheNumberAndOnlyWhenRounded
     } casos[] = {
         {21, 56, true},   // B46 55.4781
         {22, 12, true},   // B37 11.2684
-        {23, 15, true},   // B143 -14.5275, read negated
         {27, 24, false},  // n typed
         {28, 24, false},
     };
@@ -196,8 +195,11 @@ TEST_F(RelatorioTeste, NoteOnlyForTheCodesThatComputeTheNumberAndOnlyWhenRounded
         e.gera(pedido(calc::Financiamento, c.codigo, 10000, c.n, 2, 1000, 30000, 0.05), &padrao.core);
         EXPECT_EQ(e.texto("B38").contains("\r\nO número real de parcelas é "), c.nota) << c.codigo;
     }
-    e.gera(pedido(calc::Financiamento, 23, 10000, 15, 2, 1000, 30000), &padrao.core);
-    EXPECT_TRUE(e.texto("B38").endsWith("\r\nO número real de parcelas é 14,527470 mas ele foi ajustado para 15."))
+    // Code 23: a loan of 35 000 at 0,875 % a month, instalments of 325 and 141,87 left
+    // at the end takes 326,999996 instalments, read from the loan's own row.
+    Core emprestimo(35000, 0, 0.875, 325, 141.87);
+    e.gera(pedido(calc::Financiamento, 23, 35000, 327, 0.875, 325, 141.87), &emprestimo.core);
+    EXPECT_TRUE(e.texto("B38").endsWith("\r\nO número real de parcelas é 326,999996 mas ele foi ajustado para 327."))
         << e.texto("B38").toStdString();
 
     // PDURATION(100 %, 1, 4) is exactly 2: nothing to explain.

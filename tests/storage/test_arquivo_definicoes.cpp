@@ -96,7 +96,7 @@ TEST(ArquivoDefinicoes, EveryValueFallsBackAsItShould)
 TEST(ArquivoDefinicoes, AnUnparsablePrecisionKeepsTheValueInForce)
 {
     const Definicoes atuais{QStringLiteral("R$"), 4, 1, true, false, 0, true};
-    const Definicoes lido = Le_Definicoes({"VALORES=", "PERCENTUAIS=1,5"}, atuais);
+    const Definicoes lido = Le_Definicoes(QStringLiteral("VALORES=\r\nPERCENTUAIS=1,5\r\n"), atuais);
     EXPECT_EQ(lido.Precisao_Valores, 4);
     EXPECT_EQ(lido.Precisao_Percentuais, 1);
 }

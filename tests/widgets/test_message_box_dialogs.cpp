@@ -79,6 +79,27 @@ TEST(MessageBoxDialogs, QuestionIsTrueOnlyForYes)
     EXPECT_FALSE(dialogs.question(QStringLiteral("Excluir?")));
 }
 
+TEST(MessageBoxDialogs, ConfirmGivesTheAnswerOnceTheBoxHasClosed)
+{
+    MessageBoxDialogs dialogs;
+    for (const auto button : {QMessageBox::Yes, QMessageBox::No}) {
+        QString seen;
+        answerNextBox(button, &seen);
+        int calls = 0;
+        bool yes = false;
+        bool boxOpen = true;
+        dialogs.confirm(QStringLiteral("Deseja eliminar \"<b>Casa</b>\"?"), [&](bool answer) {
+            ++calls;
+            yes = answer;
+            boxOpen = QApplication::activeModalWidget() != nullptr;
+        });
+        EXPECT_EQ(seen, QStringLiteral("Deseja eliminar \"<b>Casa</b>\"?"));
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(yes, button == QMessageBox::Yes);
+        EXPECT_FALSE(boxOpen);
+    }
+}
+
 TEST(MessageBoxDialogs, WarningWaitsForOk)
 {
     MessageBoxDialogs dialogs;

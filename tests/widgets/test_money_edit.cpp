@@ -2,8 +2,12 @@
 // values read and show, and select-all on entry. The test main sets pt_BR.
 #include "widgets/money_edit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -62,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"letters_refused", Setup::Money2, "12a3b", "123"},
         TypingCase{"second_decimal_separator_refused", Setup::Money2, "12,3,4", "12,34"},
         TypingCase{"third_decimal_refused", Setup::Money2, "5,678", "5,67"},
-        TypingCase{"thousands_point_accepted", Setup::Money2, "1.234,5", "1.234,5"},
+        // The point types the decimal comma; a thousands separator is never typed.
+        TypingCase{"point_types_the_decimal_comma", Setup::Money2, "1234.5", "1234,5"},
+        TypingCase{"point_after_the_comma_refused", Setup::Money2, "1.234,5", "1,23"},
         TypingCase{"minus_only_in_front", Setup::Money2, "-12-3", "-123"},
         TypingCase{"other_symbols_refused", Setup::Money2, "R$ 10%", "10"},
         TypingCase{"n_fourth_digit_refused", Setup::Count, "1234", "123"},
@@ -72,6 +78,162 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"rate_seven_characters_at_most", Setup::Rate3, "1234,567", "1234,56"},
         TypingCase{"rate_fourth_decimal_refused", Setup::Rate3, "2,5001", "2,500"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What each kind of edit makes of a text typed into it emptied, key by key,
+// and of the same text pasted over its whole value 7 ("refused": the edit
+// keeps 7). Pasting is taken only when the text reads as one number without
+// doubt and fits the edit whole.
+struct EntradaCase {
+    const char* name;
+    Setup setup;
+    const char* text;
+    const char* typed;      // the text that stays
+    const char* pasted;     // the text after the paste, or nullptr: refused
+};
+
+class TypedAndPasted : public ::testing::TestWithParam<EntradaCase> {};
+
+TEST_P(TypedAndPasted, ReadsTheNumberShownOrKeepsTheValue)
+{
+    const EntradaCase& c = GetParam();
+    const QString text = QString::fromUtf8(c.text);
+    // The value a text reads as is the value it shows, with the edit's
+    // separators: what is typed is what is computed.
+    const auto shownValue = [](const QString& shown) {
+        QString plain = shown;
+        plain.remove(u'.').replace(u',', u'.');
+        return plain == QLatin1String("-") ? 0.0 : plain.toDouble();
+    };
+
+    auto typed = makeEdit(c.setup);
+    typed->clear();
+    QTest::keyClicks(typed.get(), text);
+    EXPECT_EQ(typed->text(), QString::fromUtf8(c.typed)) << "typed";
+    EXPECT_DOUBLE_EQ(typed->floatValue(), shownValue(typed->text())) << "typed";
+
+    auto pasted = makeEdit(c.setup);
+    pasted->setFloatValue(7);
+    const QString before = pasted->text();
+    pasted->setFocus();
+    pasted->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keySequence(pasted.get(), QKeySequence::Paste);
+    if (c.pasted) {
+        EXPECT_EQ(pasted->text(), QString::fromUtf8(c.pasted)) << "pasted";
+        EXPECT_DOUBLE_EQ(pasted->floatValue(), shownValue(pasted->text())) << "pasted";
+    } else {
+        EXPECT_EQ(pasted->text(), before) << "pasted: refused";
+    }
+}
+
+const std::string k16 = "1234567890123456";
+const std::string k300 = "1" + std::string(299, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    MoneyEdit, TypedAndPasted,
+    ::testing::Values(
+        EntradaCase{"money_point_decimal", Setup::Money2, "1000.50", "1000,50", "1000,5"},
+        EntradaCase{"money_grouped", Setup::Money2, "1.000,50", "1,00", "1000,5"},
+        EntradaCase{"money_english_grouping", Setup::Money2, "1,000.50", "1,00", nullptr},
+        EntradaCase{"money_comma_decimal", Setup::Money2, "1000,5", "1000,5", "1000,5"},
+        EntradaCase{"money_thousand_or_one", Setup::Money2, "1.000", "1,00", nullptr},
+        EntradaCase{"money_millions", Setup::Money2, "1.000.000", "1,00", "1000000"},
+        EntradaCase{"money_wrong_grouping", Setup::Money2, "1.00.000", "1,00", nullptr},
+        EntradaCase{"money_three_decimals", Setup::Money2, "2,555", "2,55", nullptr},
+        EntradaCase{"money_zeros_that_change_nothing", Setup::Money2, "2,5000", "2,50", "2,5"},
+        EntradaCase{"money_15_digits", Setup::Money2, "123456789012345", "123456789012345", "123456789012345"},
+        EntradaCase{"money_16_digits", Setup::Money2, k16.c_str(), "123456789012345", nullptr},
+        EntradaCase{"money_300_digits", Setup::Money2, k300.c_str(), "100000000000000", nullptr},
+        EntradaCase{"money_blanks_around", Setup::Money2, " 12 ", "12", "12"},
+        EntradaCase{"money_letter", Setup::Money2, "12a", "12", nullptr},
+        EntradaCase{"money_minus", Setup::Money2, "-", "-", "-"},
+        EntradaCase{"money_negative", Setup::Money2, "-1.5", "-1,5", "-1,5"},
+        EntradaCase{"money_empty", Setup::Money2, "", "", nullptr},
+        EntradaCase{"rate_point_decimal", Setup::Rate3, "2.5", "2,5", "2,5"},
+        EntradaCase{"rate_grouped", Setup::Rate3, "1.000,5", "1,000", "1000,5"},
+        EntradaCase{"rate_english_grouping", Setup::Rate3, "1,000.50", "1,000", nullptr},
+        EntradaCase{"rate_six_digits", Setup::Rate3, "123456", "12345", nullptr},
+        EntradaCase{"rate_longer_than_seven", Setup::Rate3, "12345,678", "12345,6", nullptr},
+        EntradaCase{"count_point", Setup::Count, "1.0", "10", nullptr},
+        EntradaCase{"count_four_digits", Setup::Count, "1000", "100", nullptr},
+        EntradaCase{"count_decimal", Setup::Count, "1000.50", "100", nullptr},
+        EntradaCase{"count_16_digits", Setup::Count, k16.c_str(), "123", nullptr},
+        EntradaCase{"count_blanks_around", Setup::Count, " 12 ", "12", "12"},
+        EntradaCase{"count_letter", Setup::Count, "12a", "12", nullptr},
+        EntradaCase{"count_minus", Setup::Count, "-", "", nullptr},
+        EntradaCase{"count_empty", Setup::Count, "", "", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MoneyEdit, PasteIntoPartOfTheTextIsCheckedWhole)
+{
+    auto edit = makeEdit(Setup::Count);
+    edit->setIntValue(12);
+    edit->setCursorPosition(2);
+    QApplication::clipboard()->setText(QStringLiteral("3"));
+    edit->paste();
+    EXPECT_EQ(edit->text(), QStringLiteral("123"));
+    // A fourth digit would not fit: nothing is cut, nothing changes.
+    edit->paste();
+    EXPECT_EQ(edit->text(), QStringLiteral("123"));
+
+    auto money = makeEdit(Setup::Money2);
+    money->setFloatValue(10);  // "10,00", a comma already there
+    money->setCursorPosition(2);
+    QApplication::clipboard()->setText(QStringLiteral("5.5"));
+    money->paste();
+    EXPECT_EQ(money->text(), QStringLiteral("10,00"));
+}
+
+// An edit that can be handed a drop the way the window system hands it one.
+struct DropTarget : MoneyEdit {
+    using MoneyEdit::MoneyEdit;
+    using MoneyEdit::dropEvent;
+};
+
+TEST(MoneyEdit, DroppedTextTakesThePasteChecks)
+{
+    auto edit = std::make_unique<DropTarget>(MoneyEdit::Kind::Money);
+    edit->resize(120, 24);
+    edit->clear();
+    const auto drop = [&](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        QDropEvent event(QPointF(60, 12), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        edit->dropEvent(&event);
+        return event.isAccepted();
+    };
+    EXPECT_TRUE(drop(QStringLiteral("1000.50")));
+    EXPECT_EQ(edit->text(), QStringLiteral("1000,5"));
+    edit->clear();
+    EXPECT_FALSE(drop(QStringLiteral("1,000.50")));
+    EXPECT_EQ(edit->text(), QString());
+}
+
+TEST(MoneyEdit, ContextMenuPasteTakesThePasteChecks)
+{
+    auto edit = makeEdit(Setup::Money2);
+    edit->setFloatValue(7);
+    edit->show();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit.get(), &event);
+    auto* menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    QAction* colar = nullptr;  // the entry that shows the paste shortcut
+    const QString atalho = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* a : menu->actions())
+        if (a->text().endsWith(atalho))
+            colar = a;
+    ASSERT_TRUE(colar);
+    edit->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("1,000.50"));
+    colar->trigger();
+    EXPECT_EQ(edit->text(), QStringLiteral("7,00"));
+    QApplication::clipboard()->setText(QStringLiteral("1000.50"));
+    edit->selectAll();
+    colar->trigger();
+    EXPECT_EQ(edit->text(), QStringLiteral("1000,5"));
+    menu->close();
+}
 
 TEST(MoneyEdit, PastedGroupedAmountReadsAsItsValue)
 {
@@ -234,8 +396,9 @@ TEST(MoneyEdit, NumberPadDecimalKeyTypesTheDecimalComma)
     QTest::keyClicks(edit.get(), QStringLiteral("5"));
     EXPECT_EQ(edit->text(), QStringLiteral("12,5"));
     EXPECT_DOUBLE_EQ(edit->floatValue(), 12.5);
-    // The point of the main keyboard stays the thousands separator.
+    // With a decimal comma in place, neither key types another.
     QTest::keyClicks(edit.get(), QStringLiteral("."));
+    QTest::keyClick(edit.get(), Qt::Key_Period, Qt::KeypadModifier);
     EXPECT_EQ(edit->text(), QStringLiteral("12,5"));
 }
 
