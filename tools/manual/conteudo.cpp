@@ -553,6 +553,45 @@ void relatorio(Texto& t, const Capturas& c)
             .arg(t.icone(botao(c, "btBack").figura)));
 }
 
+void simulacoes(Texto& t, const Capturas& c)
+{
+    t.capitulo(QStringLiteral("Salvar e recuperar cálculos"));
+    t.p(QStringLiteral("Os valores e as marcações de uma calculadora podem ser guardados para depois: para comparar "
+                       "propostas, ou para retomar um cálculo outro dia. Cada calculadora tem os seus cálculos "
+                       "salvos."));
+
+    t.secao(QStringLiteral("Salvar"));
+    t.p(QStringLiteral("Na calculadora, clique em %1. Abre-se a tela de salvar: dê um nome ao cálculo e, se quiser, "
+                       "escreva um comentário; depois clique em %2. Sem nome, o cálculo é salvo como QUANTIVO. Um "
+                       "nome que já existe é substituído sem perguntar.")
+            .arg(t.icone(botao(c, "btSalvar").figura), t.icone(botao(c, "btConfirmar").figura)));
+    t.figura(foto(c, "salvar"), 150, QStringLiteral("Salvando um cálculo com nome e comentário"));
+
+    t.secao(QStringLiteral("Recuperar e excluir"));
+    t.p(QStringLiteral("Na calculadora, clique em %1. A lista mostra os cálculos salvos dessa calculadora, com a "
+                       "data, a hora e o comentário. Clique no cálculo desejado e em %2: os valores e as marcações "
+                       "voltam para a calculadora, prontos para um novo cálculo. A unidade da taxa (mês ou ano) não "
+                       "é salva: confira-a antes de calcular.")
+            .arg(t.icone(botao(c, "btLer").figura), t.icone(botao(c, "btConfirmar").figura)));
+    t.figura(foto(c, "recuperar"), 150, QStringLiteral("A lista de cálculos salvos"));
+    t.p(QStringLiteral("Para excluir um cálculo salvo, escolha-o na lista e clique em %1; o programa pede "
+                       "confirmação. O botão %2 fecha a lista sem recuperar nada. Enquanto não houver cálculo salvo, "
+                       "o botão de recuperar fica apagado.")
+            .arg(t.icone(botao(c, "btApagar").figura), t.icone(botao(c, "btBack").figura)));
+
+    t.secao(QStringLiteral("Um cálculo por calculadora"));
+    t.p(QStringLiteral("Se você desmarcar <b>%1</b> nas definições, cada calculadora guarda um único cálculo: o botão "
+                       "de salvar grava na hora, substituindo o anterior, e o de recuperar traz de volta esse "
+                       "cálculo, sem lista.")
+            .arg(e(lido(c, "def.nomear"))));
+
+    t.secao(QStringLiteral("Onde ficam os arquivos"));
+    t.p(QStringLiteral("Os cálculos salvos são pequenos arquivos de texto na pasta <b>QUANTIVO</b> da sua pasta de "
+                       "documentos, com o nome que você deu seguido de _PRC.DAT (financiamento), _SAC.DAT (tabela SAC) "
+                       "ou _INV.DAT (investimento). Para levar seus cálculos para outro computador, copie esses "
+                       "arquivos para a mesma pasta do outro computador."));
+}
+
 void definicoes(Texto& t, const Capturas& c)
 {
     t.capitulo(QStringLiteral("Definições e aparência"));
@@ -639,6 +678,7 @@ void Monta_Manual(QTextDocument& doc, const Capturas& c, const std::vector<Grupo
     sac(t, c);
     investimento(t, c);
     relatorio(t, c);
+    simulacoes(t, c);
     definicoes(t, c);
     mensagens(t, grupos);
     referencia(t, c);

@@ -8,13 +8,16 @@
 #include "widgets/money_edit.h"
 #include "widgets/picture_container.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
@@ -66,6 +69,18 @@ void digita(widgets::MoneyEdit* ed, const QString& texto)
 
 // The picture of a widget as it shows, without a text cursor or a selection
 // in the edit last typed in.
+// Types any text, accents included, one key event per character, as a
+// keyboard with those keys would (QTest's key helpers know only ASCII).
+void escreve(QWidget* w, const QString& texto)
+{
+    for (const QChar ch : texto) {
+        QKeyEvent aperta(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &aperta);
+        QApplication::sendEvent(w, &solta);
+    }
+}
+
 QImage foto(QWidget* w)
 {
     if (QWidget* foco = QApplication::focusWidget())
@@ -200,6 +215,77 @@ public:
         texto(QStringLiteral("inv2.parcela"), t_.lRes_Parcela_Inv);
     }
 
+    // What one click showed: exactly one box, kept under `situacao`.
+    void aviso(const QString& situacao, QWidget* botao)
+    {
+        d_.mostrados.clear();
+        clica(botao);
+        if (d_.mostrados.size() != 1)
+            throw std::runtime_error("saving and recovering (" + situacao.toStdString() + ") showed "
+                                     + std::to_string(d_.mostrados.size()) + " boxes instead of one");
+        c_.avisos_simulacoes.insert(situacao, d_.mostrados.first());
+    }
+
+    void salva(const QString& nome, const QString& comentarios, bool foto_tela)
+    {
+        clica(t_.btSalvar);
+        if (t_.Lay_Salvar->isHidden())
+            throw std::runtime_error("the save button did not open the save screen");
+        clica(t_.sNome);
+        t_.sNome->selectAll();
+        escreve(t_.sNome, nome);
+        clica(t_.sComentarios);
+        t_.sComentarios->selectAll();
+        escreve(t_.sComentarios, comentarios);
+        if (foto_tela)
+            janela(QStringLiteral("salvar"));
+        aviso(QStringLiteral("memorizadas"), t_.btConfirmar);
+    }
+
+    void escolhe_linha(int linha)
+    {
+        const QModelIndex i = t_.wwDataGrid1->model()->index(linha, 0);
+        QTest::mouseClick(t_.wwDataGrid1->viewport(), Qt::LeftButton, {}, t_.wwDataGrid1->visualRect(i).center());
+    }
+
+    void simulacoes()
+    {
+        // Two proposals for the same financing, saved under names.
+        clica(t_.imPrice);
+        salva(QStringLiteral("Proposta do banco A"), QStringLiteral("Taxa de 2% ao mês, sem entrada."), true);
+        digita(t_.edJuros, QStringLiteral("1,8"));
+        salva(QStringLiteral("Proposta do banco B"), QStringLiteral("Taxa menor, com seguro incluído."), false);
+
+        clica(t_.btLer);
+        if (t_.Lay_Recuperar->isHidden())
+            throw std::runtime_error("the recover button did not open the list");
+        janela(QStringLiteral("recuperar"));
+        escolhe_linha(0);
+        aviso(QStringLiteral("recuperadas"), t_.btConfirmar);
+
+        clica(t_.btLer);
+        escolhe_linha(t_.wwDataGrid1->model()->rowCount() - 1);
+        aviso(QStringLiteral("eliminar"), t_.btApagar);
+        clica(t_.btBack);
+
+        // A calculator whose only save was deleted.
+        clica(t_.imInvestimento);
+        salva(QStringLiteral("Reserva"), QString(), false);
+        clica(t_.btLer);
+        escolhe_linha(0);
+        aviso(QStringLiteral("eliminar"), t_.btApagar);
+        aviso(QStringLiteral("sem_dados"), t_.btLer);
+
+        // One save per calculator, and its file gone.
+        const bool nomear = calc::Nomear;
+        calc::Nomear = false;
+        clica(t_.imSAC);
+        aviso(QStringLiteral("memorizadas"), t_.btSalvar);
+        QFile::remove(QDir(calc::Pasta_Dados).filePath(QStringLiteral("QUANTIVO_SAC.DAT")));
+        aviso(QStringLiteral("sem_simulacao"), t_.btLer);
+        calc::Nomear = nomear;
+    }
+
     void definicoes()
     {
         clica(t_.imDefinicoes);
@@ -294,6 +380,7 @@ Capturas Fotografa_Telas()
         r.financiamento();
         r.sac();
         r.investimento();
+        r.simulacoes();
         r.definicoes();
         r.informacoes();
         r.escuro();

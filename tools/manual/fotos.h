@@ -30,6 +30,9 @@ struct Capturas {
     std::vector<BotaoDescrito> menu;        // the side menu's pictures, top to bottom
     QStringList avisos_inicio;              // boxes of a start-up whose calculation workbook is damaged
     QStringList erros_internos;             // the box of a result the window cannot place (E02)
+    // What saving and recovering said, by situation: "memorizadas",
+    // "recuperadas", "eliminar", "sem_dados", "sem_simulacao".
+    QHash<QString, QString> avisos_simulacoes;
 };
 
 // Throws std::runtime_error when a screen cannot be reached or a worked

@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStringLiteral("Fusion"));
     try {
         const manual::Capturas capturas = manual::Fotografa_Telas();
-        const auto mensagens = manual::Mensagens(capturas.avisos_inicio, capturas.erros_internos);
+        const auto mensagens = manual::Mensagens(capturas);
 
         // The contents give each chapter's page, which is known only once the
         // pages are laid out: lay out until the pages stop moving.

@@ -267,6 +267,37 @@ GrupoMensagens resultados()
     return g;
 }
 
+GrupoMensagens simulacoes(const QHash<QString, QString>& avisos)
+{
+    GrupoMensagens g{QStringLiteral("Salvar e recuperar"),
+                     QStringLiteral("Mensagens dos botões de salvar, recuperar e excluir cálculos."),
+                     {}};
+    const struct {
+        const char* situacao;
+        QString significado, fazer;
+    } casos[] = {
+        {"memorizadas", QStringLiteral("O cálculo foi gravado."), QStringLiteral("Nada: clique em OK.")},
+        {"recuperadas",
+         QStringLiteral("Os valores e as marcações do cálculo salvo voltaram para a calculadora."),
+         QStringLiteral("Confira a unidade da taxa (mês ou ano), que não é salva, e clique em calcular.")},
+        {"eliminar", QStringLiteral("Você pediu para excluir o cálculo salvo com esse nome."),
+         QStringLiteral("Responda Sim para excluí-lo de vez, ou Não para mantê-lo.")},
+        {"sem_dados", QStringLiteral("Não há nenhum cálculo salvo desta calculadora."),
+         QStringLiteral("Salve um cálculo primeiro com o botão de salvar.")},
+        {"sem_simulacao",
+         QStringLiteral("Com os salvamentos múltiplos desligados, o arquivo do último cálculo salvo desta "
+                        "calculadora não existe mais (foi apagado ou movido)."),
+         QStringLiteral("Salve o cálculo de novo. O botão de recuperar fica apagado até lá.")},
+    };
+    for (const auto& caso : casos) {
+        const QString texto = avisos.value(QString::fromLatin1(caso.situacao));
+        if (texto.isEmpty())
+            throw std::runtime_error(std::string("saving and recovering showed nothing for ") + caso.situacao);
+        g.mensagens.push_back({texto, QStringLiteral("todas as calculadoras"), caso.significado, caso.fazer});
+    }
+    return g;
+}
+
 GrupoMensagens internos(const QStringList& avisos_inicio, const QStringList& erros_internos)
 {
     GrupoMensagens g{QStringLiteral("Erros internos"),
@@ -300,9 +331,9 @@ GrupoMensagens internos(const QStringList& avisos_inicio, const QStringList& err
 
 } // namespace
 
-std::vector<GrupoMensagens> Mensagens(const QStringList& avisos_inicio, const QStringList& erros_internos)
+std::vector<GrupoMensagens> Mensagens(const Capturas& c)
 {
-    return {marcas(), campos(), resultados(), internos(avisos_inicio, erros_internos)};
+    return {marcas(), campos(), resultados(), simulacoes(c.avisos_simulacoes), internos(c.avisos_inicio, c.erros_internos)};
 }
 
 std::vector<Combinacao> Combinacoes()

@@ -4,6 +4,8 @@
 // check that shows it, given a request that the check refuses, so a changed
 // message changes the manual, and a check that stops refusing stops the build
 // of the manual with the reason.
+#include "fotos.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -23,10 +25,10 @@ struct GrupoMensagens {
     std::vector<Mensagem> mensagens;
 };
 
-// `avisos_inicio` and `erros_internos` are what the window showed for a
-// damaged calculation workbook and for a result it could not place
-// (Capturas); they come from driving the window.
-std::vector<GrupoMensagens> Mensagens(const QStringList& avisos_inicio, const QStringList& erros_internos);
+// The boxes of saving and recovering, of a damaged calculation workbook and
+// of a result the window cannot place come from driving the window
+// (Capturas); the others from the checks of calc/.
+std::vector<GrupoMensagens> Mensagens(const Capturas& capturas);
 
 // Which values each combination of marks can compute: one row per
 // combination of three or four marks, as the checks of the program decide.
