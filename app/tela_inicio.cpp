@@ -69,7 +69,7 @@ TpTela::TpTela(widgets::DialogService& dialogs, const OpcoesTela& opcoes, QWidge
     Liga_Eventos();
     Liga_Eventos_Definicoes();
     Liga_Simulacoes();
-    Descreve_Botoes();
+    Liga_Acessibilidade();
     FormCreate();
 }
 

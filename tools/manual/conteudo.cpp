@@ -257,6 +257,14 @@ void primeiros_passos(Texto& t, const Capturas& c)
              QStringLiteral("Ao entrar num campo, todo o seu conteúdo fica selecionado: o que você digitar substitui o "
                             "valor anterior.")});
 
+    t.secao(QStringLiteral("Usando o teclado"));
+    t.itens({QStringLiteral("<b>Tab</b> passa de um campo da calculadora para o seguinte, de cima para baixo, e "
+                            "<b>Shift+Tab</b> volta. Depois da taxa de juros o Tab para na unidade da taxa: as setas "
+                            "trocam entre mês e ano."),
+             QStringLiteral("<b>Enter</b>, num campo da calculadora, calcula, como o botão calcular."),
+             QStringLiteral("<b>Esc</b> volta para a tela anterior, como o botão %1.")
+                 .arg(t.icone(botao(c, "btBack").figura))});
+
     t.secao(QStringLiteral("Os resultados são estimativas"));
     t.p(QStringLiteral("Os valores calculados seguem a matemática dos juros compostos. Num contrato de verdade podem "
                        "entrar tarifas bancárias, impostos, seguros e correção monetária, que o programa não conhece; "
