@@ -57,6 +57,7 @@ Result CompiledFormat::format(double value, const Separators& separators) const
     if (index < 0) {
         Result r;
         r.text = generalText(value, separators);
+        r.general = true;
         return r;
     }
     const bool minus = index == 0 && value < 0 && !firstIsNegative_;

@@ -1,23 +1,26 @@
 #include "decimal_digits.h"
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 namespace sheet::numfmt {
 
-Significant significantDigits(double value)
+Significant significantDigits(double value, int precision)
 {
     Significant s;
     value = std::fabs(value);
     if (value == 0 || !std::isfinite(value))
         return s;
-    // d.dddddddddddddde±x
+    // d.dddddddddddddde±x, or de±x for one digit
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                                 std::clamp(precision, 1, 15) - 1);
     s.digits[0] = buf[0];
     int n = 1;
-    for (const char* p = buf + 2; p < r.ptr && *p != 'e'; ++p)
-        s.digits[n++] = *p;
+    for (const char* p = buf + 1; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            s.digits[n++] = *p;
     while (n > 1 && s.digits[n - 1] == '0')
         --n;
     s.count = n;

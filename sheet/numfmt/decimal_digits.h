@@ -13,8 +13,9 @@ struct Significant {
     int exponent = 0;  // the power of ten of the first digit: 1234.5 is 1.2345 x 10^3
 };
 
-// The 15 significant digits of |value| (which must be finite).
-Significant significantDigits(double value);
+// The significant digits of |value| (which must be finite), 15 or, for a
+// shorter text, `precision` (1 to 15).
+Significant significantDigits(double value, int precision = 15);
 
 // |value| x 10^shift rounded half away from zero to `decimals` places: the
 // integer digits without leading zeros (empty when the integer part is 0) and

@@ -26,11 +26,11 @@ bool scientific(double value, const Significant& s)
 
 } // namespace
 
-QString generalText(double value, const Separators& separators)
+QString generalText(double value, const Separators& separators, int digits)
 {
     if (value == 0 || !std::isfinite(value))
         return QStringLiteral("0");
-    const Significant s = significantDigits(value);
+    const Significant s = significantDigits(value, digits);
     QString out;
     out.reserve(24);
     if (value < 0)

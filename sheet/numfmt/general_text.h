@@ -9,7 +9,8 @@
 
 namespace sheet::numfmt {
 
-// A value that is not a finite number is written as 0.
-QString generalText(double value, const Separators& separators);
+// A value that is not a finite number is written as 0. A painter that finds
+// the text too wide for its cell may ask for fewer significant `digits`.
+QString generalText(double value, const Separators& separators, int digits = 15);
 
 } // namespace sheet::numfmt

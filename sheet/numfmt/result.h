@@ -31,6 +31,9 @@ struct Result {
     QChar fill;
     int fillPosition = -1;
     QVarLengthArray<Space, 4> spaces;
+    // The whole text is a number in General: a cell too narrow for it shows
+    // generalText() with fewer digits rather than "###".
+    bool general = false;
 
     bool hasFill() const { return fillPosition >= 0; }
 };

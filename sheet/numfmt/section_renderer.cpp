@@ -329,6 +329,7 @@ Result general(const Section& s, double magnitude, bool minus, const Separators&
         if (el.kind == E::General)
             w.text(generalText(minus ? -magnitude : magnitude, separators));
     }
+    w.r.general = s.elements.size() == 1;
     return std::move(w.r);
 }
 
@@ -353,6 +354,7 @@ Result renderNumber(const Section& section, double magnitude, bool minus, const 
     case Section::Kind::DateTime: {
         Result r;
         r.text = generalText(minus ? -magnitude : magnitude, separators);
+        r.general = true;
         return r;
     }
     case Section::Kind::Literal:

@@ -181,6 +181,21 @@ TEST(NumfmtRender, GeneralTextOnItsOwn)
     EXPECT_EQ(generalText(-0.0, kBrazil), "0");
     EXPECT_EQ(generalText(1234.5, kBrazil), "1234,5");
     EXPECT_EQ(generalText(-1e20, kBrazil), "-1E+020");
+    // Fewer digits, for a narrow cell.
+    EXPECT_EQ(generalText(2.0 / 3, kBrazil, 5), "0,66667");
+    EXPECT_EQ(generalText(123456.789, kBrazil, 4), "123500");
+    EXPECT_EQ(generalText(-0.000123456, kBrazil, 1), "-0,0001");
+    EXPECT_EQ(generalText(9.99, kBrazil, 1), "10");
+}
+
+TEST(NumfmtRender, GeneralIsMarkedForThePainter)
+{
+    EXPECT_TRUE(format(QStringLiteral("General"), 1.5, kBrazil).general);
+    EXPECT_TRUE(format(QStringLiteral("[Red][<0]0"), 1.5, kBrazil).general);  // no section takes it
+    EXPECT_TRUE(format(QStringLiteral("[Red]General"), -1.5, kBrazil).general);
+    EXPECT_FALSE(format(QStringLiteral("General\" kg\""), 1.5, kBrazil).general);
+    EXPECT_FALSE(format(QStringLiteral("0.00"), 1.5, kBrazil).general);
+    EXPECT_FALSE(format(QStringLiteral("General"), QStringLiteral("x")).general);
 }
 
 } // namespace
