@@ -2,6 +2,7 @@
 #include "decimal_digits.h"
 #include "general_text.h"
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace sheet::numfmt {
@@ -244,6 +245,8 @@ Result fractionSection(const Section& s, double magnitude, bool minus, const Sep
     Writer w(s);
     if (s.shift != 0)
         magnitude *= std::pow(10.0, s.shift);
+    if (!std::isfinite(magnitude))  // "%" on the largest numbers
+        magnitude = std::numeric_limits<double>::max();
     const bool whole = s.intPlaces > 0;
     double ip = whole ? std::floor(magnitude) : 0;
     const double part = magnitude - ip;
