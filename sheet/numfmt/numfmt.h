@@ -14,12 +14,17 @@
 //   text(code, value, separators)   -> the plain text: fills left out, each
 //       blank one space ("R$ 1.234,56 " for the accounting format).
 //
+//   formatValue(code, value, separators) and valueText(value, separators)
+//       (value_text.h) do the same for a cell's Value, and give "&", TEXT()
+//       and the report filler their number texts.
+//
 // Date and time codes are not drawn: a section with them shows the number
 // as General.
 #include "compiled_format.h"
 #include "general_text.h"
 #include "result.h"
 #include "separators.h"
+#include "value_text.h"
 #include <QString>
 
 namespace sheet::numfmt {

@@ -1,5 +1,5 @@
 #include "section_parser.h"
-#include <iterator>
+#include "sheet/model/color.h"
 
 namespace sheet::numfmt {
 
@@ -21,15 +21,6 @@ namespace {
 
 using K = Token::Kind;
 using E = Element::Kind;
-
-// The 56 colours of [Color1] .. [Color56]: the spreadsheet's legacy palette.
-constexpr uint32_t kPalette[56] = {
-    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000,
-    0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF,
-    0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000,
-    0x008080, 0x0000FF, 0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
-    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966,
-    0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
 
 std::optional<Condition> bracketCondition(QStringView s)
 {
@@ -351,8 +342,8 @@ std::optional<uint32_t> bracketColor(QStringView content)
     if (content.size() > 5 && content.left(5).compare(QLatin1StringView("Color"), Qt::CaseInsensitive) == 0) {
         bool ok = false;
         const int n = content.mid(5).toInt(&ok);
-        if (ok && n >= 1 && n <= static_cast<int>(std::size(kPalette)))
-            return kPalette[n - 1];
+        if (ok && n >= 1 && n <= 56)
+            return indexedRgb(n + 7);
     }
     return std::nullopt;
 }

@@ -13,4 +13,9 @@ struct Separators {
     friend bool operator==(const Separators&, const Separators&) = default;
 };
 
+// The program's own number formatting: a decimal comma and a thousands
+// point. The formula evaluator and the report filler write numbers with these
+// unless their caller passes the regional settings' separators.
+inline constexpr Separators kBrazilianSeparators(u',', u'.');
+
 } // namespace sheet::numfmt

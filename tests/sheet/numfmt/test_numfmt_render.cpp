@@ -188,6 +188,24 @@ TEST(NumfmtRender, GeneralTextOnItsOwn)
     EXPECT_EQ(generalText(9.99, kBrazil, 1), "10");
 }
 
+TEST(NumfmtRender, CellValues)
+{
+    using sheet::ErrorValue;
+    using sheet::Value;
+    EXPECT_EQ(valueText(Value(1234.5), kBrazil), "1234,5");
+    EXPECT_EQ(valueText(Value(QStringLiteral("x")), kBrazil), "x");
+    EXPECT_EQ(valueText(Value(true), kBrazil), "TRUE");
+    EXPECT_EQ(valueText(Value(ErrorValue::Div0), kBrazil), "#DIV/0!");
+    EXPECT_EQ(valueText(Value(), kBrazil), "");
+    const QString code = QStringLiteral("[Red]0.0;0;0;\"<\"@\">\"");
+    EXPECT_EQ(formatValue(code, Value(2.25), kBrazil).text, "2,3");
+    EXPECT_EQ(formatValue(code, Value(2.25), kBrazil).color, 0xFF0000u);
+    EXPECT_EQ(formatValue(code, Value(QStringLiteral("x")), kBrazil).text, "<x>");
+    EXPECT_EQ(formatValue(code, Value(false), kBrazil).text, "FALSE");
+    EXPECT_EQ(formatValue(code, Value(ErrorValue::NA), kBrazil).text, "#N/A");
+    EXPECT_EQ(formatValue(code, Value(), kBrazil).text, "");
+}
+
 TEST(NumfmtRender, GeneralIsMarkedForThePainter)
 {
     EXPECT_TRUE(format(QStringLiteral("General"), 1.5, kBrazil).general);
