@@ -2,7 +2,7 @@
 #include "band.h"
 #include "tags.h"
 #include "sheet/formula/refs.h"
-#include <QLocale>
+#include "sheet/numfmt/value_text.h"
 #include <algorithm>
 #include <climits>
 
@@ -29,17 +29,9 @@ void ReportEngine::setTable(const QString& name, std::shared_ptr<const ReportTab
 void ReportEngine::clearTables() { tables_.clear(); }
 bool ReportEngine::hasTable(const QString& name) const { return tables_.contains(name.toUpper()); }
 
-QString ReportEngine::valueText(const Value& value)
+QString ReportEngine::valueText(const Value& value) const
 {
-    if (const double* d = std::get_if<double>(&value))
-        return QLocale().toString(*d, 'f', QLocale::FloatingPointShortest);
-    if (const QString* s = std::get_if<QString>(&value))
-        return *s;
-    if (const bool* b = std::get_if<bool>(&value))
-        return *b ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    if (const ErrorValue* e = std::get_if<ErrorValue>(&value))
-        return errorText(*e);
-    return {};
+    return numfmt::valueText(value, separators_);
 }
 
 // One run of the engine over a workbook.
@@ -91,7 +83,7 @@ private:
                 out += p.text;
                 continue;
             }
-            QString text = ReportEngine::valueText(resolve(p, table, record));
+            QString text = engine_.valueText(resolve(p, table, record));
             if (escapeAmpersands)
                 text.replace(QLatin1Char('&'), QLatin1String("&&"));
             out += text;

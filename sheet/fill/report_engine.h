@@ -21,6 +21,7 @@
 #include "report_table.h"
 #include "sheet/model/value.h"
 #include "sheet/model/workbook.h"
+#include "sheet/numfmt/separators.h"
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -50,13 +51,20 @@ public:
     // are left in the workbook as written.
     const QStringList& unknownTags() const { return unknownTags_; }
 
-    // The text a value takes inside a longer text.
-    static QString valueText(const Value& value);
+    // How numbers are written where a tag stands inside a longer text; the
+    // program's number formatting unless set.
+    void setSeparators(numfmt::Separators separators) { separators_ = separators; }
+    const numfmt::Separators& separators() const { return separators_; }
+
+    // The text a value takes inside a longer text: a number as General
+    // writes it, with the engine's separators.
+    QString valueText(const Value& value) const;
 
 private:
     QHash<QString, Value> values_;  // keys in upper case
     QHash<QString, std::shared_ptr<const ReportTable>> tables_;
     QStringList unknownTags_;
+    numfmt::Separators separators_ = numfmt::kBrazilianSeparators;
 
     friend class ReportRun;
 };
