@@ -11,8 +11,8 @@
 #include "calc/pedido.h"
 #include "calc/tabela_sac.h"
 #include "calc/validacao.h"
-#include "sheet/report_filler.h"
-#include "sheet/workbook.h"
+#include "sheet/fill/report_filler.h"
+#include "sheet/model/workbook.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -20,8 +20,8 @@
 #include "report/relatorio.h"
 #include "resources/workbooks/core_workbook.h"
 #include "sheet/render/paged_output.h"
-#include "sheet/xlsx_reader.h"
-#include "sheet/xlsx_writer.h"
+#include "sheet/xlsx/reader.h"
+#include "sheet/xlsx/writer.h"
 #include <QPdfWriter>
 #include <QGuiApplication>
 #include <QLocale>

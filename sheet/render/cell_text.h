@@ -6,8 +6,8 @@
 // that does not fit shows "#" across the cell, and a General number loses
 // decimals (then goes to scientific notation) before it gives up.
 #include "fonts.h"
-#include "sheet/cell_format.h"
-#include "sheet/value.h"
+#include "sheet/model/cell_format.h"
+#include "sheet/model/value.h"
 #include <QString>
 #include <optional>
 #include <vector>

@@ -6,8 +6,8 @@
 // grid lines the chart asks for, gap width and overlap. References to sheets
 // or cells that do not exist give no points; nothing here fails.
 #include "fonts.h"
-#include "sheet/chart.h"
-#include "sheet/workbook.h"
+#include "sheet/model/chart.h"
+#include "sheet/model/workbook.h"
 #include <QRectF>
 #include <optional>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 // Colours of the model as painters take them: RGB as stored, theme colours
 // with their tint resolved, automatic colours as the caller says.
-#include "sheet/color.h"
-#include "sheet/workbook.h"
+#include "sheet/model/color.h"
+#include "sheet/model/workbook.h"
 #include <QColor>
 
 namespace sheet::render {

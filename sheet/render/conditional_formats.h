@@ -5,9 +5,10 @@
 // references move, absolute ones stay). A rule holds when its formula gives a
 // number other than zero or TRUE; errors and texts do not hold. Of the rules
 // that hold, the first one listed wins where they set the same thing.
-#include "sheet/cell_format.h"
-#include "sheet/formula_eval.h"
-#include "sheet/workbook.h"
+#include "sheet/model/cell_format.h"
+#include "sheet/formula/compiled.h"
+#include "sheet/formula/eval.h"
+#include "sheet/model/workbook.h"
 #include <memory>
 #include <vector>
 

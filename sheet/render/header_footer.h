@@ -12,7 +12,7 @@
 // percent (&K08-023: theme colour 8 darkened 23 %). A line break starts a new
 // line of the section. Each section starts in the default font. Unknown codes
 // are dropped; nothing in the text can make the parser loop or fail.
-#include "sheet/color.h"
+#include "sheet/model/color.h"
 #include <QDateTime>
 #include <QString>
 #include <vector>

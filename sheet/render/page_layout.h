@@ -19,7 +19,7 @@
 // - Any workbook gives a finite layout: bad sizes count as zero, a sheet with
 //   nothing to print gives no page, and a sheet never gives more pages than it
 //   has rows times columns to print.
-#include "sheet/workbook.h"
+#include "sheet/model/workbook.h"
 #include <QPageSize>
 #include <QPointF>
 #include <QSizeF>

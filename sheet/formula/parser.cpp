@@ -3,10 +3,10 @@
 //   comparisons (= <> < <= > >=), "&", "+ -", "* /", "^", "%", unary "- +".
 // All binary operators are left-associative, and unary minus binds tighter
 // than "^": -2^2 is 4, 2^3^2 is 64.
-#include "formula_compiled.h"
-#include "formula_lexer.h"
+#include "compiled.h"
+#include "lexer.h"
 #include "functions.h"
-#include "workbook.h"
+#include "sheet/model/workbook.h"
 #include <algorithm>
 
 namespace sheet {

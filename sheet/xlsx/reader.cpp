@@ -1,9 +1,9 @@
-#include "xlsx_reader.h"
-#include "xlsx_chart_reader.h"
-#include "formula_refs.h"
-#include "xlsx_package.h"
-#include "xlsx_styles_reader.h"
-#include "xlsx_xml.h"
+#include "reader.h"
+#include "chart_reader.h"
+#include "sheet/formula/refs.h"
+#include "package.h"
+#include "styles_reader.h"
+#include "xml.h"
 #include <QFile>
 #include <QHash>
 #include <QSet>

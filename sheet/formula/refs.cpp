@@ -1,5 +1,5 @@
-#include "formula_refs.h"
-#include "formula_lexer.h"
+#include "refs.h"
+#include "lexer.h"
 #include <algorithm>
 
 namespace sheet {

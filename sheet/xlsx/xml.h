@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers shared by the parts of the XLSX reader: attribute access,
 // colours, and the error that ends a read.
-#include "color.h"
+#include "sheet/model/color.h"
 #include <QString>
 #include <QXmlStreamReader>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "report_filler.h"
-#include "formula_lexer.h"
-#include "formula_refs.h"
+#include "sheet/formula/lexer.h"
+#include "sheet/formula/refs.h"
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // Splits formula text into tokens. The parser builds on the tokens, and so
 // does the reference rewriting, which must copy everything that is not a
 // reference (strings, sheet names, spacing) exactly as written.
-#include "value.h"
+#include "sheet/model/value.h"
 #include <QString>
 #include <QStringView>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "xlsx_package_patch.h"
+#include "package_patch.h"
 #include "zip_archive.h"
 #include <QRegularExpression>
 

@@ -1,5 +1,5 @@
-#include "xlsx_package.h"
-#include "xlsx_xml.h"
+#include "package.h"
+#include "xml.h"
 #include <QStringList>
 #include <QXmlStreamReader>
 

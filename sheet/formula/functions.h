@@ -1,7 +1,7 @@
 #pragma once
 // The spreadsheet functions the evaluator knows, looked up by name when a
 // formula is compiled and called by index when it is evaluated.
-#include "formula_eval.h"
+#include "eval.h"
 #include <QStringView>
 
 namespace sheet {

@@ -12,8 +12,8 @@
 // when the workbook's calculation settings allow it (up to iterateCount
 // passes, until no value moves by iterateDelta or more) and are #REF!
 // otherwise, as a circular reference has no value of its own.
-#include "formula_eval.h"
-#include "workbook.h"
+#include "eval.h"
+#include "sheet/model/workbook.h"
 #include <memory>
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "xlsx_styles_reader.h"
-#include "xlsx_xml.h"
+#include "styles_reader.h"
+#include "xml.h"
 #include <QHash>
 
 namespace sheet::xlsx {

@@ -1,5 +1,5 @@
-#include "xlsx_writer.h"
-#include "xlsx_package_patch.h"
+#include "writer.h"
+#include "package_patch.h"
 #include "zip_archive.h"
 #include <QDir>
 #include <QFile>

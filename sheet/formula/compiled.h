@@ -8,8 +8,8 @@
 // was compiled for. Evaluating the same bytecode at another cell therefore
 // behaves like a copy of the formula there (what a conditional format over a
 // range needs).
-#include "cell_ref.h"
-#include "value.h"
+#include "sheet/model/cell_ref.h"
+#include "sheet/model/value.h"
 #include <QString>
 #include <cstdint>
 #include <memory>

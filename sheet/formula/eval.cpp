@@ -1,5 +1,5 @@
-#include "formula_eval.h"
-#include "formula_lexer.h"
+#include "eval.h"
+#include "lexer.h"
 #include "functions.h"
 #include <algorithm>
 #include <charconv>

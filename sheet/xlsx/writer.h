@@ -1,7 +1,7 @@
 #pragma once
 // Writes a workbook as an XLSX package (over libxlsxwriter, with the few parts
 // it cannot express patched in afterwards).
-#include "workbook.h"
+#include "sheet/model/workbook.h"
 #include <QByteArray>
 #include <QString>
 

@@ -2,7 +2,7 @@
 // Reads an XLSX package into the workbook model (libzip and
 // QXmlStreamReader). Damaged input gives false and a readable error, never a
 // crash or a hang.
-#include "workbook.h"
+#include "sheet/model/workbook.h"
 #include <QByteArray>
 #include <QString>
 

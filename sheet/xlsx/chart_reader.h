@@ -1,7 +1,7 @@
 #pragma once
 // Reads the charts of a drawing part (DrawingML) into the chart model.
-#include "chart.h"
-#include "xlsx_package.h"
+#include "sheet/model/chart.h"
+#include "package.h"
 #include <vector>
 
 namespace sheet::xlsx {

@@ -1,4 +1,4 @@
-#include "formula_lexer.h"
+#include "lexer.h"
 #include <charconv>
 
 namespace sheet {

@@ -1,6 +1,6 @@
 #pragma once
 // Reads the styles part of an XLSX package into cell formats.
-#include "cell_format.h"
+#include "sheet/model/cell_format.h"
 #include <QByteArray>
 #include <QString>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "xlsx_xml.h"
+#include "xml.h"
 
 namespace sheet::xlsx {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Post-processing of a package written by libxlsxwriter: the parts of the
 // model that library has no call for are put into the XML afterwards.
-#include "chart.h"
-#include "page_setup.h"
-#include "workbook.h"
+#include "sheet/model/chart.h"
+#include "sheet/model/page_setup.h"
+#include "sheet/model/workbook.h"
 #include <QByteArray>
 #include <QString>
 #include <map>

@@ -18,8 +18,8 @@
 //   linearly with the number of records.
 //
 // Names (of values, tables and fields) compare without regard to case.
-#include "value.h"
-#include "workbook.h"
+#include "sheet/model/value.h"
+#include "sheet/model/workbook.h"
 #include <QHash>
 #include <QString>
 #include <QStringList>

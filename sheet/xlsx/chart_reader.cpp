@@ -1,5 +1,5 @@
-#include "xlsx_chart_reader.h"
-#include "xlsx_xml.h"
+#include "chart_reader.h"
+#include "xml.h"
 #include <QXmlStreamReader>
 
 namespace sheet::xlsx {

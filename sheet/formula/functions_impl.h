@@ -1,6 +1,6 @@
 #pragma once
 // The implementations behind the function table of functions.cpp.
-#include "formula_eval.h"
+#include "eval.h"
 
 namespace sheet::functions {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Evaluation of compiled formulas, and the argument access that the
 // spreadsheet functions use.
-#include "formula_compiled.h"
-#include "value.h"
-#include "workbook.h"
+#include "compiled.h"
+#include "sheet/model/value.h"
+#include "sheet/model/workbook.h"
 #include <optional>
 #include <vector>
 
