@@ -14,7 +14,8 @@ constexpr int kLastCol = 16383;
 // rounding error of the sums still fits.
 constexpr double kSlack = 1e-6;
 
-constexpr double kPointsPerPixel = 0.75;  // at 96 dpi
+constexpr double kPointsPerPixel = 0.75;
+constexpr size_t kMaxPagesPerSheet = 10000;  // at 96 dpi
 
 // Pixels of a column width stored in characters of the default font's
 // maximum digit width (Calibri 11: 7 px).
@@ -92,6 +93,17 @@ QPageSize paperOfCode(int code)
     }
 }
 
+QSizeF paperPointsOf(const QPageSize& paper)
+{
+    // Exact, from the size the paper is defined in (QPageSize rounds points).
+    const QSizeF d = paper.definitionSize();
+    switch (paper.definitionUnits()) {
+    case QPageSize::Millimeter: return d * (kPointsPerInch / 25.4);
+    case QPageSize::Inch: return d * kPointsPerInch;
+    default: return paper.size(QPageSize::Point);
+    }
+}
+
 double columnWidthPoints(const Worksheet& ws, int col)
 {
     if (ws.isColumnHidden(col))
@@ -150,17 +162,23 @@ std::optional<Range> usedRange(const Workbook& wb, const Worksheet& ws)
         if (first >= 0)
             add(r, first, r, last);
     }
+    // Merges and charts that run off the sheet are damaged: they print as
+    // far as the rest of the sheet goes, no further.
+    auto onSheet = [](int r1, int c1, int r2, int c2) {
+        return r1 >= 0 && c1 >= 0 && r1 <= r2 && c1 <= c2 && r2 <= kLastRow && c2 <= kLastCol;
+    };
     for (const Range& m : ws.merges) {
         const Cell* c = ws.find(m.row1, m.col1);
-        if (c && shows(*c))
+        if (c && shows(*c) && onSheet(m.row1, m.col1, m.row2, m.col2))
             add(m.row1, m.col1, m.row2, m.col2);
     }
     for (const Chart& ch : ws.charts) {
         const Anchor& a = ch.anchor;
         // A chart ending at a cell's very corner does not reach into it.
-        const int lastRow = a.toRowOffset > 0 ? a.to.row : a.to.row - 1;
-        const int lastCol = a.toColOffset > 0 ? a.to.col : a.to.col - 1;
-        add(a.from.row, a.from.col, std::max(lastRow, a.from.row), std::max(lastCol, a.from.col));
+        const int lastRow = std::max(a.toRowOffset > 0 ? a.to.row : a.to.row - 1, a.from.row);
+        const int lastCol = std::max(a.toColOffset > 0 ? a.to.col : a.to.col - 1, a.from.col);
+        if (onSheet(a.from.row, a.from.col, lastRow, lastCol))
+            add(a.from.row, a.from.col, lastRow, lastCol);
     }
     return used;
 }
@@ -237,9 +255,9 @@ void layoutSheet(const Workbook& wb, int sheetIndex, Layout& layout)
                 a.col2 = std::max(a.col1, used ? used->col2 : a.col1);
             area = a;
         }
-    } else {
-        area = used;
     }
+    if (!area)
+        area = used;  // no print area, or one that makes no sense
     if (!area)
         return;
 
@@ -267,7 +285,7 @@ void layoutSheet(const Workbook& wb, int sheetIndex, Layout& layout)
 
     // Paper and margins.
     const QPageSize paper = paperOfCode(ps.paperSize);
-    QSizeF paperPoints = paper.size(QPageSize::Point);
+    QSizeF paperPoints = paperPointsOf(paper);
     if (ps.landscape)
         paperPoints.transpose();
     auto margin = [](double inches) {
@@ -313,10 +331,16 @@ void layoutSheet(const Workbook& wb, int sheetIndex, Layout& layout)
         scale = percent / 100.0;
     }
 
-    const std::vector<Run> rows = rowRuns(scale);
-    const std::vector<Run> cols = colRuns(scale);
+    std::vector<Run> rows = rowRuns(scale);
+    std::vector<Run> cols = colRuns(scale);
     if (rows.empty() || cols.empty())
         return;
+    // A sheet the size of the whole grid would give millions of pages: the
+    // first ones are as many as anybody prints.
+    if (cols.size() > kMaxPagesPerSheet)
+        cols.resize(kMaxPagesPerSheet);
+    if (rows.size() * cols.size() > kMaxPagesPerSheet)
+        rows.resize(kMaxPagesPerSheet / cols.size());
 
     const int geometryIndex = static_cast<int>(layout.sheets.size());
     layout.sheets.push_back(std::move(geo));

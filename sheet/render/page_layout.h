@@ -16,9 +16,9 @@
 //   breaks; a row or column larger than a page gets a page of its own.
 // - Rows repeated at the top are placed at the top of every page whose own
 //   rows come after them.
-// - Any workbook gives a finite layout: bad sizes count as zero, a sheet with
-//   nothing to print gives no page, and a sheet never gives more pages than it
-//   has rows times columns to print.
+// - Any workbook gives a finite layout: bad sizes count as zero, merges and
+//   charts that run off the sheet do not widen what is printed, a sheet with
+//   nothing to print gives no page, and a sheet gives at most 10 000 pages.
 #include "sheet/model/workbook.h"
 #include <QPageSize>
 #include <QPointF>
@@ -95,6 +95,8 @@ struct Layout {
 
 // The paper of an OOXML paper size code; A4 for codes it does not know.
 QPageSize paperOfCode(int code);
+// Its size in points, portrait, unrounded.
+QSizeF paperPointsOf(const QPageSize& paper);
 
 // The column widths and row heights of a sheet in points, as spreadsheet
 // programs turn the stored sizes into pixels of the default font.
