@@ -256,8 +256,8 @@ void layoutSheet(const Workbook& wb, int sheetIndex, Layout& layout)
             area = a;
         }
     }
-    if (!area)
-        area = used;  // no print area, or one that makes no sense
+    if (!area && used)  // no print area, or one that makes no sense: from A1 on
+        area = Range{0, 0, used->row2, used->col2};
     if (!area)
         return;
 

@@ -7,8 +7,9 @@
 // Guarantees:
 // - Pages come sheet by sheet, in the order the sheet asks for (down, then
 //   over by default); page numbers restart on each sheet.
-// - What is printed is the print area, or else the cells that show something
-//   (a value, a fill, a border, a merge) and the charts' anchors.
+// - What is printed is the print area, or else from A1 to the last row and
+//   column that show something (a value, a fill, a border, a merge) or hold
+//   a chart.
 // - Scaling is the sheet's percentage, or the largest whole percentage (10 to
 //   100) at which the printed cells fit the asked number of pages wide and
 //   tall (0: as many as needed), as spreadsheet programs scale.

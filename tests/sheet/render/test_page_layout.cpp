@@ -261,6 +261,8 @@ TEST(PageLayoutArea, WithoutPrintAreaTheCellsThatShowSomethingAndTheCharts)
     ch.anchor.to = {10, 6};  // ends at the corner of G11: reaches F10
     ws.charts.push_back(ch);
     EXPECT_EQ(*usedRange(wb, ws), (Range{1, 1, 9, 5}));
+    // Printed from A1 on, as spreadsheet programs print.
+    EXPECT_EQ(layoutWorkbook(wb).sheets.at(0).area, (Range{0, 0, 9, 5}));
 }
 
 TEST(PageLayoutWorkbook, PagesOfEveryVisibleSheetNumberedPerSheet)
