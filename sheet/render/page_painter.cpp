@@ -486,14 +486,17 @@ private:
     void drawPieces(const FittedText& t, QPointF at, const FontSpec& font, const QColor& color,
                     const std::optional<QRectF>& clip)
     {
-        p_.save();
-        if (clip)
+        // Clipping costs a save and a clip path in a PDF: only when needed.
+        if (clip) {
+            p_.save();
             p_.setClipRect(*clip, Qt::IntersectClip);
+        }
         p_.setFont(fonts_.paintFont(font, p_.device()));
         p_.setPen(color);
         for (const TextPiece& piece : t.pieces)
             p_.drawText(QPointF(at.x() + piece.x, at.y()), piece.text);
-        p_.restore();
+        if (clip)
+            p_.restore();
     }
 
     void wrappedText(const CellText& t, const CellFormat& f, const FontSpec& font, const QColor& color, HAlign h,
