@@ -1,4 +1,5 @@
 #include "page_layout.h"
+#include "sheet/model/units.h"
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -7,7 +8,6 @@ namespace sheet::render {
 
 namespace {
 
-constexpr double kPointsPerInch = 72.0;
 constexpr int kLastRow = 1048575;
 constexpr int kLastCol = 16383;
 // Sizes are compared with this slack, so that a row that fits to the
@@ -104,17 +104,17 @@ QSizeF paperPointsOf(const QPageSize& paper)
     }
 }
 
-double columnWidthPoints(const Worksheet& ws, int col)
+double columnPoints(const Worksheet& ws, int col)
 {
     if (ws.isColumnHidden(col))
         return 0;
     const double width = ws.colWidth(col);
     if (!(width > 0) || !std::isfinite(width))
         return 0;
-    return columnWidthPixels(std::min(width, 255.0)) * kPointsPerPixel;
+    return columnWidthPoints(std::min(width, 255.0));
 }
 
-double rowHeightPoints(const Worksheet& ws, int row)
+double rowPoints(const Worksheet& ws, int row)
 {
     const Row* r = ws.rowAt(row);
     if (r && r->hidden)
@@ -273,11 +273,11 @@ void layoutSheet(const Workbook& wb, int sheetIndex, Layout& layout)
         const int lastRow = std::max(area->row2, repeatLast);
         std::vector<double> heights(static_cast<size_t>(lastRow) + 1);
         for (int r = 0; r <= lastRow; ++r)
-            heights[static_cast<size_t>(r)] = rowHeightPoints(ws, r);
+            heights[static_cast<size_t>(r)] = rowPoints(ws, r);
         geo.rows = Axis(std::move(heights));
         std::vector<double> widths(static_cast<size_t>(area->col2) + 1);
         for (int c = 0; c <= area->col2; ++c)
-            widths[static_cast<size_t>(c)] = columnWidthPoints(ws, c);
+            widths[static_cast<size_t>(c)] = columnPoints(ws, c);
         geo.cols = Axis(std::move(widths));
     }
     const double repeatHeight = repeatFirst >= 0 ? geo.rows.span(repeatFirst, repeatLast) : 0.0;

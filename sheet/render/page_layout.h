@@ -99,10 +99,9 @@ QPageSize paperOfCode(int code);
 // Its size in points, portrait, unrounded.
 QSizeF paperPointsOf(const QPageSize& paper);
 
-// The column widths and row heights of a sheet in points, as spreadsheet
-// programs turn the stored sizes into pixels of the default font.
-double columnWidthPoints(const Worksheet& ws, int col);
-double rowHeightPoints(const Worksheet& ws, int row);
+// A column's width and a row's height in points (hidden or unusable: 0).
+double columnPoints(const Worksheet& ws, int col);
+double rowPoints(const Worksheet& ws, int row);
 
 // What a sheet prints when it has no print area: the smallest range holding
 // every cell that shows something and every chart; empty when nothing does.

@@ -3,6 +3,7 @@
 #include "chart_painter.h"
 #include "colors.h"
 #include "conditional_formats.h"
+#include "sheet/model/units.h"
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -19,7 +20,6 @@ constexpr double kPadTop = 1.25;
 constexpr double kPadBottom = 0.75;
 // Indent: three characters of the default font's maximum digit width (7 px).
 constexpr double kIndentStep = 3 * 7 * 0.75;
-constexpr double kEmuPerPoint = 12700.0;
 constexpr double kSlack = 1e-6;
 
 FontSpec fontSpec(const Font& f)
@@ -579,11 +579,11 @@ private:
             const Anchor& a = ch.anchor;
             auto colEdge = [&](int col, long long emu) {
                 const double size = g_.cols.size(col);
-                return X(col) + std::clamp(emu / kEmuPerPoint, 0.0, std::max(0.0, size));
+                return X(col) + std::clamp(emuToPoints(emu), 0.0, std::max(0.0, size));
             };
             auto rowEdge = [&](int row, long long emu) {
                 const double size = g_.rows.size(row);
-                return Y(row) + std::clamp(emu / kEmuPerPoint, 0.0, std::max(0.0, size));
+                return Y(row) + std::clamp(emuToPoints(emu), 0.0, std::max(0.0, size));
             };
             const QRectF rect(QPointF(colEdge(a.from.col, a.fromColOffset), rowEdge(a.from.row, a.fromRowOffset)),
                               QPointF(colEdge(a.to.col, a.toColOffset), rowEdge(a.to.row, a.toRowOffset)));
