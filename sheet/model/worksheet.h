@@ -8,6 +8,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace sheet {
@@ -51,6 +52,11 @@ public:
     std::vector<Chart> charts;
     PageSetup pageSetup;
     bool showGridLines = true;       // on screen
+    bool hidden = false;             // the sheet is not shown (nor printed)
+    std::set<int> hiddenCols;
+    // Manual page breaks: the rows and columns that start a new page.
+    std::vector<int> rowBreaks;
+    std::vector<int> colBreaks;
 
     // Cell access. `cell` creates the cell (and its row) when missing.
     Cell& cell(int row, int col);
@@ -74,6 +80,7 @@ public:
     void setRowHeight(int row, double points);
     double colWidth(int col) const;   // characters
     void setColWidth(int col, double width) { colWidths[col] = width; }
+    bool isColumnHidden(int col) const { return hiddenCols.count(col) > 0; }
 
     void merge(const Range& r) { merges.push_back(r); }
     const Range* mergeAt(int row, int col) const;
