@@ -8,6 +8,7 @@
 // Every control is a public member named as the form names it, and carries
 // that name as its objectName too. A panel's "Tag" (which calculator it
 // belongs to, see Tag()) is kept as the dynamic property "Tag".
+#include "app/documento_relatorio.h"
 #include "calc/pedido.h"
 #include "calc/tabela_sac.h"
 #include "calc/validacao.h"
@@ -20,6 +21,7 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +30,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPrinter;
 class QRadioButton;
 class QScrollArea;
 class QSpinBox;
@@ -39,6 +42,7 @@ class DialogService;
 class HtmlBanner;
 class ImageButton;
 class MoneyEdit;
+class PagePreviewer;
 } // namespace widgets
 
 namespace calc {
@@ -56,6 +60,9 @@ struct OpcoesTela {
     std::optional<QSize> tamanho_tela; // available screen size; default: the primary screen's
     std::optional<QString> texto_core; // Base64 text of "Core.xlsx"; default: the embedded one
     std::optional<QString> pasta_programa; // default: the executable's folder
+    // Where a print goes (null with the reason when there is none); default:
+    // the system's default printer.
+    std::function<std::unique_ptr<QPrinter>(QString* erro)> impressora;
 };
 
 class TpTela : public QMainWindow {
@@ -109,6 +116,16 @@ public:
 
     // --- solving ---------------------------------------------------------------
     void btAnalisarClick();
+
+    // --- preview, export and print ---------------------------------------------
+    void bt100Click();
+    void btToFitClick();
+    void btToWidthClick();
+    void btZoomInClick();
+    void btZoomOutClick();
+    void btPDFClick();
+    void btXLSClick();
+    void btPrintClick();
 
     // --- results and number texts -------------------------------------------------
     QString Ret_VLR(double wValor) const;
@@ -204,9 +221,9 @@ public:
     Retangulo* rt_Investimento_msg = nullptr;
     widgets::HtmlBanner* msg_Investimento = nullptr;
 
-    // Report preview (the previewer itself comes with the reports)
+    // Report preview
     QWidget* Lay_Analise = nullptr;
-    QWidget* FlexCelPreviewer1 = nullptr;
+    widgets::PagePreviewer* FlexCelPreviewer1 = nullptr;
 
     // Information
     QWidget* Lay_Ajuda = nullptr;
@@ -263,6 +280,7 @@ private:
     void Monta_Salvar();
     void Monta_Recuperar();
     void Liga_Eventos();
+    void Liga_Analise();
 
     // Start-up and release.
     void FormCreate();
@@ -285,6 +303,10 @@ private:
     void Resolve(calc::Pedido& pedido);
     // The report of a solved request, the banner and the report button.
     void Gera_Analise(calc::Pedido& pedido);
+    // Hands the finished report to the preview: its pages laid out anew.
+    void Mostra_Relatorio();
+    // The box after an export: its success with the file's name, or the error.
+    void Mostra_Exportacao(const QString& arquivo, bool gravado, const QString& erro);
     calc::CalculoCore& Core();
     bool Pode_Focar(const QWidget* w) const;
 
@@ -308,6 +330,7 @@ private:
     QByteArray wBuffer_Stream;
     calc::TabelaSAC tbSAC;
     std::unique_ptr<calc::CalculoCore> core_;
+    Documento_Relatorio documento_; // the report's pages in the preview
 };
 
 } // namespace app

@@ -307,6 +307,18 @@ QByteArray patchProperties(QByteArray xml)
     return xml.replace("\r", "&#13;");
 }
 
+// The extended properties name the program that wrote the package (the
+// library names a spreadsheet program of its own choosing).
+QByteArray patchAppProperties(QByteArray xml)
+{
+    static const QByteArray open = "<Application>", close = "</Application>";
+    const qsizetype start = xml.indexOf(open);
+    const qsizetype end = start < 0 ? -1 : xml.indexOf(close, start);
+    if (end > start)
+        xml.replace(start + open.size(), end - start - open.size(), "Quantivo");
+    return patchProperties(xml);
+}
+
 } // namespace
 
 QString quotedSheetName(const QString& name)
@@ -358,7 +370,7 @@ QByteArray applyPatch(const QByteArray& package, const PackagePatch& patch, QStr
     edit(QStringLiteral("xl/styles.xml"), [&](const QByteArray& x) { return patchStyles(x, patch.namedStyles); });
     edit(QStringLiteral("xl/workbook.xml"), [&](const QByteArray& x) { return patchWorkbook(x, patch.calc); });
     edit(QStringLiteral("docProps/core.xml"), patchProperties);
-    edit(QStringLiteral("docProps/app.xml"), patchProperties);
+    edit(QStringLiteral("docProps/app.xml"), patchAppProperties);
     int drawing = 0;
     for (size_t i = 0; i < patch.sheets.size(); ++i) {
         const SheetPatch& sp = patch.sheets[i];
