@@ -12,8 +12,8 @@
 #include "calc/pedido.h"
 #include "calc/tabela_sac.h"
 #include "calc/validacao.h"
-#include "sheet/report_filler.h"
-#include "sheet/workbook.h"
+#include "sheet/fill/report_filler.h"
+#include "sheet/model/workbook.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -326,11 +326,12 @@ private:
     sheet::Workbook wXLS;
     sheet::Workbook wBuffer_XLS;
     sheet::Workbook wRelatorio_XLS;
+    sheet::render::PageRenderer ImgExport; // lays out and paints wRelatorio_XLS
     sheet::ReportEngine wRelatorio;
     QByteArray wBuffer_Stream;
     calc::TabelaSAC tbSAC;
     std::unique_ptr<calc::CalculoCore> core_;
-    Documento_Relatorio documento_; // the report's pages in the preview
+    Documento_Relatorio documento_{ImgExport}; // its pages for the preview, the PDF and the printer
 };
 
 } // namespace app

@@ -17,12 +17,6 @@
 
 namespace app {
 
-namespace {
-
-const QString kSemPaginas = QStringLiteral("O relatório não tem páginas.");
-
-} // namespace
-
 void TpTela::Liga_Analise()
 {
     using Handler = void (TpTela::*)();
@@ -37,6 +31,9 @@ void TpTela::Liga_Analise()
 
 void TpTela::Mostra_Relatorio()
 {
+    // The renderer lays out every visible sheet anew; the preview reads the
+    // new pages and drops those it had drawn.
+    ImgExport.setWorkbook(&wRelatorio_XLS);
     FlexCelPreviewer1->setDocument(&documento_);
 }
 
@@ -77,9 +74,8 @@ void TpTela::btPDFClick()
         return;
     arquivo = report::Com_Extensao(arquivo, QStringLiteral(".PDF"));
 
-    QString erro = kSemPaginas;
-    const report::Paginas* paginas = documento_.paginas();
-    Mostra_Exportacao(arquivo, paginas && report::Exporta_Pdf(*paginas, arquivo, &erro), erro);
+    QString erro;
+    Mostra_Exportacao(arquivo, report::Exporta_Pdf(documento_, arquivo, &erro), erro);
 }
 
 void TpTela::btXLSClick()
@@ -118,12 +114,10 @@ void TpTela::btPrintClick()
     dialogs_.confirm(QStringLiteral("Deseja enviar esse relatório para a impressora?"), [tela](bool sim) {
         if (!sim || !tela)
             return;
-        QString erro = kSemPaginas;
-        const report::Paginas* paginas = tela->documento_.paginas();
-        std::unique_ptr<QPrinter> impressora;
-        if (paginas)
-            impressora = tela->opcoes_.impressora ? tela->opcoes_.impressora(&erro) : report::Impressora_Padrao(&erro);
-        if (!impressora || !report::Imprime(*paginas, *impressora, &erro)) {
+        QString erro;
+        const std::unique_ptr<QPrinter> impressora
+            = tela->opcoes_.impressora ? tela->opcoes_.impressora(&erro) : report::Impressora_Padrao(&erro);
+        if (!impressora || !report::Imprime(tela->documento_, *impressora, &erro)) {
             QCoreApplication::processEvents();
             tela->dialogs_.warning(QStringLiteral("Ocorreu o erro abaixo durante a impressão:\r\n\r\n") + erro);
         }

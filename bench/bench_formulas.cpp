@@ -1,7 +1,7 @@
 // The formula evaluator on the calculation workbook.
 #include "resources/workbooks/core_workbook.h"
-#include "sheet/calculator.h"
-#include "sheet/formula_refs.h"
+#include "sheet/formula/calculator.h"
+#include "sheet/formula/refs.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // XLSX reader and writer on the workbooks the program carries: a report
 // template is read for every report, so its read time is the one that counts.
 #include "resources/workbooks/workbooks.h"
-#include "sheet/xlsx_reader.h"
-#include "sheet/xlsx_writer.h"
-#include "sheet/zip_archive.h"
+#include "sheet/xlsx/reader.h"
+#include "sheet/xlsx/writer.h"
+#include "sheet/xlsx/zip_archive.h"
 #include <benchmark/benchmark.h>
 
 namespace {

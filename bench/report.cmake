@@ -2,5 +2,5 @@
 # its embedded template to the finished workbook; and the report filler alone
 # writing a band of 999 records.
 add_executable(bench_report ${CMAKE_CURRENT_LIST_DIR}/bench_report.cpp)
-target_link_libraries(bench_report PRIVATE report embedded_workbooks workbook_builders calc sheet
+target_link_libraries(bench_report PRIVATE report embedded_workbooks workbook_builders calc sheet_fill
                       benchmark::benchmark_main)

@@ -3,8 +3,8 @@
 // inputs, recalculate, and read the block of rows that belongs to the
 // request's known-value code and calculator.
 #include "pedido.h"
-#include "sheet/calculator.h"
-#include "sheet/workbook.h"
+#include "sheet/formula/calculator.h"
+#include "sheet/model/workbook.h"
 
 #include <QString>
 #include <memory>

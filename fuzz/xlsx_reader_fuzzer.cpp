@@ -3,9 +3,9 @@
 // byte of a deflate stream rarely survives), a custom mutator unpacks the
 // package, mutates the XML of one member and packs it again, so that the
 // parsers behind the ZIP layer get inputs that reach them.
-#include "sheet/workbook.h"
-#include "sheet/xlsx_reader.h"
-#include "sheet/zip_archive.h"
+#include "sheet/model/workbook.h"
+#include "sheet/xlsx/reader.h"
+#include "sheet/xlsx/zip_archive.h"
 #include <QByteArray>
 #include <cstdint>
 #include <cstring>

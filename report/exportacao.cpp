@@ -2,7 +2,7 @@
 
 #include "calc/fabricante.h"
 #include "report/relatorio.h"
-#include "sheet/xlsx_writer.h"
+#include "sheet/xlsx/writer.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -8,7 +8,7 @@
 // untouched and comes back as an error naming the file and the system's
 // reason. Printing goes to the system's default printer without a dialog.
 #include "report/paginas.h"
-#include "sheet/workbook.h"
+#include "sheet/model/workbook.h"
 
 #include <QString>
 #include <memory>

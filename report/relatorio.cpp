@@ -5,8 +5,8 @@
 #include "relatorio_conteudo.h"
 #include "relatorio_formatos.h"
 #include "resources/workbooks/embedded.h"
-#include "sheet/calculator.h"
-#include "sheet/cell_ref.h"
+#include "sheet/formula/calculator.h"
+#include "sheet/model/cell_ref.h"
 #include "template_loader.h"
 #include <cmath>
 

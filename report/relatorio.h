@@ -7,8 +7,8 @@
 // workbook to the preview.
 #include "calc/pedido.h"
 #include "calc/tabela_sac.h"
-#include "sheet/report_filler.h"
-#include "sheet/workbook.h"
+#include "sheet/fill/report_filler.h"
+#include "sheet/model/workbook.h"
 #include <QString>
 #include <optional>
 

@@ -2,7 +2,7 @@
 // What each of the three reports puts into its template (the labels, values,
 // observation texts, entry marks and cell writes), and the pieces they share.
 #include "relatorio.h"
-#include "sheet/worksheet.h"
+#include "sheet/model/worksheet.h"
 #include <QString>
 #include <array>
 #include <optional>

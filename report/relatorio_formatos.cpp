@@ -1,6 +1,6 @@
 #include "relatorio_formatos.h"
 #include "calc/pedido.h"
-#include "sheet/cell_ref.h"
+#include "sheet/model/cell_ref.h"
 #include <optional>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The number formats of the settings for the value cells of a report.
-#include "sheet/workbook.h"
+#include "sheet/model/workbook.h"
 #include <QString>
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "template_loader.h"
 
 #include "calc/fabricante.h"
-#include "sheet/xlsx_reader.h"
-#include "sheet/zip_archive.h"
+#include "sheet/xlsx/reader.h"
+#include "sheet/xlsx/zip_archive.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turns an embedded workbook (the Base64 text of a one-member ZIP holding an
 // XLSX file) into an open workbook.
-#include "sheet/workbook.h"
+#include "sheet/model/workbook.h"
 #include <QString>
 
 namespace report {

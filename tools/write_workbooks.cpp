@@ -7,9 +7,9 @@
 //
 // usage: write_workbooks OUTPUT_FOLDER QRC_NAME
 #include "resources/workbooks/workbooks.h"
-#include "sheet/calculator.h"
-#include "sheet/xlsx_writer.h"
-#include "sheet/zip_archive.h"
+#include "sheet/formula/calculator.h"
+#include "sheet/xlsx/writer.h"
+#include "sheet/xlsx/zip_archive.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #include "template_estilos.h"
 #include "calc/fabricante.h"
-#include "sheet/cell_ref.h"
+#include "sheet/model/cell_ref.h"
 #include <QStringList>
 
 namespace workbooks::modelos {

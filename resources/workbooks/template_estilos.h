@@ -2,7 +2,7 @@
 // What the three report templates share: the sheet and its named styles, the
 // colours and cell styles, and a compact way to lay out merged cells with
 // their contents.
-#include "sheet/workbook.h"
+#include "sheet/model/workbook.h"
 #include <QString>
 #include <initializer_list>
 

@@ -1,5 +1,5 @@
 #include "template_juros_compostos.h"
-#include "sheet/cell_ref.h"
+#include "sheet/model/cell_ref.h"
 #include <QStringList>
 
 namespace workbooks::modelos {

@@ -1,7 +1,7 @@
 #pragma once
 // Builders of the three report templates (written to XLSX and embedded at
 // build time).
-#include "sheet/workbook.h"
+#include "sheet/model/workbook.h"
 
 namespace workbooks {
 

@@ -2,7 +2,7 @@
 // The workbooks the program carries: each one's member name in its embedded
 // archive and the function that describes it. The build-time writer turns
 // every entry into an embedded resource.
-#include "sheet/workbook.h"
+#include "sheet/model/workbook.h"
 #include <QString>
 #include <span>
 

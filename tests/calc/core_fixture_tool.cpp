@@ -8,7 +8,7 @@
 //   writes OUTPUT_FOLDER/<id>.xlsx and OUTPUT_FOLDER/<id>.cells ("12 13 14")
 #include "calc/calculo_core.h"
 #include "resources/workbooks/core_workbook.h"
-#include "sheet/xlsx_writer.h"
+#include "sheet/xlsx/writer.h"
 
 #include <QDir>
 #include <QFile>

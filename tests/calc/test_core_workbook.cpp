@@ -1,7 +1,7 @@
 // The calculation workbook as described in code: layout, inputs, the
 // known-value grid, headers, formulas and their signs.
 #include "resources/workbooks/core_workbook.h"
-#include "sheet/cell_ref.h"
+#include "sheet/model/cell_ref.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "calc/tabela_sac.h"
 #include "report/relatorio.h"
 #include "report/template_loader.h"
-#include "sheet/cell_ref.h"
+#include "sheet/model/cell_ref.h"
 #include <gtest/gtest.h>
 
 namespace relatorio_teste {

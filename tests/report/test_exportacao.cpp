@@ -4,8 +4,8 @@
 // complete, and printing through a printer that writes PDF.
 #include "relatorio_fixture.h"
 #include "report/exportacao.h"
-#include "sheet/xlsx_reader.h"
-#include "sheet/zip_archive.h"
+#include "sheet/xlsx/reader.h"
+#include "sheet/xlsx/zip_archive.h"
 #include "tests/support/arquivos.h"
 #include "tests/support/ferramentas_pdf.h"
 

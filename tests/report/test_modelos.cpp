@@ -4,10 +4,10 @@
 #include "report/template_loader.h"
 #include "resources/workbooks/embedded.h"
 #include "resources/workbooks/templates.h"
-#include "sheet/cell_ref.h"
-#include "sheet/xlsx_reader.h"
-#include "sheet/xlsx_writer.h"
-#include "sheet/zip_archive.h"
+#include "sheet/model/cell_ref.h"
+#include "sheet/xlsx/reader.h"
+#include "sheet/xlsx/writer.h"
+#include "sheet/xlsx/zip_archive.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -3,7 +3,7 @@
 // recalculation script is not installed.
 #include "calc/sac.h"
 #include "relatorio_fixture.h"
-#include "sheet/xlsx_writer.h"
+#include "sheet/xlsx/writer.h"
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>

@@ -5,8 +5,8 @@
 #include "resources/workbooks/core_workbook.h"
 #include "resources/workbooks/embedded.h"
 #include "resources/workbooks/workbooks.h"
-#include "sheet/xlsx_writer.h"
-#include "sheet/zip_archive.h"
+#include "sheet/xlsx/writer.h"
+#include "sheet/xlsx/zip_archive.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

@@ -1,8 +1,8 @@
 // Recalculation: dependency order, cycles, failures, and the calculation
 // workbook's reference values.
 #include "resources/workbooks/core_workbook.h"
-#include "sheet/calculator.h"
-#include "sheet/functions_financial.h"
+#include "sheet/formula/calculator.h"
+#include "sheet/formula/functions_financial.h"
 #include "test_formula_support.h"
 
 #include <gtest/gtest.h>

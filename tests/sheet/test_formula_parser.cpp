@@ -1,7 +1,7 @@
 // The formula language: tokens, precedence, coercion, references and the
 // values of formulas that cannot be read.
-#include "sheet/formula_eval.h"
-#include "sheet/formula_lexer.h"
+#include "sheet/formula/eval.h"
+#include "sheet/formula/lexer.h"
 #include "test_formula_support.h"
 
 #include <gtest/gtest.h>

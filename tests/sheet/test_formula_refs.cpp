@@ -1,5 +1,5 @@
 // Rewriting references for inserted and deleted rows and for copies.
-#include "sheet/formula_refs.h"
+#include "sheet/formula/refs.h"
 
 #include <gtest/gtest.h>
 

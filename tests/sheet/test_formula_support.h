@@ -1,6 +1,6 @@
 #pragma once
 // Comparing evaluated values in the formula tests.
-#include "sheet/formula_eval.h"
+#include "sheet/formula/eval.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

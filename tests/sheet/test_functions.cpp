@@ -3,7 +3,7 @@
 // formulas, except where noted: there LibreOffice loses digits (the exact
 // value was worked out with 50-digit arithmetic) or finds no answer where one
 // exists.
-#include "sheet/formula_eval.h"
+#include "sheet/formula/eval.h"
 #include "test_formula_support.h"
 
 #include <gtest/gtest.h>

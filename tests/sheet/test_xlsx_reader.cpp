@@ -1,14 +1,12 @@
 // Reading packages that other programs wrote, package details our writer
 // never produces (shared formulas, inline strings, rich text), and damaged
 // packages, which must give false and a readable error.
-#include "sheet/formula_refs.h"
-#include "sheet/xlsx_reader.h"
-#include "sheet/xlsx_writer.h"
-#include "sheet/zip_archive.h"
+#include "sheet/formula/refs.h"
+#include "sheet/xlsx/reader.h"
+#include "sheet/xlsx/writer.h"
+#include "sheet/xlsx/zip_archive.h"
 #include "xlsx_sample_workbook.h"
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -18,7 +16,7 @@ namespace {
 
 QString fixture(const QString& name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/") + name);
+    return QStringLiteral(QUANTIVO_SHEET_FIXTURES "/") + name;
 }
 
 QByteArray samplePackage()

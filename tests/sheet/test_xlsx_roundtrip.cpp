@@ -1,7 +1,7 @@
 // Write -> read -> write keeps everything the model carries.
-#include "sheet/xlsx_reader.h"
-#include "sheet/xlsx_writer.h"
-#include "sheet/zip_archive.h"
+#include "sheet/xlsx/reader.h"
+#include "sheet/xlsx/writer.h"
+#include "sheet/xlsx/zip_archive.h"
 #include "xlsx_compare.h"
 #include "xlsx_sample_workbook.h"
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The in-memory ZIP layer: round trip of the one-member archive, the UTF-8
 // name flag, and readable errors (never a crash) on damaged archives.
-#include "sheet/zip_archive.h"
+#include "sheet/xlsx/zip_archive.h"
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Field-by-field comparison of two workbooks for the XLSX tests. Theme
 // colours may come back as the RGB they resolve to, so colours compare by
 // kind (automatic or not) and RGB.
-#include "sheet/workbook.h"
+#include "sheet/model/workbook.h"
 #include <gtest/gtest.h>
 
 namespace sheet::testing {

@@ -1,7 +1,7 @@
 #pragma once
 // A workbook that uses every feature the XLSX writer and reader carry, laid
 // out like a report template: used by the round-trip tests.
-#include "sheet/workbook.h"
+#include "sheet/model/workbook.h"
 
 namespace sheet::testing {
 

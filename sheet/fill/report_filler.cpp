@@ -1,0 +1,539 @@
+#include "report_filler.h"
+#include "sheet/formula/lexer.h"
+#include "sheet/formula/refs.h"
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
+
+namespace sheet {
+
+namespace {
+
+// ---------------------------------------------------------------- tags
+
+// A text cut into literal pieces and tags.
+struct Piece {
+    enum Kind : uint8_t { Literal, ValueTag, FieldTag } kind = Literal;
+    QString text;    // the literal, the upper-case value name, or the tag as written
+    int field = -1;  // FieldTag: index into the band table's fields
+};
+
+struct TagText {
+    std::vector<Piece> pieces;
+    bool wholeTag() const { return pieces.size() == 1 && pieces.front().kind != Piece::Literal; }
+};
+
+// The band table a text is read against: its upper-case name and fields.
+struct TableScope {
+    QString name;
+    QStringList fields;  // upper case
+};
+
+bool hasTag(const QString& text) { return text.contains(QLatin1String("<#")); }
+
+TagText parseTags(const QString& text, const TableScope* scope)
+{
+    TagText out;
+    auto literal = [&](QStringView s) {
+        if (s.isEmpty())
+            return;
+        if (!out.pieces.empty() && out.pieces.back().kind == Piece::Literal)
+            out.pieces.back().text += s;
+        else
+            out.pieces.push_back({Piece::Literal, s.toString()});
+    };
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const qsizetype open = text.indexOf(QLatin1String("<#"), pos);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('>'), open + 2);
+        if (open < 0 || close < 0) {
+            literal(QStringView(text).mid(pos));
+            break;
+        }
+        const QStringView name = QStringView(text).mid(open + 2, close - open - 2);
+        if (name.isEmpty() || name.contains(u'<')) {
+            // Not a tag: keep "<#" and go on after it.
+            literal(QStringView(text).mid(pos, open + 2 - pos));
+            pos = open + 2;
+            continue;
+        }
+        literal(QStringView(text).mid(pos, open - pos));
+        const QString upper = name.trimmed().toString().toUpper();
+        const qsizetype dot = upper.indexOf(QLatin1Char('.'));
+        if (scope && dot > 0 && upper.left(dot) == scope->name)
+            out.pieces.push_back({Piece::FieldTag, QStringView(text).mid(open, close - open + 1).toString(),
+                                  static_cast<int>(scope->fields.indexOf(upper.mid(dot + 1)))});
+        else
+            out.pieces.push_back({Piece::ValueTag, upper});
+        pos = close + 1;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- bands
+
+// Where the rows of a sheet go when a band of `copies` records is written.
+// Rows are zero-based; `first`..`last` are the band's rows.
+struct BandLayout {
+    int first = 0, last = 0;
+    int copies = 0;
+    bool removeNext = false;  // the "X" band: the row after the band goes
+
+    int height() const { return last - first + 1; }
+    // Rows added after the band's first copy (n - 1 copies).
+    int added() const { return copies > 0 ? (copies - 1) * height() : 0; }
+    // With no record the band's rows go and the row after it stays, so the
+    // ranges that reach into it still have a row to sum.
+    bool empty() const { return copies == 0; }
+    int removedNext() const { return !empty() && removeNext ? 1 : 0; }
+    // How far rows below the band (and below the removed row) move.
+    int delta() const { return empty() ? -height() : added() - removedNext(); }
+
+    // New row of the first row of a range that starts at r (may pass its end
+    // when the range lies wholly in removed rows).
+    int mapStart(int r) const
+    {
+        if (empty())
+            return r < first ? r : r <= last ? first : r + delta();
+        if (r <= last)
+            return r;
+        if (removedNext() && r == last + 1)
+            return last + 1 + added();
+        return r + delta();
+    }
+    // New row of the last row of a range that ends at r. A range that ends in
+    // the band reaches its last copy.
+    int mapEnd(int r) const
+    {
+        if (r < first)
+            return r;
+        if (empty())
+            return r <= last ? first - 1 : r + delta();
+        if (r <= last)
+            return r + added();
+        if (removedNext() && r == last + 1)
+            return last + added();
+        return r + delta();
+    }
+    // New position of the top edge of row p (drawing anchors).
+    int mapEdge(int p) const
+    {
+        if (empty())
+            return p <= first ? p : p <= last + 1 ? first : p + delta();
+        if (p <= last)
+            return p;
+        if (p == last + 1)
+            return last + 1 + added();
+        return p + delta();
+    }
+    std::optional<Range> mapRange(const Range& r) const
+    {
+        Range out = r;
+        out.row1 = mapStart(r.row1);
+        out.row2 = mapEnd(r.row2);
+        if (out.row1 > out.row2)
+            return std::nullopt;
+        return out;
+    }
+
+    // The same move applied to the references of a formula: rows inserted
+    // after the band's first copy (so a range from the band's first row to
+    // the row after it grows over every copy), then the row after the band
+    // removed. Only references to the band's sheet `sheet` move; `host` is
+    // the sheet the formula belongs to (empty for workbook names).
+    QString moveFormula(const QString& formula, const QString& sheet, const QString& host) const
+    {
+        return onSheet(formula, sheet, host, [this](const QString& f) { return moveReferences(f); });
+    }
+
+    QString moveReferences(const QString& formula) const
+    {
+        if (empty())
+            return shiftFormulaForDeletedRows(formula, first, height());
+        QString f = formula;
+        if (added() > 0)
+            f = shiftFormulaForInsertedRows(f, last + 1, added());
+        if (removedNext())
+            f = shiftFormulaForDeletedRows(f, last + 1 + added(), 1);
+        return f;
+    }
+
+    // Applies `move` to the references of `formula` that name `sheet`, or
+    // name no sheet while the formula lives on it.
+    template <typename Move>
+    static QString onSheet(const QString& formula, const QString& sheet, const QString& host, Move move)
+    {
+        if (formula.isEmpty())
+            return formula;
+        const auto tokens = tokenizeFormula(formula);
+        const bool hostIsSheet = host.compare(sheet, Qt::CaseInsensitive) == 0;
+        int ours = 0, others = 0;
+        std::vector<bool> mine(tokens.size(), false);
+        for (size_t i = 0; i < tokens.size(); ++i) {
+            if (tokens[i].kind != TokenKind::Reference)
+                continue;
+            const QString name = tokenSheetName(formula, tokens[i]);
+            mine[i] = name.isEmpty() ? hostIsSheet : name.compare(sheet, Qt::CaseInsensitive) == 0;
+            ++(mine[i] ? ours : others);
+        }
+        if (ours == 0)
+            return formula;
+        if (others == 0)
+            return move(formula);
+        QString out;
+        qsizetype pos = 0;
+        for (size_t i = 0; i < tokens.size(); ++i) {
+            if (!mine[i])
+                continue;
+            out += QStringView(formula).mid(pos, tokens[i].start - pos);
+            out += move(formula.mid(tokens[i].start, tokens[i].length));
+            pos = tokens[i].start + tokens[i].length;
+        }
+        out += QStringView(formula).mid(pos);
+        return out;
+    }
+};
+
+struct Band {
+    int nameIndex = -1;
+    QString table;  // upper case
+    int first = 0, last = 0;
+    bool removeNext = false;
+};
+
+// "__TABLE__" or "__TABLE__X" over whole rows of `sheetName`.
+std::optional<Band> parseBand(const DefinedName& name, const QString& sheetName, int sheetIndex)
+{
+    static const QRegularExpression pattern(QStringLiteral("^__(.+?)__(X?)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto m = pattern.match(name.name);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const auto tokens = tokenizeFormula(name.refersTo);
+    const Token* ref = nullptr;
+    for (const Token& t : tokens) {
+        if (t.kind == TokenKind::Space)
+            continue;
+        if (t.kind != TokenKind::Reference || ref)
+            return std::nullopt;
+        ref = &t;
+    }
+    if (!ref || ref->first.col >= 0 || ref->last.col >= 0 || ref->first.row < 0)
+        return std::nullopt;
+    const QString refSheet = tokenSheetName(name.refersTo, *ref);
+    if (refSheet.isEmpty() ? name.localSheet != sheetIndex : refSheet.compare(sheetName, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    Band b;
+    b.table = m.captured(1).toUpper();
+    b.first = std::min(ref->first.row, ref->last.row);
+    b.last = std::max(ref->first.row, ref->last.row);
+    b.removeNext = !m.captured(2).isEmpty();
+    return b;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- engine
+
+void ReportEngine::setValue(const QString& name, Value value) { values_.insert(name.toUpper(), std::move(value)); }
+void ReportEngine::clearValues() { values_.clear(); }
+Value ReportEngine::value(const QString& name) const { return values_.value(name.toUpper()); }
+bool ReportEngine::hasValue(const QString& name) const { return values_.contains(name.toUpper()); }
+
+void ReportEngine::setTable(const QString& name, std::shared_ptr<const ReportTable> table)
+{
+    tables_.insert(name.toUpper(), std::move(table));
+}
+void ReportEngine::clearTables() { tables_.clear(); }
+bool ReportEngine::hasTable(const QString& name) const { return tables_.contains(name.toUpper()); }
+
+QString ReportEngine::valueText(const Value& value)
+{
+    if (const double* d = std::get_if<double>(&value))
+        return QLocale().toString(*d, 'f', QLocale::FloatingPointShortest);
+    if (const QString* s = std::get_if<QString>(&value))
+        return *s;
+    if (const bool* b = std::get_if<bool>(&value))
+        return *b ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    if (const ErrorValue* e = std::get_if<ErrorValue>(&value))
+        return errorText(*e);
+    return {};
+}
+
+// One run of the engine over a workbook.
+class ReportRun {
+public:
+    ReportRun(ReportEngine& engine, Workbook& wb) : engine_(engine), wb_(wb) {}
+
+    void run()
+    {
+        engine_.unknownTags_.clear();
+        std::vector<int> usedNames;
+        for (int s = 0; s < static_cast<int>(wb_.sheets.size()); ++s)
+            fillSheet(s, usedNames);
+        std::sort(usedNames.begin(), usedNames.end(), std::greater<>());
+        for (int i : usedNames)
+            wb_.names.erase(wb_.names.begin() + i);
+    }
+
+private:
+    ReportEngine& engine_;
+    Workbook& wb_;
+
+    void unknown(const QString& tag)
+    {
+        if (!engine_.unknownTags_.contains(tag))
+            engine_.unknownTags_.append(tag);
+    }
+
+    Value resolve(const Piece& p, const ReportTable* table, int record)
+    {
+        if (p.kind == Piece::FieldTag) {
+            if (table && p.field >= 0)
+                return table->value(record, p.field);
+            unknown(p.text);
+            return QString(p.text);
+        }
+        const auto it = engine_.values_.constFind(p.text);
+        if (it != engine_.values_.constEnd())
+            return *it;
+        unknown(QStringLiteral("<#%1>").arg(p.text));
+        return QStringLiteral("<#%1>").arg(p.text);
+    }
+
+    QString joinText(const TagText& t, const ReportTable* table, int record, bool escapeAmpersands)
+    {
+        QString out;
+        for (const Piece& p : t.pieces) {
+            if (p.kind == Piece::Literal) {
+                out += p.text;
+                continue;
+            }
+            QString text = ReportEngine::valueText(resolve(p, table, record));
+            if (escapeAmpersands)
+                text.replace(QLatin1Char('&'), QLatin1String("&&"));
+            out += text;
+        }
+        return out;
+    }
+
+    void fillCell(Cell& c, const TagText& t, const ReportTable* table, int record)
+    {
+        if (t.wholeTag()) {
+            const Piece& p = t.pieces.front();
+            const bool known = p.kind == Piece::FieldTag ? table && p.field >= 0 : engine_.values_.contains(p.text);
+            if (!known) {
+                resolve(p, table, record);  // records it as unknown; the cell stays as written
+                return;
+            }
+            c.value = resolve(p, table, record);
+        } else {
+            c.value = joinText(t, table, record, false);
+        }
+        c.formula.clear();
+        c.compiled.reset();
+    }
+
+    void fillSheet(int s, std::vector<int>& usedNames)
+    {
+        Worksheet& ws = wb_.sheets[static_cast<size_t>(s)];
+
+        std::vector<Band> bands;
+        for (int i = 0; i < static_cast<int>(wb_.names.size()); ++i) {
+            if (auto b = parseBand(wb_.names[static_cast<size_t>(i)], ws.name, s)) {
+                b->nameIndex = i;
+                bands.push_back(*b);
+            }
+        }
+        // From the bottom up, so that a band's move never disturbs one not yet written.
+        std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.first > b.first; });
+
+        // Rows written by bands, whose tags are already filled.
+        std::vector<std::pair<int, int>> written;
+        int lastFirst = INT_MAX;
+        for (const Band& b : bands) {
+            if (b.last >= lastFirst)
+                continue;  // overlaps a band below it
+            const auto it = engine_.tables_.constFind(b.table);
+            if (it == engine_.tables_.constEnd() || !*it) {
+                unknown(QStringLiteral("__%1__").arg(b.table));
+                continue;
+            }
+            lastFirst = b.first;
+            usedNames.push_back(b.nameIndex);
+            const BandLayout layout{b.first, b.last, (*it)->rowCount(), b.removeNext};
+            for (auto& w : written) {
+                w.first = layout.mapStart(w.first);
+                w.second = layout.mapEnd(w.second);
+            }
+            writeBand(s, layout, **it, b.table);
+            if (!layout.empty())
+                written.emplace_back(b.first, b.first + layout.copies * layout.height() - 1);
+        }
+
+        auto isWritten = [&](int r) {
+            for (const auto& w : written)
+                if (r >= w.first && r <= w.second)
+                    return true;
+            return false;
+        };
+        auto& rows = ws.rows();
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            if (isWritten(r))
+                continue;
+            for (Cell& c : rows[static_cast<size_t>(r)].cells) {
+                const QString* text = std::get_if<QString>(&c.value);
+                if (text && !c.hasFormula() && hasTag(*text))
+                    fillCell(c, parseTags(*text, nullptr), nullptr, 0);
+            }
+        }
+        for (QString* hf : {&ws.pageSetup.header, &ws.pageSetup.footer})
+            if (hasTag(*hf))
+                *hf = joinText(parseTags(*hf, nullptr), nullptr, 0, true);
+    }
+
+    void writeBand(int s, const BandLayout& layout, const ReportTable& table, const QString& tableName)
+    {
+        Worksheet& ws = wb_.sheets[static_cast<size_t>(s)];
+        const QString& sheetName = ws.name;
+        auto& rows = ws.rows();
+        const int h = layout.height();
+        const size_t need = static_cast<size_t>(layout.last + 1 + (layout.removeNext ? 1 : 0));
+        if (rows.size() < need)
+            rows.resize(need);
+
+        TableScope scope{tableName, {}};
+        for (const QString& f : table.fields())
+            scope.fields << f.toUpper();
+
+        auto moveRow = [&](Row& row) {
+            for (Cell& c : row.cells)
+                if (c.hasFormula()) {
+                    c.formula = layout.moveFormula(c.formula, sheetName, sheetName);
+                    c.compiled.reset();
+                }
+        };
+
+        // The band's rows as templates: formulas moved like the rest of the
+        // sheet, tags read once.
+        std::vector<Row> band(std::make_move_iterator(rows.begin() + layout.first),
+                              std::make_move_iterator(rows.begin() + layout.last + 1));
+        std::vector<std::vector<std::pair<int, TagText>>> tags(band.size());
+        for (size_t j = 0; j < band.size(); ++j) {
+            moveRow(band[j]);
+            for (size_t c = 0; c < band[j].cells.size(); ++c) {
+                const Cell& cell = band[j].cells[c];
+                const QString* text = std::get_if<QString>(&cell.value);
+                if (text && !cell.hasFormula() && hasTag(*text))
+                    tags[j].emplace_back(static_cast<int>(c), parseTags(*text, &scope));
+            }
+        }
+
+        std::vector<Row> out;
+        out.reserve(rows.size() + static_cast<size_t>(std::max(0, layout.delta())));
+        for (int r = 0; r < layout.first; ++r) {
+            moveRow(rows[static_cast<size_t>(r)]);
+            out.push_back(std::move(rows[static_cast<size_t>(r)]));
+        }
+        for (int k = 0; k < layout.copies; ++k) {
+            for (size_t j = 0; j < band.size(); ++j) {
+                Row copy = band[j];
+                for (const auto& [col, t] : tags[j])
+                    fillCell(copy.cells[static_cast<size_t>(col)], t, &table, k);
+                if (k > 0)
+                    for (Cell& c : copy.cells)
+                        if (c.hasFormula()) {
+                            c.formula = offsetFormula(c.formula, k * h, 0);
+                            c.compiled.reset();
+                        }
+                out.push_back(std::move(copy));
+            }
+        }
+        for (size_t r = static_cast<size_t>(layout.last + 1 + layout.removedNext()); r < rows.size(); ++r) {
+            moveRow(rows[r]);
+            out.push_back(std::move(rows[r]));
+        }
+        rows = std::move(out);
+
+        moveSheetParts(ws, layout);
+        moveReferencesElsewhere(s, layout);
+    }
+
+    // Merges, conditional formats, print settings and charts of the band's sheet.
+    void moveSheetParts(Worksheet& ws, const BandLayout& layout)
+    {
+        const int h = layout.height();
+        std::vector<Range> merges;
+        merges.reserve(ws.merges.size() + static_cast<size_t>(layout.added()));
+        for (const Range& m : ws.merges) {
+            if (m.row1 >= layout.first && m.row2 <= layout.last) {
+                for (int k = 0; k < layout.copies; ++k)
+                    merges.push_back({m.row1 + k * h, m.col1, m.row2 + k * h, m.col2});
+            } else if (auto moved = layout.mapRange(m)) {
+                merges.push_back(*moved);
+            }
+        }
+        ws.merges = std::move(merges);
+
+        std::vector<ConditionalFormat> formats;
+        for (ConditionalFormat cf : ws.conditionalFormats) {
+            if (auto moved = layout.mapRange(cf.range)) {
+                cf.range = *moved;
+                cf.formula = layout.moveFormula(cf.formula, ws.name, ws.name);
+                formats.push_back(std::move(cf));
+            }
+        }
+        ws.conditionalFormats = std::move(formats);
+
+        PageSetup& p = ws.pageSetup;
+        if (p.printArea)
+            p.printArea = layout.mapRange(*p.printArea);
+        if (p.repeatRowFirst >= 0) {
+            const auto rows = layout.mapRange({p.repeatRowFirst, 0, p.repeatRowLast, 0});
+            p.repeatRowFirst = rows ? rows->row1 : -1;
+            p.repeatRowLast = rows ? rows->row2 : -1;
+        }
+
+        for (Chart& ch : ws.charts) {
+            ch.anchor.from.row = layout.mapEdge(ch.anchor.from.row);
+            ch.anchor.to.row = layout.mapEdge(ch.anchor.to.row);
+        }
+    }
+
+    // Formulas of other sheets, chart series and defined names that refer to
+    // the band's sheet.
+    void moveReferencesElsewhere(int s, const BandLayout& layout)
+    {
+        const QString& sheetName = wb_.sheets[static_cast<size_t>(s)].name;
+        for (int o = 0; o < static_cast<int>(wb_.sheets.size()); ++o) {
+            Worksheet& other = wb_.sheets[static_cast<size_t>(o)];
+            if (o != s) {
+                for (Row& row : other.rows())
+                    for (Cell& c : row.cells)
+                        if (c.hasFormula()) {
+                            c.formula = layout.moveFormula(c.formula, sheetName, other.name);
+                            c.compiled.reset();
+                        }
+            }
+            for (Chart& ch : other.charts)
+                for (ChartSeries& series : ch.series) {
+                    series.categories = layout.moveFormula(series.categories, sheetName, other.name);
+                    series.values = layout.moveFormula(series.values, sheetName, other.name);
+                }
+        }
+        for (DefinedName& n : wb_.names) {
+            const QString host = n.localSheet >= 0 && n.localSheet < static_cast<int>(wb_.sheets.size())
+                                     ? wb_.sheets[static_cast<size_t>(n.localSheet)].name
+                                     : QString();
+            n.refersTo = layout.moveFormula(n.refersTo, sheetName, host);
+        }
+    }
+};
+
+void ReportEngine::run(Workbook& wb)
+{
+    ReportRun(*this, wb).run();
+}
+
+} // namespace sheet
