@@ -28,8 +28,9 @@ namespace fab = calc::fabricante;
 
 namespace {
 
-// The PDF is drawn at this many dots per inch; the pages are painted in
-// points, so the painter is scaled by it over 72.
+// The PDF is drawn at this many dots per inch (the pages are painted in
+// points, so the painter is scaled by it over 72): high enough that the
+// fonts' advances are not rounded to whole device units.
 constexpr int kResolucaoPdf = 1200;
 
 QPageLayout PaginaInteira(QPageLayout layout)
