@@ -91,8 +91,12 @@ bool GravaArquivo(const QString& arquivo, const QByteArray& dados, QString* erro
 {
     QSaveFile arquivoNovo(arquivo);
     if (!arquivoNovo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // An existing file that may not be changed is refused by Qt with a
+        // text of its own; the system's words for it are "permission denied".
+        const QFileInfo existente(arquivo);
         if (erro)
-            *erro = arquivoNovo.errorString();
+            *erro = existente.exists() && !existente.isWritable() ? QString::fromLocal8Bit(std::strerror(EACCES))
+                                                                  : arquivoNovo.errorString();
         return false;
     }
     errno = 0;
