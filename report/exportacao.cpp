@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -40,12 +41,48 @@ QPageLayout PaginaInteira(QPageLayout layout)
     return layout;
 }
 
-void PintaPagina(const Paginas& paginas, QPainter& painter, int pagina, double pontosParaDispositivo)
+const QString kSemPaginas = QStringLiteral("O relatório não tem páginas.");
+
+// Paints every page on `destino` (a PDF writer or a printer), each on paper of
+// its own size and orientation, from the paper's corner. `onde` names the
+// device in the error texts. An empty document is refused before anything
+// starts.
+bool PintaPaginas(const Paginas& paginas, QPagedPaintDevice& destino, const QString& onde, QString* erro)
 {
-    painter.save();
-    painter.scale(pontosParaDispositivo, pontosParaDispositivo);
-    paginas.paintPage(painter, pagina);
-    painter.restore();
+    const int total = paginas.pageCount();
+    if (total <= 0) {
+        if (erro)
+            *erro = kSemPaginas;
+        return false;
+    }
+    destino.setPageLayout(PaginaInteira(paginas.pageLayout(0)));
+    QPainter painter;
+    if (!painter.begin(&destino)) {
+        if (erro)
+            *erro = QStringLiteral("Não foi possível começar a gravar %1.").arg(onde);
+        return false;
+    }
+    const double escala = destino.logicalDpiX() / 72.0;
+    for (int i = 0; i < total; ++i) {
+        if (i > 0) {
+            destino.setPageLayout(PaginaInteira(paginas.pageLayout(i)));
+            if (!destino.newPage()) {
+                if (erro)
+                    *erro = QStringLiteral("A página %1 não foi aceita por %2.").arg(i + 1).arg(onde);
+                return false;
+            }
+        }
+        painter.save();
+        painter.scale(escala, escala);
+        paginas.paintPage(painter, i);
+        painter.restore();
+    }
+    if (!painter.end()) {
+        if (erro)
+            *erro = QStringLiteral("Não foi possível concluir %1.").arg(onde);
+        return false;
+    }
+    return true;
 }
 
 // Qt's PDF writer records only the title and the creator; the author, the
@@ -143,12 +180,6 @@ QString Com_Extensao(const QString& nome, const QString& extensao)
 
 QByteArray Gera_Pdf(const Paginas& paginas, const PropriedadesPdf& propriedades, QString* erro)
 {
-    const int total = paginas.pageCount();
-    if (total <= 0) {
-        if (erro)
-            *erro = QStringLiteral("O relatório não tem páginas.");
-        return {};
-    }
     QByteArray pdf;
     {
         QBuffer saida(&pdf);
@@ -157,22 +188,8 @@ QByteArray Gera_Pdf(const Paginas& paginas, const PropriedadesPdf& propriedades,
         escritor.setResolution(kResolucaoPdf);
         escritor.setTitle(propriedades.titulo);
         escritor.setCreator(propriedades.criador);
-        escritor.setPageLayout(PaginaInteira(paginas.pageLayout(0)));
-        QPainter painter;
-        if (!painter.begin(&escritor)) {
-            if (erro)
-                *erro = QStringLiteral("Não foi possível iniciar o documento PDF.");
+        if (!PintaPaginas(paginas, escritor, QStringLiteral("o documento PDF"), erro))
             return {};
-        }
-        const double escala = kResolucaoPdf / 72.0;
-        for (int i = 0; i < total; ++i) {
-            if (i > 0) {
-                escritor.setPageLayout(PaginaInteira(paginas.pageLayout(i)));
-                escritor.newPage();
-            }
-            PintaPagina(paginas, painter, i, escala);
-        }
-        painter.end();
     }
     return ComInformacoes(pdf, propriedades, erro);
 }
@@ -191,38 +208,10 @@ bool Exporta_Xlsx(const sheet::Workbook& relatorio, const QString& arquivo, QStr
 
 bool Imprime(const Paginas& paginas, QPrinter& impressora, QString* erro)
 {
-    const int total = paginas.pageCount();
-    if (total <= 0) {
-        if (erro)
-            *erro = QStringLiteral("O relatório não tem páginas.");
-        return false;
-    }
     impressora.setDocName(fab::Programa);
-    impressora.setPageLayout(PaginaInteira(paginas.pageLayout(0)));
-    impressora.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&impressora)) {
-        if (erro)
-            *erro = QStringLiteral("Não foi possível iniciar a impressão na impressora \"%1\".")
-                        .arg(impressora.printerName());
+    const QString onde = QStringLiteral("a impressora \"%1\"").arg(impressora.printerName());
+    if (!PintaPaginas(paginas, impressora, onde, erro))
         return false;
-    }
-    const double escala = impressora.resolution() / 72.0;
-    for (int i = 0; i < total; ++i) {
-        if (i > 0) {
-            impressora.setPageLayout(PaginaInteira(paginas.pageLayout(i)));
-            if (!impressora.newPage()) {
-                painter.end();
-                if (erro)
-                    *erro = QStringLiteral("A impressora \"%1\" não aceitou a página %2.")
-                                .arg(impressora.printerName())
-                                .arg(i + 1);
-                return false;
-            }
-        }
-        PintaPagina(paginas, painter, i, escala);
-    }
-    painter.end();
     if (impressora.printerState() == QPrinter::Error || impressora.printerState() == QPrinter::Aborted) {
         if (erro)
             *erro = QStringLiteral("A impressora \"%1\" informou um erro.").arg(impressora.printerName());

@@ -220,6 +220,31 @@ TEST_F(Exportacao, FilesAreReplacedOnlyWhenTheNewOneIsComplete)
     }
 }
 
+// No report yet: nothing to put on paper, and nothing written or printed.
+class SemPaginas : public report::Paginas {
+public:
+    int pageCount() const override { return 0; }
+    QPageLayout pageLayout(int) const override { return kRetrato; }
+    void paintPage(QPainter&, int) const override { ADD_FAILURE() << "no page to paint"; }
+};
+
+TEST_F(Exportacao, AnEmptyDocumentIsRefused)
+{
+    SemPaginas vazio;
+    QString erro;
+    EXPECT_FALSE(report::Exporta_Pdf(vazio, em("vazio.PDF"), &erro));
+    EXPECT_EQ(erro, QStringLiteral("O relatório não tem páginas."));
+    EXPECT_FALSE(QFile::exists(em("vazio.PDF")));
+
+    QPrinter impressora;
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(em("impresso.pdf"));
+    erro.clear();
+    EXPECT_FALSE(report::Imprime(vazio, impressora, &erro));
+    EXPECT_EQ(erro, QStringLiteral("O relatório não tem páginas."));
+    EXPECT_FALSE(QFile::exists(em("impresso.pdf")));
+}
+
 TEST_F(Exportacao, XlsxIsTheReportWithItsPropertiesNamingQuantivo)
 {
     ASSERT_TRUE(e.gera(pedido(calc::Financiamento, 28, 10000, 24, 2, 528.71, 0)).ok);
