@@ -117,6 +117,10 @@ void BM_Relatorio_Ate_Primeira_Pagina_Financiamento(benchmark::State& state)
 {
     relatorio_ate_primeira_pagina(state, 0);
 }
+void BM_Relatorio_Ate_Primeira_Pagina_SAC_360(benchmark::State& state)
+{
+    relatorio_ate_primeira_pagina(state, 360);
+}
 void BM_Relatorio_Ate_Primeira_Pagina_SAC_999(benchmark::State& state)
 {
     relatorio_ate_primeira_pagina(state, 999);
@@ -134,6 +138,7 @@ void BM_Pdf_SAC_999(benchmark::State& state)
     pdf(state, 999);
 }
 BENCHMARK(BM_Relatorio_Ate_Primeira_Pagina_Financiamento)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_Relatorio_Ate_Primeira_Pagina_SAC_360)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_Relatorio_Ate_Primeira_Pagina_SAC_999)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_Pdf_Financiamento)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Pdf_SAC_360)->Unit(benchmark::kMillisecond)->UseRealTime();
