@@ -12,7 +12,7 @@
 #include "calc/pedido.h"
 #include "calc/tabela_sac.h"
 #include "calc/validacao.h"
-#include "sheet/fill/report_filler.h"
+#include "sheet/fill/report_engine.h"
 #include "sheet/model/workbook.h"
 
 #include <QHash>

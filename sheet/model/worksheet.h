@@ -37,16 +37,13 @@ struct ConditionalFormat {
     friend bool operator==(const ConditionalFormat&, const ConditionalFormat&) = default;
 };
 
-// The stored width of a column shown as `shown` characters wide, the way
-// spreadsheet programs state widths to the user (digits of the default font,
-// without the cell padding). Calibri 11: 4.14 shown is 34 px, stored 4.85546875.
-double columnWidthFromShown(double shown);
-
 class Worksheet {
 public:
     explicit Worksheet(QString name = QStringLiteral("Sheet1")) : name(std::move(name)) {}
 
     QString name;
+    // Column widths in characters and row heights in points; units.h
+    // converts them.
     double defaultColWidth = 8.43;   // characters of the maximum digit width
     double defaultRowHeight = 15.0;  // points
     std::map<int, double> colWidths; // column -> width in characters

@@ -2,14 +2,14 @@
 // What a cell shows, fitted to the room it has: the text of its value in its
 // number format, placed as pieces on one line. A fill character of the format
 // repeats to fill the room (the accounting format's currency symbol stays at
-// the left edge), a space the width of a character keeps its place, a number
+// the left edge), a blank the width of a character keeps that width, a number
 // that does not fit shows "#" across the cell, and a General number loses
-// decimals (then goes to scientific notation) before it gives up.
+// digits before it gives up.
 #include "fonts.h"
-#include "sheet/model/cell_format.h"
 #include "sheet/model/value.h"
+#include "sheet/numfmt/result.h"
+#include "sheet/numfmt/separators.h"
 #include <QString>
-#include <optional>
 #include <vector>
 
 namespace sheet::render {
@@ -18,16 +18,9 @@ namespace sheet::render {
 struct CellText {
     enum class Kind : uint8_t { Text, Number, Logical, Error };
     Kind kind = Kind::Text;
-    QString text;
-    std::optional<uint32_t> color;  // a colour of the format ([Red] ...), 0xRRGGBB
-    // Where the format's fill character repeats (an index into text), -1: none.
-    int fillAt = -1;
-    QChar fillChar;
-    // Spaces the width of a character (the format's "_x"), as index into text
-    // and the character whose width they take; inserted at that index.
-    std::vector<std::pair<int, QChar>> spaces;
-    bool general = false;  // a number in General: may be shortened
-    double number = 0;
+    numfmt::Result shown;  // text, colour, fill and blanks
+    double number = 0;     // for a Number
+    numfmt::Separators separators{u',', u'.'};
 };
 
 // One piece of a fitted text: drawn at `x` (points from the left of the
@@ -35,21 +28,27 @@ struct CellText {
 struct TextPiece {
     QString text;
     double x = 0;
+    bool operator==(const TextPiece&) const = default;
 };
 
 struct FittedText {
     std::vector<TextPiece> pieces;
-    double width = 0;       // from the left of the first piece to the end of the last
-    bool fillsRoom = false; // the text was fitted to exactly the room (fill or "#")
+    double width = 0;        // from the left of the first piece to the end of the last
+    bool fillsRoom = false;  // fitted to exactly the room (a fill or "#")
 };
 
-// The text of `value` in `numberFormat`, with the program's separators.
-CellText formatCell(const Value& value, const QString& numberFormat);
+// The text of `value` in `numberFormat`, written with `separators`. Logical
+// values and errors show as spreadsheet programs in Portuguese show them.
+CellText formatCell(const Value& value, const QString& numberFormat, const numfmt::Separators& separators);
 
-// Fits `text` into `room` points in `font`: expands the fill, inserts the
-// spaces, shortens a General number, turns a number that still does not fit
+// The text a chart label or anything without room to fill shows: fills left
+// out, each blank a space, no blanks at the ends.
+QString plainText(const CellText& text);
+
+// Fits `text` into `room` points in `font`: expands the fill, widens the
+// blanks, shortens a General number, turns a number that still does not fit
 // into "#" across the room. A text (not a number) is never shortened: the
-// painter lets it overflow or clips it.
+// painter lets it run on or cuts it.
 FittedText fitText(const CellText& text, double room, const FontSpec& font, const Fonts& fonts);
 
 } // namespace sheet::render

@@ -38,21 +38,12 @@ QStringList splitReference(QString ref)
     return parts;
 }
 
-QString displayText(const Workbook& wb, const SheetCell& c, const Fonts& fonts)
+QString displayText(const Workbook& wb, const SheetCell& c, const numfmt::Separators& separators)
 {
-    Q_UNUSED(fonts);
-    const Worksheet& ws = wb.sheet(c.sheet);
-    const Cell* cell = ws.find(c.row, c.col);
+    const Cell* cell = wb.sheet(c.sheet).find(c.row, c.col);
     if (!cell)
         return {};
-    const CellText t = formatCell(cell->value, wb.format(cell->format).numberFormat);
-    if (t.fillAt < 0 && t.spaces.empty())
-        return t.text;
-    // A fill or spaces have no room to fill here: the text as it reads.
-    QString s = t.text;
-    for (auto it = t.spaces.rbegin(); it != t.spaces.rend(); ++it)
-        s.insert(it->first, u' ');
-    return s.trimmed();
+    return plainText(formatCell(cell->value, wb.format(cell->format).numberFormat, separators));
 }
 
 struct Point {
@@ -127,7 +118,7 @@ AxisScale autoScale(double low, double high)
 }
 
 void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const Workbook& wb, int sheet,
-                const Fonts& fonts)
+                const Fonts& fonts, const numfmt::Separators& separators)
 {
     if (rect.width() <= 1 || rect.height() <= 1)
         return;
@@ -162,17 +153,13 @@ void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const
                     const QString format = s.dataLabelNumberFormatLinked || s.dataLabelNumberFormat.isEmpty()
                                                ? wb.format(cell->format).numberFormat
                                                : s.dataLabelNumberFormat;
-                    const CellText t = formatCell(cell->value, format);
-                    QString label = t.text;
-                    for (auto it = t.spaces.rbegin(); it != t.spaces.rend(); ++it)
-                        label.insert(it->first, u' ');
-                    p.label = label.trimmed();
+                    p.label = plainText(formatCell(cell->value, format, separators));
                     low = std::min(low, *d);
                     high = std::max(high, *d);
                 }
             }
             if (i < names.size())
-                p.category = displayText(wb, names[i], fonts);
+                p.category = displayText(wb, names[i], separators);
             p.fill = i < s.pointFills.size() && !s.pointFills[i].isAuto()
                          ? toQColor(wb, s.pointFills[i], QColor(0x44, 0x72, 0xC4))
                          : QColor(0x44, 0x72, 0xC4);

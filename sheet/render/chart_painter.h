@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "sheet/model/chart.h"
 #include "sheet/model/workbook.h"
+#include "sheet/numfmt/separators.h"
 #include <QRectF>
 #include <optional>
 #include <vector>
@@ -36,6 +37,6 @@ struct AxisScale {
 AxisScale autoScale(double low, double high);
 
 void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const Workbook& wb, int sheet,
-                const Fonts& fonts);
+                const Fonts& fonts, const numfmt::Separators& separators);
 
 } // namespace sheet::render

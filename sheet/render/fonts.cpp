@@ -108,12 +108,18 @@ const Fonts::Face& Fonts::face(const FontSpec& spec) const
     return *it->second;
 }
 
-QFont Fonts::paintFont(const FontSpec& spec, const QPaintDevice* device) const
+const QFont& Fonts::paintFont(const FontSpec& spec, const QPaintDevice* device) const
 {
-    QFont f = baseFont(spec);
     const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 72;
-    f.setPointSizeF(std::max(spec.size, 0.1) * 72.0 / dpi);
-    return f;
+    const QString key = faceKey(spec) + (spec.underline ? u'u' : u'-') + (spec.strikeOut ? u's' : u'-') +
+                        QString::number(spec.size) + u'@' + QString::number(dpi);
+    auto it = paintFonts_.find(key);
+    if (it == paintFonts_.end()) {
+        QFont f = baseFont(spec);
+        f.setPointSizeF(std::max(spec.size, 0.1) * 72.0 / dpi);
+        it = paintFonts_.emplace(key, f).first;
+    }
+    return it->second;
 }
 
 double Fonts::width(const FontSpec& spec, QStringView text) const

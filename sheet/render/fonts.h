@@ -39,8 +39,8 @@ public:
     Fonts& operator=(const Fonts&) = delete;
 
     // A font that draws `spec` at its size on a painter of `device` whose unit
-    // is one point.
-    QFont paintFont(const FontSpec& spec, const QPaintDevice* device) const;
+    // is one point (kept: painting asks for the same few fonts again and again).
+    const QFont& paintFont(const FontSpec& spec, const QPaintDevice* device) const;
 
     // Measures in points.
     double width(const FontSpec& spec, QStringView text) const;
@@ -52,6 +52,7 @@ private:
     struct Face;
     const Face& face(const FontSpec& spec) const;
     mutable std::unordered_map<QString, std::unique_ptr<Face>> faces_;
+    mutable std::unordered_map<QString, QFont> paintFonts_;
 };
 
 } // namespace sheet::render

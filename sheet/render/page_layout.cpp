@@ -1,4 +1,5 @@
 #include "page_layout.h"
+#include "sheet/model/units.h"
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -7,14 +8,14 @@ namespace sheet::render {
 
 namespace {
 
-constexpr double kPointsPerInch = 72.0;
 constexpr int kLastRow = 1048575;
 constexpr int kLastCol = 16383;
 // Sizes are compared with this slack, so that a row that fits to the
 // rounding error of the sums still fits.
 constexpr double kSlack = 1e-6;
 
-constexpr double kPointsPerPixel = 0.75;  // at 96 dpi
+constexpr double kPointsPerPixel = 0.75;
+constexpr size_t kMaxPagesPerSheet = 10000;  // at 96 dpi
 
 // Pixels of a column width stored in characters of the default font's
 // maximum digit width (Calibri 11: 7 px).
@@ -92,17 +93,28 @@ QPageSize paperOfCode(int code)
     }
 }
 
-double columnWidthPoints(const Worksheet& ws, int col)
+QSizeF paperPointsOf(const QPageSize& paper)
+{
+    // Exact, from the size the paper is defined in (QPageSize rounds points).
+    const QSizeF d = paper.definitionSize();
+    switch (paper.definitionUnits()) {
+    case QPageSize::Millimeter: return d * (kPointsPerInch / 25.4);
+    case QPageSize::Inch: return d * kPointsPerInch;
+    default: return paper.size(QPageSize::Point);
+    }
+}
+
+double columnPoints(const Worksheet& ws, int col)
 {
     if (ws.isColumnHidden(col))
         return 0;
     const double width = ws.colWidth(col);
     if (!(width > 0) || !std::isfinite(width))
         return 0;
-    return columnWidthPixels(std::min(width, 255.0)) * kPointsPerPixel;
+    return columnWidthPoints(std::min(width, 255.0));
 }
 
-double rowHeightPoints(const Worksheet& ws, int row)
+double rowPoints(const Worksheet& ws, int row)
 {
     const Row* r = ws.rowAt(row);
     if (r && r->hidden)
@@ -150,17 +162,23 @@ std::optional<Range> usedRange(const Workbook& wb, const Worksheet& ws)
         if (first >= 0)
             add(r, first, r, last);
     }
+    // Merges and charts that run off the sheet are damaged: they print as
+    // far as the rest of the sheet goes, no further.
+    auto onSheet = [](int r1, int c1, int r2, int c2) {
+        return r1 >= 0 && c1 >= 0 && r1 <= r2 && c1 <= c2 && r2 <= kLastRow && c2 <= kLastCol;
+    };
     for (const Range& m : ws.merges) {
         const Cell* c = ws.find(m.row1, m.col1);
-        if (c && shows(*c))
+        if (c && shows(*c) && onSheet(m.row1, m.col1, m.row2, m.col2))
             add(m.row1, m.col1, m.row2, m.col2);
     }
     for (const Chart& ch : ws.charts) {
         const Anchor& a = ch.anchor;
         // A chart ending at a cell's very corner does not reach into it.
-        const int lastRow = a.toRowOffset > 0 ? a.to.row : a.to.row - 1;
-        const int lastCol = a.toColOffset > 0 ? a.to.col : a.to.col - 1;
-        add(a.from.row, a.from.col, std::max(lastRow, a.from.row), std::max(lastCol, a.from.col));
+        const int lastRow = std::max(a.toRowOffset > 0 ? a.to.row : a.to.row - 1, a.from.row);
+        const int lastCol = std::max(a.toColOffset > 0 ? a.to.col : a.to.col - 1, a.from.col);
+        if (onSheet(a.from.row, a.from.col, lastRow, lastCol))
+            add(a.from.row, a.from.col, lastRow, lastCol);
     }
     return used;
 }
@@ -237,9 +255,9 @@ void layoutSheet(const Workbook& wb, int sheetIndex, Layout& layout)
                 a.col2 = std::max(a.col1, used ? used->col2 : a.col1);
             area = a;
         }
-    } else {
-        area = used;
     }
+    if (!area && used)  // no print area, or one that makes no sense: from A1 on
+        area = Range{0, 0, used->row2, used->col2};
     if (!area)
         return;
 
@@ -255,11 +273,11 @@ void layoutSheet(const Workbook& wb, int sheetIndex, Layout& layout)
         const int lastRow = std::max(area->row2, repeatLast);
         std::vector<double> heights(static_cast<size_t>(lastRow) + 1);
         for (int r = 0; r <= lastRow; ++r)
-            heights[static_cast<size_t>(r)] = rowHeightPoints(ws, r);
+            heights[static_cast<size_t>(r)] = rowPoints(ws, r);
         geo.rows = Axis(std::move(heights));
         std::vector<double> widths(static_cast<size_t>(area->col2) + 1);
         for (int c = 0; c <= area->col2; ++c)
-            widths[static_cast<size_t>(c)] = columnWidthPoints(ws, c);
+            widths[static_cast<size_t>(c)] = columnPoints(ws, c);
         geo.cols = Axis(std::move(widths));
     }
     const double repeatHeight = repeatFirst >= 0 ? geo.rows.span(repeatFirst, repeatLast) : 0.0;
@@ -267,7 +285,7 @@ void layoutSheet(const Workbook& wb, int sheetIndex, Layout& layout)
 
     // Paper and margins.
     const QPageSize paper = paperOfCode(ps.paperSize);
-    QSizeF paperPoints = paper.size(QPageSize::Point);
+    QSizeF paperPoints = paperPointsOf(paper);
     if (ps.landscape)
         paperPoints.transpose();
     auto margin = [](double inches) {
@@ -313,10 +331,16 @@ void layoutSheet(const Workbook& wb, int sheetIndex, Layout& layout)
         scale = percent / 100.0;
     }
 
-    const std::vector<Run> rows = rowRuns(scale);
-    const std::vector<Run> cols = colRuns(scale);
+    std::vector<Run> rows = rowRuns(scale);
+    std::vector<Run> cols = colRuns(scale);
     if (rows.empty() || cols.empty())
         return;
+    // A sheet the size of the whole grid would give millions of pages: the
+    // first ones are as many as anybody prints.
+    if (cols.size() > kMaxPagesPerSheet)
+        cols.resize(kMaxPagesPerSheet);
+    if (rows.size() * cols.size() > kMaxPagesPerSheet)
+        rows.resize(kMaxPagesPerSheet / cols.size());
 
     const int geometryIndex = static_cast<int>(layout.sheets.size());
     layout.sheets.push_back(std::move(geo));

@@ -7,8 +7,9 @@
 // Guarantees:
 // - Pages come sheet by sheet, in the order the sheet asks for (down, then
 //   over by default); page numbers restart on each sheet.
-// - What is printed is the print area, or else the cells that show something
-//   (a value, a fill, a border, a merge) and the charts' anchors.
+// - What is printed is the print area, or else from A1 to the last row and
+//   column that show something (a value, a fill, a border, a merge) or hold
+//   a chart.
 // - Scaling is the sheet's percentage, or the largest whole percentage (10 to
 //   100) at which the printed cells fit the asked number of pages wide and
 //   tall (0: as many as needed), as spreadsheet programs scale.
@@ -16,9 +17,9 @@
 //   breaks; a row or column larger than a page gets a page of its own.
 // - Rows repeated at the top are placed at the top of every page whose own
 //   rows come after them.
-// - Any workbook gives a finite layout: bad sizes count as zero, a sheet with
-//   nothing to print gives no page, and a sheet never gives more pages than it
-//   has rows times columns to print.
+// - Any workbook gives a finite layout: bad sizes count as zero, merges and
+//   charts that run off the sheet do not widen what is printed, a sheet with
+//   nothing to print gives no page, and a sheet gives at most 10 000 pages.
 #include "sheet/model/workbook.h"
 #include <QPageSize>
 #include <QPointF>
@@ -95,11 +96,12 @@ struct Layout {
 
 // The paper of an OOXML paper size code; A4 for codes it does not know.
 QPageSize paperOfCode(int code);
+// Its size in points, portrait, unrounded.
+QSizeF paperPointsOf(const QPageSize& paper);
 
-// The column widths and row heights of a sheet in points, as spreadsheet
-// programs turn the stored sizes into pixels of the default font.
-double columnWidthPoints(const Worksheet& ws, int col);
-double rowHeightPoints(const Worksheet& ws, int row);
+// A column's width and a row's height in points (hidden or unusable: 0).
+double columnPoints(const Worksheet& ws, int col);
+double rowPoints(const Worksheet& ws, int row);
 
 // What a sheet prints when it has no print area: the smallest range holding
 // every cell that shows something and every chart; empty when nothing does.

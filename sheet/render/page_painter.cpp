@@ -3,6 +3,7 @@
 #include "chart_painter.h"
 #include "colors.h"
 #include "conditional_formats.h"
+#include "sheet/model/units.h"
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -19,7 +20,6 @@ constexpr double kPadTop = 1.25;
 constexpr double kPadBottom = 0.75;
 // Indent: three characters of the default font's maximum digit width (7 px).
 constexpr double kIndentStep = 3 * 7 * 0.75;
-constexpr double kEmuPerPoint = 12700.0;
 constexpr double kSlack = 1e-6;
 
 FontSpec fontSpec(const Font& f)
@@ -100,6 +100,22 @@ Qt::BrushStyle brushOf(FillPattern p)
     case FillPattern::None: return Qt::NoBrush;
     }
     return Qt::SolidPattern;
+}
+
+// Line breaks take no room on a line that does not wrap; the fill and the
+// blanks keep their places.
+void withoutLineBreaks(numfmt::Result& r)
+{
+    for (int i = static_cast<int>(r.text.size()) - 1; i >= 0; --i) {
+        if (r.text[i] != u'\n' && r.text[i] != u'\r')
+            continue;
+        r.text.remove(i, 1);
+        if (r.fillPosition > i)
+            --r.fillPosition;
+        for (numfmt::Space& sp : r.spaces)
+            if (sp.position > i)
+                --sp.position;
+    }
 }
 
 // Breaks a text into lines no wider than `room`: at line breaks, then at
@@ -184,8 +200,10 @@ namespace {
 class BlockPainter {
 public:
     BlockPainter(QPainter& p, const Workbook& wb, const Worksheet& ws, int sheet, const SheetGeometry& g,
-                 const SheetPaintData& data, const Fonts& fonts, const Strip& rows, const Strip& cols)
-        : p_(p), wb_(wb), ws_(ws), sheet_(sheet), g_(g), data_(data), fonts_(fonts), rows_(rows), cols_(cols)
+                 const SheetPaintData& data, const Fonts& fonts, const numfmt::Separators& separators,
+                 const Strip& rows, const Strip& cols)
+        : p_(p), wb_(wb), ws_(ws), sheet_(sheet), g_(g), data_(data), fonts_(fonts), separators_(separators),
+          rows_(rows), cols_(cols)
     {
         dx_ = cols.at - g.cols.offset(cols.first);
         dy_ = rows.at - g.rows.offset(rows.first);
@@ -372,9 +390,9 @@ private:
             return;
         const bool inStrip = c >= cols_.first && c <= cols_.last;
         const CellFormat f = formatOf(r, c, &cell);
-        const CellText t = formatCell(cell.value, f.numberFormat);
+        const CellText t = formatCell(cell.value, f.numberFormat, separators_);
         const FontSpec font = fontSpec(f.font);
-        QColor color = t.color ? QColor::fromRgb(*t.color) : toQColor(wb_, f.font.color, Qt::black);
+        const QColor color = t.shown.color ? QColor::fromRgb(*t.shown.color) : toQColor(wb_, f.font.color, Qt::black);
 
         HAlign h = f.hAlign;
         if (h == HAlign::General)
@@ -401,13 +419,13 @@ private:
 
         const double room = std::max(0.0, inner.width());
         CellText single = t;
-        single.text.remove(u'\r').remove(u'\n');
+        withoutLineBreaks(single.shown);
         FittedText fitted;
-        if (h == HAlign::Fill && !single.text.isEmpty() && single.fillAt < 0) {
+        if (h == HAlign::Fill && !single.shown.text.isEmpty() && !single.shown.hasFill()) {
             // The text repeated across the cell.
-            const double w = fonts_.width(font, single.text);
+            const double w = fonts_.width(font, single.shown.text);
             const int n = w > 0 ? std::max(1, static_cast<int>(std::floor(room / w + kSlack))) : 1;
-            fitted.pieces.push_back({single.text.repeated(n), 0});
+            fitted.pieces.push_back({single.shown.text.repeated(n), 0});
             fitted.width = w * n;
             fitted.fillsRoom = true;
             h = HAlign::Left;
@@ -468,23 +486,23 @@ private:
     void drawPieces(const FittedText& t, QPointF at, const FontSpec& font, const QColor& color,
                     const std::optional<QRectF>& clip)
     {
-        p_.save();
-        if (clip)
+        // Clipping costs a save and a clip path in a PDF: only when needed.
+        if (clip) {
+            p_.save();
             p_.setClipRect(*clip, Qt::IntersectClip);
+        }
         p_.setFont(fonts_.paintFont(font, p_.device()));
         p_.setPen(color);
         for (const TextPiece& piece : t.pieces)
             p_.drawText(QPointF(at.x() + piece.x, at.y()), piece.text);
-        p_.restore();
+        if (clip)
+            p_.restore();
     }
 
     void wrappedText(const CellText& t, const CellFormat& f, const FontSpec& font, const QColor& color, HAlign h,
                      const QRectF& rect, const QRectF& inner)
     {
-        QString text = t.text;
-        for (auto it = t.spaces.rbegin(); it != t.spaces.rend(); ++it)
-            text.insert(it->first, u' ');
-        const QStringList lines = wrapLines(text, std::max(1.0, inner.width()), font, fonts_);
+        const QStringList lines = wrapLines(t.shown.text, std::max(1.0, inner.width()), font, fonts_);
         const double lh = fonts_.lineHeight(font);
         double baseline = baselineFor(f.vAlign, rect, font, static_cast<int>(lines.size()));
         // A block taller than its cell starts at the top, as it would when typed.
@@ -512,7 +530,7 @@ private:
     void rotatedText(const CellText& t, const CellFormat& f, const FontSpec& font, const QColor& color, HAlign h,
                      const QRectF& rect, const QRectF& inner)
     {
-        QString text = t.text;
+        QString text = t.shown.text;
         text.remove(u'\r').replace(u'\n', u' ');
         if (text.isEmpty())
             return;
@@ -561,17 +579,17 @@ private:
             const Anchor& a = ch.anchor;
             auto colEdge = [&](int col, long long emu) {
                 const double size = g_.cols.size(col);
-                return X(col) + std::clamp(emu / kEmuPerPoint, 0.0, std::max(0.0, size));
+                return X(col) + std::clamp(emuToPoints(emu), 0.0, std::max(0.0, size));
             };
             auto rowEdge = [&](int row, long long emu) {
                 const double size = g_.rows.size(row);
-                return Y(row) + std::clamp(emu / kEmuPerPoint, 0.0, std::max(0.0, size));
+                return Y(row) + std::clamp(emuToPoints(emu), 0.0, std::max(0.0, size));
             };
             const QRectF rect(QPointF(colEdge(a.from.col, a.fromColOffset), rowEdge(a.from.row, a.fromRowOffset)),
                               QPointF(colEdge(a.to.col, a.toColOffset), rowEdge(a.to.row, a.toRowOffset)));
             if (!rect.isValid() || !rect.intersects(clip_))
                 continue;
-            paintChart(p_, rect, ch, wb_, sheet_, fonts_);
+            paintChart(p_, rect, ch, wb_, sheet_, fonts_, separators_);
         }
     }
 
@@ -582,6 +600,7 @@ private:
     const SheetGeometry& g_;
     const SheetPaintData& data_;
     const Fonts& fonts_;
+    const numfmt::Separators& separators_;
     const Strip& rows_;
     const Strip& cols_;
     double dx_ = 0, dy_ = 0;
@@ -670,7 +689,8 @@ private:
 
 } // namespace
 
-PagePainter::PagePainter(const Workbook& wb, const Layout& layout) : wb_(wb), layout_(layout)
+PagePainter::PagePainter(const Workbook& wb, const Layout& layout, const numfmt::Separators& separators)
+    : wb_(wb), layout_(layout), separators_(separators)
 {
     sheets_.resize(layout.sheets.size());
 }
@@ -705,7 +725,7 @@ void PagePainter::paint(QPainter& painter, const Page& page, const HeaderFooterF
     painter.scale(page.scale, page.scale);
     for (const Strip& rows : page.rows)
         for (const Strip& cols : page.cols)
-            BlockPainter(painter, wb_, ws, g.sheet, g, data, fonts_, rows, cols).paint();
+            BlockPainter(painter, wb_, ws, g.sheet, g, data, fonts_, separators_, rows, cols).paint();
     painter.restore();
 }
 

@@ -15,6 +15,7 @@
 #include "fonts.h"
 #include "header_footer.h"
 #include "page_layout.h"
+#include "sheet/numfmt/separators.h"
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,9 @@ class SheetPaintData;
 
 class PagePainter {
 public:
-    // `wb` and `layout` must outlive the painter.
-    PagePainter(const Workbook& wb, const Layout& layout);
+    // `wb` and `layout` must outlive the painter; numbers are written with
+    // `separators`.
+    PagePainter(const Workbook& wb, const Layout& layout, const numfmt::Separators& separators);
     ~PagePainter();
 
     void paint(QPainter& painter, const Page& page, const HeaderFooterFields& fields) const;
@@ -37,6 +39,7 @@ private:
 
     const Workbook& wb_;
     const Layout& layout_;
+    numfmt::Separators separators_;
     Fonts fonts_;
     mutable std::vector<std::unique_ptr<SheetPaintData>> sheets_;
 };

@@ -1,10 +1,22 @@
 #include "page_renderer.h"
 #include "page_painter.h"
+#include <QLocale>
 #include <QPainter>
 
 namespace sheet::render {
 
-PageRenderer::PageRenderer() = default;
+namespace {
+
+numfmt::Separators regionalSeparators()
+{
+    const QLocale locale;
+    const QString decimal = locale.decimalPoint(), group = locale.groupSeparator();
+    return {decimal.isEmpty() ? QChar(u',') : decimal.front(), group.isEmpty() ? QChar(u'.') : group.front()};
+}
+
+} // namespace
+
+PageRenderer::PageRenderer() : separators_(regionalSeparators()) {}
 PageRenderer::~PageRenderer() = default;
 
 void PageRenderer::setWorkbook(const sheet::Workbook* workbook)
@@ -13,7 +25,7 @@ void PageRenderer::setWorkbook(const sheet::Workbook* workbook)
     workbook_ = workbook;
     layout_ = workbook ? layoutWorkbook(*workbook) : Layout{};
     if (workbook)
-        painter_ = std::make_unique<PagePainter>(*workbook, layout_);
+        painter_ = std::make_unique<PagePainter>(*workbook, layout_, separators_);
     now_ = QDateTime::currentDateTime();
 }
 

@@ -8,6 +8,7 @@
 // (&P, &N) restart on each sheet. Page numbers out of range draw nothing and
 // give an A4 portrait layout.
 #include "page_layout.h"
+#include "sheet/numfmt/separators.h"
 #include <QDateTime>
 #include <QPageLayout>
 #include <QString>
@@ -39,6 +40,10 @@ public:
     // and the moment &D and &T show (the time of setWorkbook by default).
     void setDocumentName(const QString& name, const QString& folder = {});
     void setDateTime(const QDateTime& when);
+    // The separators numbers are written with; by default the regional
+    // settings' ones, as everywhere else in the program. Call before
+    // setWorkbook.
+    void setSeparators(const numfmt::Separators& separators) { separators_ = separators; }
 
     const Layout& layout() const { return layout_; }
 
@@ -48,6 +53,7 @@ private:
     std::unique_ptr<PagePainter> painter_;
     QString documentName_, documentFolder_;
     QDateTime now_;
+    numfmt::Separators separators_;
 };
 
 } // namespace sheet::render

@@ -1,7 +1,7 @@
 // The report filler: tags in cells and page footers, and bands written once
 // per record with everything below them moved.
 #include "sheet/model/cell_ref.h"
-#include "sheet/fill/report_filler.h"
+#include "sheet/fill/report_engine.h"
 #include <gtest/gtest.h>
 
 using namespace sheet;

@@ -1,5 +1,5 @@
 #pragma once
-// The report filler: fills a template workbook in place from named values and
+// The report engine: fills a template workbook in place from named values and
 // named tables.
 //
 // - A cell whose whole content is one tag "<#NAME>" takes the value itself and
@@ -18,6 +18,7 @@
 //   linearly with the number of records.
 //
 // Names (of values, tables and fields) compare without regard to case.
+#include "report_table.h"
 #include "sheet/model/value.h"
 #include "sheet/model/workbook.h"
 #include <QHash>
@@ -26,14 +27,6 @@
 #include <memory>
 
 namespace sheet {
-
-class ReportTable {
-public:
-    virtual ~ReportTable() = default;
-    virtual QStringList fields() const = 0;
-    virtual int rowCount() const = 0;
-    virtual Value value(int row, int field) const = 0;
-};
 
 class ReportEngine {
 public:
