@@ -309,6 +309,16 @@ QByteArray patchCoreProperties(QByteArray xml)
     return xml.replace("\r", "&#13;");
 }
 
+QByteArray patchAppProperties(QByteArray xml)
+{
+    static const QByteArray open = "<Application>", close = "</Application>";
+    const qsizetype start = xml.indexOf(open);
+    const qsizetype end = start < 0 ? -1 : xml.indexOf(close, start);
+    if (end > start)
+        xml.replace(start + open.size(), end - start - open.size(), "Quantivo");
+    return patchCoreProperties(xml);
+}
+
 QString quotedSheetName(const QString& name)
 {
     bool plain = !name.isEmpty() && !name[0].isDigit();
@@ -358,7 +368,7 @@ QByteArray applyPatch(const QByteArray& package, const PackagePatch& patch, QStr
     edit(QStringLiteral("xl/styles.xml"), [&](const QByteArray& x) { return patchStyles(x, patch.namedStyles); });
     edit(QStringLiteral("xl/workbook.xml"), [&](const QByteArray& x) { return patchWorkbook(x, patch.calc); });
     edit(QStringLiteral("docProps/core.xml"), patchCoreProperties);
-    edit(QStringLiteral("docProps/app.xml"), patchCoreProperties);
+    edit(QStringLiteral("docProps/app.xml"), patchAppProperties);
     int drawing = 0;
     for (size_t i = 0; i < patch.sheets.size(); ++i) {
         const SheetPatch& sp = patch.sheets[i];

@@ -64,6 +64,9 @@ QByteArray patchDrawing(QByteArray xml, const std::vector<Anchor>& anchors);
 QByteArray patchChart(QByteArray xml, const Chart& chart);
 // Core document properties: line breaks kept as character references.
 QByteArray patchCoreProperties(QByteArray xml);
+// Extended properties: the same, and the application named is this program
+// (libxlsxwriter names a spreadsheet program of its own choosing).
+QByteArray patchAppProperties(QByteArray xml);
 
 // Applies everything to the package bytes; empty with `error` on failure.
 QByteArray applyPatch(const QByteArray& package, const PackagePatch& patch, QString* error);

@@ -286,6 +286,13 @@ TEST(XlsxPatchProperties, LineBreaksAreKeptAsReferences)
                         "<cp:coreProperties><dc:description>um&#13;\ndois</dc:description></cp:coreProperties>"));
 }
 
+TEST(XlsxPatchProperties, TheApplicationIsThisProgram)
+{
+    EXPECT_TRUE(sameXml(patchAppProperties("<Properties><Application>Microsoft Excel</Application>"
+                                           "<Company>a\r\nb</Company></Properties>"),
+                        "<Properties><Application>Quantivo</Application><Company>a&#13;\nb</Company></Properties>"));
+}
+
 // ---------------------------------------------------------------- the whole package
 
 TEST(XlsxPatchPackage, AMissingSheetPartIsAnError)
