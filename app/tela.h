@@ -8,10 +8,11 @@
 // Every control is a public member named as the form names it, and carries
 // that name as its objectName too. A panel's "Tag" (which calculator it
 // belongs to, see Tag()) is kept as the dynamic property "Tag".
+#include "app/documento_relatorio.h"
 #include "calc/pedido.h"
 #include "calc/tabela_sac.h"
 #include "calc/validacao.h"
-#include "sheet/fill/report_filler.h"
+#include "sheet/fill/report_engine.h"
 #include "sheet/model/workbook.h"
 
 #include <QHash>
@@ -21,6 +22,7 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,6 +33,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPrinter;
 class QRadioButton;
 class QScrollArea;
 class QSpinBox;
@@ -41,6 +44,7 @@ class DialogService;
 class HtmlBanner;
 class ImageButton;
 class MoneyEdit;
+class PagePreviewer;
 } // namespace widgets
 
 namespace calc {
@@ -82,6 +86,9 @@ struct OpcoesTela {
     std::optional<QString> texto_core; // Base64 text of "Core.xlsx"; default: the embedded one
     std::optional<QString> pasta_programa; // default: the executable's folder
     std::optional<QString> pasta_documentos; // default: the user's documents folder
+    // Where a print goes (null with the reason when there is none); default:
+    // the system's default printer.
+    std::function<std::unique_ptr<QPrinter>(QString* erro)> impressora;
 };
 
 class TpTela : public QMainWindow {
@@ -145,6 +152,16 @@ public:
 
     // --- solving ---------------------------------------------------------------
     void btAnalisarClick();
+
+    // --- preview, export and print ---------------------------------------------
+    void bt100Click();
+    void btToFitClick();
+    void btToWidthClick();
+    void btZoomInClick();
+    void btZoomOutClick();
+    void btPDFClick();
+    void btXLSClick();
+    void btPrintClick();
 
     // --- results and number texts -------------------------------------------------
     QString Ret_VLR(double wValor) const;
@@ -255,9 +272,9 @@ public:
     Retangulo* rt_Investimento_msg = nullptr;
     widgets::HtmlBanner* msg_Investimento = nullptr;
 
-    // Report preview (the previewer itself comes with the reports)
+    // Report preview
     QWidget* Lay_Analise = nullptr;
-    QWidget* FlexCelPreviewer1 = nullptr;
+    widgets::PagePreviewer* FlexCelPreviewer1 = nullptr;
 
     // Information
     QWidget* Lay_Ajuda = nullptr;
@@ -325,6 +342,7 @@ private:
     // The settings branch of the confirm button; throws what it cannot write.
     void Confirma_Definicoes();
     void Liga_Simulacoes();
+    void Liga_Analise();
 
     // Start-up and release.
     void FormCreate();
@@ -351,6 +369,10 @@ private:
     void Resolve(calc::Pedido& pedido);
     // The report of a solved request, the banner and the report button.
     void Gera_Analise(calc::Pedido& pedido);
+    // Hands the finished report to the preview: its pages laid out anew.
+    void Mostra_Relatorio();
+    // The box after an export: its success with the file's name, or the error.
+    void Mostra_Exportacao(const QString& arquivo, bool gravado, const QString& erro);
     calc::CalculoCore& Core();
     bool Pode_Focar(const QWidget* w) const;
 
@@ -379,10 +401,12 @@ private:
     sheet::Workbook wXLS;
     sheet::Workbook wBuffer_XLS;
     sheet::Workbook wRelatorio_XLS;
+    sheet::render::PageRenderer ImgExport; // lays out and paints wRelatorio_XLS
     sheet::ReportEngine wRelatorio;
     QByteArray wBuffer_Stream;
     calc::TabelaSAC tbSAC;
     std::unique_ptr<calc::CalculoCore> core_;
+    Documento_Relatorio documento_{ImgExport}; // its pages for the preview, the PDF and the printer
 };
 
 } // namespace app

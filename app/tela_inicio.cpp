@@ -8,6 +8,7 @@
 #include "widgets/html_banner.h"
 #include "widgets/image_button.h"
 #include "widgets/money_edit.h"
+#include "widgets/page_previewer.h"
 
 #include "calc/calculo_core.h"
 
@@ -183,7 +184,9 @@ void TpTela::FormCreate()
 
     Exibir_Menu();
 
-    // The workbooks, the template buffer and the stream are members, created with the window.
+    // The workbooks, the template buffer and the stream are members, created with the window;
+    // the page renderer is bound to the report workbook.
+    ImgExport.setWorkbook(&wRelatorio_XLS);
     Carrega_Definicoes();
     Aplica_Tema(calc::Modo_Tela, false);
     Aplica_Definicoes();
@@ -198,6 +201,9 @@ void TpTela::FormCreate()
 
 void TpTela::FormDestroy()
 {
+    // The preview and the renderer let go of the report before it goes.
+    FlexCelPreviewer1->setDocument(nullptr);
+    ImgExport.setWorkbook(nullptr);
     // The calculation unit reads the calculation workbook, so it goes first.
     core_.reset();
     wXLS.clear();

@@ -5,6 +5,7 @@
 #include "app/tabela_simulacoes.h"
 #include "app/tela.h"
 #include "widgets/html_banner.h"
+#include "widgets/page_previewer.h"
 #include "widgets/picture_container.h"
 
 #include <QButtonGroup>
@@ -71,9 +72,10 @@ void TpTela::Monta_Analise()
     Lay_Analise = cria<QWidget>("Lay_Analise", this);
     auto* v = new QVBoxLayout(Lay_Analise);
     v->setContentsMargins(0, 0, 0, 0);
-    // The page previewer of the report takes this place once the reports exist.
-    FlexCelPreviewer1 = cria<QWidget>("FlexCelPreviewer1", Lay_Analise);
+    FlexCelPreviewer1 = cria<widgets::PagePreviewer>("FlexCelPreviewer1", Lay_Analise);
+    FlexCelPreviewer1->setZoom(1.0);
     v->addWidget(FlexCelPreviewer1);
+    Liga_Analise();
 }
 
 void TpTela::Monta_Ajuda()

@@ -32,7 +32,8 @@ void TpTela::Gera_Analise(calc::Pedido& p)
     if (r.lRes_Parcela_Inv)
         lRes_Parcela_Inv->setText(*r.lRes_Parcela_Inv);
 
-    // wRelatorio_XLS now holds the finished report, which the analysis panel shows.
+    // wRelatorio_XLS now holds the finished report: the preview lays out its pages.
+    Mostra_Relatorio();
     btAnalise->show();
     Colocar_Mensagem(1);
 }

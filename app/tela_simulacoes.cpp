@@ -27,35 +27,6 @@ namespace {
 
 constexpr std::array<int, 3> kCalculadoras{calc::Financiamento, calc::SAC, calc::Investimento};
 
-// The controls of one calculator that a saved calculation touches: the
-// edits of PV, n, i, PMT and FV (SAC: the first three), their marks (none
-// for SAC) and the labels that show its results.
-struct Controles {
-    std::array<widgets::MoneyEdit*, 5> edits{};
-    std::array<QCheckBox*, 5> marcas{};
-    std::array<QLabel*, 5> resultados{};
-};
-
-Controles controles(const TpTela& t, int tipo)
-{
-    switch (tipo) {
-    case calc::Financiamento:
-        return {{t.edPresente, t.edQtde, t.edJuros, t.edParcela, t.edFuturo},
-                {t.ckPresente, t.ckQtde, t.ckJuros, t.ckParcela, t.ckFuturo},
-                {t.lRes_Presente, t.lRes_Qtde, t.lRes_Juros, t.lRes_Parcela, t.lRes_Futuro}};
-    case calc::SAC:
-        return {{t.edPresente_SAC, t.edQtde_SAC, t.edJuros_SAC},
-                {},
-                {t.lRes_Inicial_SACp, t.lRes_Inicial_SAC, t.lRes_Final_SACp, t.lRes_Final_SAC}};
-    case calc::Investimento:
-        return {{t.edPresente_Inv, t.edQtde_Inv, t.edJuros_Inv, t.edParcela_Inv, t.edFuturo_Inv},
-                {t.ckPresente_Inv, t.ckQtde_Inv, t.ckJuros_Inv, t.ckParcela_Inv, t.ckFuturo_Inv},
-                {t.lRes_Presente_Inv, t.lRes_Qtde_Inv, t.lRes_Juros_Inv, t.lRes_Parcela_Inv, t.lRes_Futuro_Inv}};
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 void TpTela::Liga_Simulacoes()
@@ -67,7 +38,7 @@ void TpTela::Liga_Simulacoes()
 
 storage::Secao TpTela::Secao_Tela(int tipo) const
 {
-    const Controles c = controles(*this, tipo);
+    const Controles_Calculadora& c = Calculadora(tipo);
     storage::Secao secao;
     secao.tipo = tipo;
     for (size_t i = 0; i < c.edits.size(); ++i) {
@@ -83,7 +54,7 @@ void TpTela::Coloca_Secao(const storage::Secao& secao)
 {
     // Setting them runs the input handlers: results withdrawn, each edit
     // shown or hidden by its mark.
-    const Controles c = controles(*this, secao.tipo);
+    const Controles_Calculadora& c = Calculadora(secao.tipo);
     for (size_t i = 0; i < c.edits.size(); ++i)
         if (c.edits[i])
             c.edits[i]->setFloatValue(secao.valores[i]);
@@ -97,11 +68,9 @@ void TpTela::Retira_Resultados(int tipo)
     // The input handlers withdraw the results only of a calculator in view;
     // one recovered from behind the list must not come back showing the
     // results, or the report button, of the inputs it had before.
-    for (QLabel* l : controles(*this, tipo).resultados) {
-        if (l) {
-            l->clear();
-            l->hide();
-        }
+    for (QLabel* l : Calculadora(tipo).rotulos_resultado) {
+        l->clear();
+        l->hide();
     }
     btAnalise->hide();
     setTag(btAnalise, 0);

@@ -25,7 +25,7 @@ public:
     void information(const QString&) override { ++mostrados; }
     void error(const QString&) override { ++mostrados; }
     bool question(const QString&) override { return ++mostrados, false; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const widgets::SaveFileRequest&) override { return {}; }
     bool openWithSystemViewer(const QString&) override { return false; }
     bool print(const std::function<void(QPrinter&)>&) override { return false; }
 };

@@ -2,7 +2,7 @@
 #include "calc/sac.h"
 #include "report/relatorio.h"
 #include "resources/workbooks/templates.h"
-#include "sheet/fill/report_filler.h"
+#include "sheet/fill/report_engine.h"
 #include "tests/report/pedido_exemplo.h"
 #include <QLocale>
 #include <benchmark/benchmark.h>

@@ -1,19 +1,26 @@
 #pragma once
 // Number texts for the screen and the reports: money, percentages, whole
-// numbers and the period in years that follows a number of months.
+// numbers and the period in years that follows a number of months. Every one
+// of them goes through the spreadsheet number formats of sheet/numfmt, the
+// same that the report's cells are drawn with, with the separators of the
+// regional settings.
+#include "sheet/numfmt/separators.h"
 #include <QString>
 
 namespace calc {
 
-// Formats `value` with a spreadsheet-like mask made of "#", "0", "," and "."
-// ("###,###,##0.00", "##0.000", "##,##0" ...): the "0"s before the point are
-// the minimum integer digits, a "," anywhere before the point groups the
-// integer digits in threes, the "0"s after the point are the decimals always
-// shown and the "#"s after them optional ones. The value is rounded half away
-// from zero to those decimals (taken from its 15 significant digits, so 2.675
-// shows as 2,68) and written with the separators of QLocale(); a negative
-// value gets a leading "-" unless it rounds to zero. A value that is not a
-// finite number is formatted as 0.
+// The decimal and thousands separators of the regional settings (QLocale()),
+// which the program never changes.
+sheet::numfmt::Separators Separadores_Regionais();
+
+// Formats `value` with a spreadsheet number format code such as
+// "###,###,##0.00", "##0.000" or "##,##0": "0" places are digits always
+// shown, "#" places digits shown when significant, a "," between places
+// groups the integer digits in threes, the places after "." are the decimals.
+// The value is rounded half away from zero to those decimals (taken from its
+// 15 significant digits, so 2.675 shows as 2,68) and written with
+// Separadores_Regionais(); a negative value gets a leading "-" unless it
+// rounds to zero. A value that is not a finite number is formatted as 0.
 QString Formata_Numero(double value, const QString& mask);
 
 // Money text: Moeda, a blank and the value with Precisao_Valores decimals

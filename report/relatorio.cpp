@@ -146,9 +146,12 @@ ResultadoRelatorio Gera_Relatorio(const QString& textoModelo, const calc::Pedido
     wRelatorio.setValue(QStringLiteral("VERSAO"), fab::Versao);
 
     // 7. Fill the tags and bands, then bring the formulas' results up to date
-    //    for the preview and the exports.
+    //    for the preview and the exports. Numbers that become text there are
+    //    written with the separators the window uses.
+    const sheet::numfmt::Separators separadores = calc::Separadores_Regionais();
+    wRelatorio.setSeparators(separadores);
     wRelatorio.run(wRelatorio_XLS);
-    sheet::recalculate(wRelatorio_XLS);
+    sheet::recalculate(wRelatorio_XLS, separadores);
 
     // 8. Document properties.
     wRelatorio_XLS.properties = {};

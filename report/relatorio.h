@@ -7,7 +7,7 @@
 // workbook to the preview.
 #include "calc/pedido.h"
 #include "calc/tabela_sac.h"
-#include "sheet/fill/report_filler.h"
+#include "sheet/fill/report_engine.h"
 #include "sheet/model/workbook.h"
 #include <QString>
 #include <optional>

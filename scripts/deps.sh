@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev
-    libxlsxwriter-dev libzip-dev zlib1g-dev
+    libxlsxwriter-dev libzip-dev zlib1g-dev libqpdf-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-crosextra-carlito fonts-dejavu-core fonts-liberation2
 )

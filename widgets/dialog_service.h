@@ -8,6 +8,17 @@ class QPrinter;
 
 namespace widgets {
 
+// What a save-file dialog shows and proposes.
+struct SaveFileRequest {
+    QString title;
+    // Pairs of a description and its patterns, all separated by "|":
+    // "Planilhas de cálculo (*.XLSx)|*.XLSx|Todos os arquivos (*.*)|*.*".
+    QString filter;
+    QString defaultSuffix; // added to a typed name without one ("PDF")
+    QString proposedName;  // "Quantivo.PDF"
+    QString folder;        // where the dialog opens; empty: where the platform chooses
+};
+
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -17,16 +28,17 @@ public:
     virtual void error(const QString& text) = 0;
     // Yes/No confirmation; true for Yes.
     virtual bool question(const QString& text) = 0;
-    // Yes/No confirmation whose answer is handed to `answered` when the box
-    // closes (true for Yes).
-    virtual void confirm(const QString& text, const std::function<void(bool)>& answered)
+    // The same question answered through a callback, called once the box has
+    // closed (true for Yes). On the desktop the box is modal, so the callback
+    // runs before this returns.
+    virtual void confirm(const QString& text, const std::function<void(bool yes)>& onAnswer)
     {
         const bool yes = question(text);
-        if (answered)
-            answered(yes);
+        if (onAnswer)
+            onAnswer(yes);
     }
-    // Save-file dialog; empty when cancelled.
-    virtual QString saveFileName(const QString& title, const QString& suggestedPath, const QString& filter) = 0;
+    // Save-file dialog; the chosen path, empty when cancelled.
+    virtual QString saveFileName(const SaveFileRequest& request) = 0;
     // Opens a file with the user's default program; the outcome is returned, callers may ignore it.
     virtual bool openWithSystemViewer(const QString& path) = 0;
     // Lets the user pick a printer; on acceptance calls `render` with it. False when cancelled.

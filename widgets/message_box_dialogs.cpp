@@ -63,10 +63,37 @@ bool MessageBoxDialogs::question(const QString& text)
     return show(QMessageBox::Question, text) == QMessageBox::Yes;
 }
 
-QString MessageBoxDialogs::saveFileName(const QString& title, const QString& suggestedPath, const QString& filter)
+QString MessageBoxDialogs::fileDialogFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        QString patterns = parts[i + 1].trimmed();
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // A description that already ends with its patterns is shown as written.
+        if (description.endsWith(QLatin1Char('(') + patterns + QLatin1Char(')')))
+            filters << description;
+        else
+            filters << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString MessageBoxDialogs::saveFileName(const SaveFileRequest& request)
 {
     QCoreApplication::processEvents();
-    return QFileDialog::getSaveFileName(parent_, title, suggestedPath, filter);
+    QFileDialog dialog(parent_, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(fileDialogFilter(request.filter));
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.folder.isEmpty())
+        dialog.setDirectory(request.folder);
+    dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 bool MessageBoxDialogs::openWithSystemViewer(const QString& path)

@@ -21,13 +21,17 @@ public:
     void information(const QString& text) override;
     void error(const QString& text) override;
     bool question(const QString& text) override;
-    QString saveFileName(const QString& title, const QString& suggestedPath, const QString& filter) override;
+    QString saveFileName(const SaveFileRequest& request) override;
     bool openWithSystemViewer(const QString& path) override;
     bool print(const std::function<void(QPrinter&)>& render) override;
 
     // The box as it will be shown, so its make-up can be checked without
     // running it.
     static QMessageBox* createBox(QMessageBox::Icon icon, const QString& text, QWidget* parent);
+    // A filter of "|"-separated descriptions and patterns in the form Qt's
+    // file dialog reads: "PDF (*.PDF)|*.PDF|Todos (*.*)|*.*" gives
+    // "PDF (*.PDF);;Todos (*.*)".
+    static QString fileDialogFilter(const QString& filter);
 
 private:
     QMessageBox::StandardButton show(QMessageBox::Icon icon, const QString& text);

@@ -1,6 +1,7 @@
 #include "template_estilos.h"
 #include "calc/fabricante.h"
 #include "sheet/model/cell_ref.h"
+#include "sheet/model/units.h"
 #include <QStringList>
 
 namespace workbooks::modelos {

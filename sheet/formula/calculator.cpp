@@ -92,7 +92,7 @@ double change(const Value& before, const Value& after)
 
 } // namespace
 
-Calculator::Calculator(Workbook& wb) : wb_(wb)
+Calculator::Calculator(Workbook& wb, numfmt::Separators separators) : wb_(wb), evaluator_(separators)
 {
     rebuild();
 }
@@ -224,9 +224,9 @@ void Calculator::evaluateCycle(const Cycle& cycle)
     }
 }
 
-void recalculate(Workbook& wb)
+void recalculate(Workbook& wb, numfmt::Separators separators)
 {
-    Calculator(wb).recalculate();
+    Calculator(wb, separators).recalculate();
 }
 
 } // namespace sheet

@@ -21,7 +21,8 @@ namespace sheet {
 
 class Calculator {
 public:
-    explicit Calculator(Workbook& wb);
+    // `separators`: how formulas write numbers as text ("&", TEXT).
+    explicit Calculator(Workbook& wb, numfmt::Separators separators = numfmt::kBrazilianSeparators);
 
     // Compiles formulas that are new or changed and recomputes the order.
     void rebuild();
@@ -55,6 +56,6 @@ private:
 
 // Builds a Calculator and recalculates once. Compiled formulas are kept in the
 // cells, so a repeated call only redoes the ordering.
-void recalculate(Workbook& wb);
+void recalculate(Workbook& wb, numfmt::Separators separators = numfmt::kBrazilianSeparators);
 
 } // namespace sheet

@@ -1,6 +1,7 @@
 #include "eval.h"
 #include "lexer.h"
 #include "functions.h"
+#include "sheet/numfmt/value_text.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -120,7 +121,7 @@ Value arithmetic(OpCode op, double x, double y)
     }
 }
 
-Value binary(OpCode op, const Value& a, const Value& b)
+Value binary(OpCode op, const Value& a, const Value& b, const numfmt::Separators& separators)
 {
     if (op >= OpCode::Add && op <= OpCode::Pow) {
         if (isNumber(a) && isNumber(b))
@@ -138,7 +139,7 @@ Value binary(OpCode op, const Value& a, const Value& b)
     if (isError(b))
         return b;
     if (op == OpCode::Concat)
-        return toText(a) + toText(b);
+        return toText(a, separators) + toText(b, separators);
     const int c = compareValues(a, b);
     switch (op) {
     case OpCode::Eq: return c == 0;
@@ -172,20 +173,9 @@ std::optional<ErrorValue> toNumber(const Value& v, double& out)
     }
 }
 
-QString toText(const Value& v)
+QString toText(const Value& v, const numfmt::Separators& separators)
 {
-    switch (v.index()) {
-    case 1: {
-        const double d = std::get<double>(v);
-        if (d == 0)
-            return QStringLiteral("0");  // also for -0
-        return QString::number(d, 'g', 15).toUpper();
-    }
-    case 2: return std::get<QString>(v);
-    case 3: return std::get<bool>(v) ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    case 4: return errorText(std::get<ErrorValue>(v));
-    default: return {};
-    }
+    return numfmt::valueText(v, separators);
 }
 
 std::optional<ErrorValue> toBool(const Value& v, bool& out)
@@ -270,7 +260,7 @@ Value Evaluator::evaluate(const CompiledFormula& f, const Workbook& wb, int shee
         return *f.failure;
     if (stack_.size() < static_cast<size_t>(f.maxStack))
         stack_.resize(static_cast<size_t>(f.maxStack));
-    const EvalContext ctx{&wb, &f, sheet, row, col};
+    const EvalContext ctx{&wb, &f, sheet, row, col, separators_};
     Operand* st = stack_.data();
     int sp = 0;
     Value scratchA;
@@ -344,7 +334,7 @@ Value Evaluator::evaluate(const CompiledFormula& f, const Workbook& wb, int shee
                 else
                     a.value = ErrorValue::Num;
             } else {
-                assignValue(a.value, binary(in.op, scalarOf(ctx, a, scratchA), scalarOf(ctx, b, scratchB)));
+                assignValue(a.value, binary(in.op, scalarOf(ctx, a, scratchA), scalarOf(ctx, b, scratchB), separators_));
             }
             a.kind = Operand::Kind::Value;
             --sp;
@@ -360,10 +350,11 @@ Value Evaluator::evaluate(const CompiledFormula& f, const Workbook& wb, int shee
     return result;
 }
 
-Value evaluateFormula(const Workbook& wb, int sheet, int row, int col, const QString& formula)
+Value evaluateFormula(const Workbook& wb, int sheet, int row, int col, const QString& formula,
+                      numfmt::Separators separators)
 {
     const auto compiled = compileFormula(formula, wb, row, col);
-    Evaluator evaluator;
+    Evaluator evaluator(separators);
     return evaluator.evaluate(*compiled, wb, sheet, row, col);
 }
 

@@ -4,6 +4,7 @@
 #include "compiled.h"
 #include "sheet/model/value.h"
 #include "sheet/model/workbook.h"
+#include "sheet/numfmt/separators.h"
 #include <optional>
 #include <vector>
 
@@ -24,13 +25,16 @@ struct EvalContext {
     int sheet = 0;
     int row = 0;
     int col = 0;
+    // How numbers become text ("&", TEXT).
+    numfmt::Separators separators = numfmt::kBrazilianSeparators;
 };
 
 // Conversions as spreadsheet arithmetic does them: empty is 0, TRUE is 1, a
 // text is read as a number ("2", " 1.5e3 ", "50%") or is #VALUE!.
 std::optional<ErrorValue> toNumber(const Value& v, double& out);
-// Conversion to text for "&": numbers with up to 15 significant digits.
-QString toText(const Value& v);
+// Conversion to text for "&": numbers as General writes them (up to 15
+// significant digits) with the given separators.
+QString toText(const Value& v, const numfmt::Separators& separators);
 // A condition: a number is true when not 0; "TRUE"/"FALSE" texts; else #VALUE!.
 std::optional<ErrorValue> toBool(const Value& v, bool& out);
 // base^exponent as "^" and POWER give it: 0^0 is #NUM!, 0 to a negative power #DIV/0!.
@@ -71,6 +75,8 @@ public:
     FunctionArgs(const EvalContext& ctx, Operand* args, int count) : ctx_(ctx), args_(args), count_(count) {}
 
     int count() const { return count_; }
+    // The separators numbers are written with when they become text.
+    const numfmt::Separators& separators() const { return ctx_.separators; }
     bool isMissing(int i) const { return i >= count_ || args_[i].kind == Operand::Kind::Missing; }
     // The argument as one value (an area is reduced by implicit intersection).
     Value scalar(int i) const;
@@ -99,17 +105,20 @@ private:
 // recalculation allocates nothing.
 class Evaluator {
 public:
+    explicit Evaluator(numfmt::Separators separators = numfmt::kBrazilianSeparators) : separators_(separators) {}
     Value evaluate(const CompiledFormula& f, const Workbook& wb, int sheet, int row, int col);
 
 private:
     std::vector<Operand> stack_;
+    numfmt::Separators separators_;
 };
 
 // Reads one cell's value; #REF! when the sheet index is out of range.
 Value readCell(const Workbook& wb, int sheet, int row, int col);
 
 // One-off evaluation of a formula text as if it were in cell (row, col) of sheet `sheet`.
-Value evaluateFormula(const Workbook& wb, int sheet, int row, int col, const QString& formula);
+Value evaluateFormula(const Workbook& wb, int sheet, int row, int col, const QString& formula,
+                      numfmt::Separators separators = numfmt::kBrazilianSeparators);
 
 template <class F>
 std::optional<ErrorValue> FunctionArgs::forEachInArea(int area, F& f) const

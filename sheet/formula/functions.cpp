@@ -33,6 +33,7 @@ constexpr FunctionInfo kFunctions[] = {
     {"AND", 1, 255, fn::andAll},
     {"OR", 1, 255, fn::orAny},
     {"NOT", 1, 1, fn::notValue},
+    {"TEXT", 2, 2, fn::text},
 };
 
 } // namespace

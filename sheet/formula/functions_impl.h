@@ -35,4 +35,7 @@ Value andAll(const FunctionArgs& a);
 Value orAny(const FunctionArgs& a);
 Value notValue(const FunctionArgs& a);
 
+// text
+Value text(const FunctionArgs& a);
+
 } // namespace sheet::functions

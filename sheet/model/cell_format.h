@@ -8,7 +8,18 @@ namespace sheet {
 
 enum class HAlign : uint8_t { General, Left, Center, Right, Fill, Justify, CenterAcross };
 enum class VAlign : uint8_t { Bottom, Top, Center, Justify };
-enum class BorderStyle : uint8_t { None, Thin, Medium, Thick, Dashed, Dotted, Double, Hair };
+enum class BorderStyle : uint8_t {
+    None, Thin, Medium, Thick, Dashed, Dotted, Double, Hair,
+    MediumDashed, DashDot, MediumDashDot, DashDotDot, MediumDashDotDot, SlantDashDot
+};
+
+// The pattern of a cell fill: the pattern drawn in the fill colour over the
+// background colour (Solid: the fill colour alone).
+enum class FillPattern : uint8_t {
+    None, Solid, DarkGray, MediumGray, LightGray, Gray125, Gray0625,
+    DarkHorizontal, DarkVertical, DarkDown, DarkUp, DarkGrid, DarkTrellis,
+    LightHorizontal, LightVertical, LightDown, LightUp, LightGrid, LightTrellis
+};
 
 struct Border {
     BorderStyle style = BorderStyle::None;
@@ -28,12 +39,15 @@ struct Font {
 
 struct CellFormat {
     Font font;
-    Color fill;  // solid fill; Auto = no fill
+    Color fill;  // fill colour (the pattern's foreground); Auto = no fill
+    FillPattern fillPattern = FillPattern::Solid;
+    Color fillBackground;  // behind a pattern other than Solid
     Border left, right, top, bottom;
     QString numberFormat = QStringLiteral("General");
     HAlign hAlign = HAlign::General;
     VAlign vAlign = VAlign::Bottom;
     bool wrap = false;
+    int indent = 0;  // levels of indentation of left or right aligned text
     // OOXML textRotation: 0..90 counter-clockwise, 91..180 clockwise
     // (180 = text turned downwards), 255 = stacked.
     int rotation = 0;

@@ -8,7 +8,7 @@
 namespace sheet {
 
 // Where a drawing sits: from the top-left corner of one cell to the
-// top-left corner of another, with offsets in EMU (1 px at 96 dpi = 9525 EMU).
+// top-left corner of another, with offsets in EMU (units.h).
 struct Anchor {
     CellRef from;
     CellRef to;

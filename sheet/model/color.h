@@ -3,6 +3,7 @@
 // colour with a tint. Theme colours always carry the RGB they resolve to in
 // the Office default theme, so code that only needs pixels reads `rgb`.
 #include <cstdint>
+#include <optional>
 
 namespace sheet {
 
@@ -22,6 +23,9 @@ struct Color {
 
 // RGB of a theme colour of the Office default theme, before tint.
 uint32_t defaultThemeRgb(int theme);
+// RGB of the legacy indexed palette (0..63; 8..63 are also the [Color1] ..
+// [Color56] of number formats); nothing outside it.
+std::optional<uint32_t> indexedRgb(int index);
 // Applies an OOXML tint (HSL luminance shift) to an RGB value.
 uint32_t applyTint(uint32_t rgb, double tint);
 

@@ -17,6 +17,9 @@ struct PageSetup {
     double marginLeft = 0.7, marginRight = 0.7, marginTop = 0.75, marginBottom = 0.75;
     double marginHeader = 0.3, marginFooter = 0.3;
     bool printGridLines = false;
+    bool centerHorizontally = false;
+    bool centerVertically = false;
+    bool overThenDown = false;   // page order; default down, then over
     std::optional<Range> printArea;
     // Rows repeated at the top of every page (zero-based, inclusive); -1 = none.
     int repeatRowFirst = -1;
@@ -24,6 +27,11 @@ struct PageSetup {
     // Header and footer texts with their codes (&L &C &R &P &N &"font,style" &10 &Kxxxxxx ...).
     QString header;
     QString footer;
+    // Other texts for the first page and for even pages, when asked for.
+    bool differentFirst = false;
+    bool differentOddEven = false;
+    QString firstHeader, firstFooter;
+    QString evenHeader, evenFooter;
     friend bool operator==(const PageSetup&, const PageSetup&) = default;
 };
 

@@ -1,16 +1,7 @@
 #include "worksheet.h"
-#include <cmath>
+#include <algorithm>
 
 namespace sheet {
-
-double columnWidthFromShown(double shown)
-{
-    constexpr double maxDigitWidth = 7.0;  // Calibri 11 pt at 96 dpi
-    if (shown <= 0)
-        return 0;
-    const double pixels = shown < 1 ? std::round(shown * (maxDigitWidth + 5)) : std::round(shown * maxDigitWidth) + 5;
-    return std::trunc(pixels / maxDigitWidth * 256.0) / 256.0;
-}
 
 Row& Worksheet::rowRef(int row)
 {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace sheet {
@@ -36,16 +37,13 @@ struct ConditionalFormat {
     friend bool operator==(const ConditionalFormat&, const ConditionalFormat&) = default;
 };
 
-// The stored width of a column shown as `shown` characters wide, the way
-// spreadsheet programs state widths to the user (digits of the default font,
-// without the cell padding). Calibri 11: 4.14 shown is 34 px, stored 4.85546875.
-double columnWidthFromShown(double shown);
-
 class Worksheet {
 public:
     explicit Worksheet(QString name = QStringLiteral("Sheet1")) : name(std::move(name)) {}
 
     QString name;
+    // Column widths in characters and row heights in points; units.h
+    // converts them.
     double defaultColWidth = 8.43;   // characters of the maximum digit width
     double defaultRowHeight = 15.0;  // points
     std::map<int, double> colWidths; // column -> width in characters
@@ -54,6 +52,11 @@ public:
     std::vector<Chart> charts;
     PageSetup pageSetup;
     bool showGridLines = true;       // on screen
+    bool hidden = false;             // the sheet is not shown (nor printed)
+    std::set<int> hiddenCols;
+    // Manual page breaks: the rows and columns that start a new page.
+    std::vector<int> rowBreaks;
+    std::vector<int> colBreaks;
 
     // Cell access. `cell` creates the cell (and its row) when missing.
     Cell& cell(int row, int col);
@@ -77,6 +80,7 @@ public:
     void setRowHeight(int row, double points);
     double colWidth(int col) const;   // characters
     void setColWidth(int col, double width) { colWidths[col] = width; }
+    bool isColumnHidden(int col) const { return hiddenCols.count(col) > 0; }
 
     void merge(const Range& r) { merges.push_back(r); }
     const Range* mergeAt(int row, int col) const;

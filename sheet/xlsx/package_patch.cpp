@@ -154,24 +154,6 @@ QByteArray patchCells(const QByteArray& xml, const std::map<QByteArray, CellPatc
     return out;
 }
 
-QByteArray patchSheet(QByteArray xml, const SheetPatch& p)
-{
-    if (!p.colWidths.empty())
-        replaceOrInsert(xml, "cols", colsXml(p.colWidths), {"<sheetData"});
-    if (p.defaultColWidth) {
-        const qsizetype at = xml.indexOf("<sheetFormatPr");
-        if (at >= 0)
-            xml.insert(at + 14, " defaultColWidth=\"" + num(*p.defaultColWidth) + '"');
-    }
-    xml = patchCells(xml, p.cells);
-    if (!p.pageMargins.isEmpty())
-        replaceOrInsert(xml, "pageMargins", p.pageMargins, {"<pageSetup", "<drawing", "</worksheet>"});
-    if (!p.headerFooter.isEmpty())
-        replaceOrInsert(xml, "headerFooter", p.headerFooter,
-                        {"<rowBreaks", "<colBreaks", "<ignoredErrors", "<drawing", "<legacyDrawing", "</worksheet>"});
-    return xml;
-}
-
 QByteArray anchorPoint(const char* tag, const CellRef& cell, long long colOff, long long rowOff)
 {
     return QByteArray("<xdr:") + tag + "><xdr:col>" + QByteArray::number(cell.col) + "</xdr:col><xdr:colOff>" +
@@ -193,6 +175,26 @@ qsizetype replaceAnchorPoint(QByteArray& xml, qsizetype pos, const char* tag, co
     const QByteArray point = anchorPoint(tag, cell, colOff, rowOff);
     xml.replace(start, end + close.size() - start, point);
     return start + point.size();
+}
+
+} // namespace
+
+QByteArray patchSheet(QByteArray xml, const SheetPatch& p)
+{
+    if (!p.colWidths.empty())
+        replaceOrInsert(xml, "cols", colsXml(p.colWidths), {"<sheetData"});
+    if (p.defaultColWidth) {
+        const qsizetype at = xml.indexOf("<sheetFormatPr");
+        if (at >= 0)
+            xml.insert(at + 14, " defaultColWidth=\"" + num(*p.defaultColWidth) + '"');
+    }
+    xml = patchCells(xml, p.cells);
+    if (!p.pageMargins.isEmpty())
+        replaceOrInsert(xml, "pageMargins", p.pageMargins, {"<pageSetup", "<drawing", "</worksheet>"});
+    if (!p.headerFooter.isEmpty())
+        replaceOrInsert(xml, "headerFooter", p.headerFooter,
+                        {"<rowBreaks", "<colBreaks", "<ignoredErrors", "<drawing", "<legacyDrawing", "</worksheet>"});
+    return xml;
 }
 
 QByteArray patchDrawing(QByteArray xml, const std::vector<Anchor>& anchors)
@@ -302,12 +304,20 @@ QByteArray patchWorkbook(QByteArray xml, const CalcSettings& calc)
 }
 
 // Line breaks inside document properties survive only as references.
-QByteArray patchProperties(QByteArray xml)
+QByteArray patchCoreProperties(QByteArray xml)
 {
     return xml.replace("\r", "&#13;");
 }
 
-} // namespace
+QByteArray patchAppProperties(QByteArray xml)
+{
+    static const QByteArray open = "<Application>", close = "</Application>";
+    const qsizetype start = xml.indexOf(open);
+    const qsizetype end = start < 0 ? -1 : xml.indexOf(close, start);
+    if (end > start)
+        xml.replace(start + open.size(), end - start - open.size(), "Quantivo");
+    return patchCoreProperties(xml);
+}
 
 QString quotedSheetName(const QString& name)
 {
@@ -357,8 +367,8 @@ QByteArray applyPatch(const QByteArray& package, const PackagePatch& patch, QStr
     };
     edit(QStringLiteral("xl/styles.xml"), [&](const QByteArray& x) { return patchStyles(x, patch.namedStyles); });
     edit(QStringLiteral("xl/workbook.xml"), [&](const QByteArray& x) { return patchWorkbook(x, patch.calc); });
-    edit(QStringLiteral("docProps/core.xml"), patchProperties);
-    edit(QStringLiteral("docProps/app.xml"), patchProperties);
+    edit(QStringLiteral("docProps/core.xml"), patchCoreProperties);
+    edit(QStringLiteral("docProps/app.xml"), patchAppProperties);
     int drawing = 0;
     for (size_t i = 0; i < patch.sheets.size(); ++i) {
         const SheetPatch& sp = patch.sheets[i];

@@ -44,8 +44,29 @@ struct PackagePatch {
 };
 
 QString quotedSheetName(const QString& name);
+// <headerFooter> with the odd-page header and footer, empty when both are.
 QByteArray headerFooterXml(const PageSetup& ps);
+// <pageMargins> in inches.
 QByteArray pageMarginsXml(const PageSetup& ps);
+
+// The edit of each part, on the part as libxlsxwriter writes it.
+// Styles: a cellStyleXfs and a cellStyles entry for each named style.
+QByteArray patchStyles(QByteArray xml, const std::vector<NamedStyleXf>& styles);
+// Workbook: the iteration settings of calcPr.
+QByteArray patchWorkbook(QByteArray xml, const CalcSettings& calc);
+// Sheet: exact column widths, the default width, cell types and values,
+// page margins and header/footer, each where the schema's order puts it.
+QByteArray patchSheet(QByteArray xml, const SheetPatch& patch);
+// Drawing: the anchors of the charts, in order.
+QByteArray patchDrawing(QByteArray xml, const std::vector<Anchor>& anchors);
+// Chart: union categories as text references; data labels that follow the
+// number format of their cells.
+QByteArray patchChart(QByteArray xml, const Chart& chart);
+// Core document properties: line breaks kept as character references.
+QByteArray patchCoreProperties(QByteArray xml);
+// Extended properties: the same, and the application named is this program
+// (libxlsxwriter names a spreadsheet program of its own choosing).
+QByteArray patchAppProperties(QByteArray xml);
 
 // Applies everything to the package bytes; empty with `error` on failure.
 QByteArray applyPatch(const QByteArray& package, const PackagePatch& patch, QString* error);

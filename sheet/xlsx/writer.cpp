@@ -1,6 +1,7 @@
 #include "writer.h"
 #include "package_patch.h"
 #include "zip_archive.h"
+#include "sheet/model/units.h"
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -10,18 +11,6 @@
 #include <deque>
 
 namespace sheet {
-
-int columnWidthPixels(double width)
-{
-    if (width <= 0)
-        return 0;
-    return static_cast<int>(std::trunc((256.0 * width + std::trunc(128.0 / 7)) / 256.0 * 7.0));
-}
-
-int rowHeightPixels(double points)
-{
-    return points <= 0 ? 0 : static_cast<int>(std::lround(points * 96.0 / 72.0));
-}
 
 namespace {
 
@@ -384,17 +373,16 @@ bool Writer::writeChart(const Worksheet& sheet, const Chart& chart, lxw_workshee
     // Size the chart so that libxlsxwriter lands on the model's anchor; the
     // anchor is also rewritten exactly in the drawing part afterwards.
     const Anchor& a = chart.anchor;
-    constexpr double kEmuPerPixel = 9525.0;
     double width = 0, height = 0;
     for (int c = a.from.col; c < a.to.col; ++c)
         width += columnWidthPixels(sheet.colWidth(c));
     for (int r = a.from.row; r < a.to.row; ++r)
         height += rowHeightPixels(sheet.rowHeight(r));
-    width += (a.toColOffset - a.fromColOffset) / kEmuPerPixel;
-    height += (a.toRowOffset - a.fromRowOffset) / kEmuPerPixel;
+    width += emuToPixels(a.toColOffset - a.fromColOffset);
+    height += emuToPixels(a.toRowOffset - a.fromRowOffset);
     lxw_chart_options opt{};
-    opt.x_offset = static_cast<int32_t>(a.fromColOffset / kEmuPerPixel);
-    opt.y_offset = static_cast<int32_t>(a.fromRowOffset / kEmuPerPixel);
+    opt.x_offset = static_cast<int32_t>(emuToPixels(a.fromColOffset));
+    opt.y_offset = static_cast<int32_t>(emuToPixels(a.fromRowOffset));
     opt.x_scale = std::max(width, 1.0) / 480.0;
     opt.y_scale = std::max(height, 1.0) / 288.0;
     const lxw_error rc = worksheet_insert_chart_opt(ws, static_cast<lxw_row_t>(std::max(0, a.from.row)),
@@ -415,9 +403,8 @@ bool Writer::writeSheet(int index, lxw_worksheet* ws, xlsxpatch::SheetPatch& pat
             continue;
         // libxlsxwriter takes the width shown in Excel's dialog (padding
         // excluded); the exact stored width is put back in the sheet part.
-        const int px = columnWidthPixels(width);
-        const double user = px >= 12 ? (px - 5) / 7.0 : px / 12.0;
-        worksheet_set_column(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), user, nullptr);
+        const double shown = columnShownWidth(columnWidthPixels(width));
+        worksheet_set_column(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), shown, nullptr);
         patch.colWidths[col] = width;
     }
     if (sheet.defaultColWidth != Worksheet().defaultColWidth)

@@ -12,9 +12,4 @@ QByteArray writeXlsx(const Workbook& workbook, QString* error);
 // Writes the package to `path` atomically (the old file stays on failure).
 bool saveXlsx(const Workbook& workbook, const QString& path, QString* error);
 
-// Pixel width of a column width stored in characters of the maximum digit
-// width (Calibri 11: 7 px), and pixel height of a row height in points, at 96 dpi.
-int columnWidthPixels(double width);
-int rowHeightPixels(double points);
-
 } // namespace sheet

@@ -1,9 +1,12 @@
 // Money, percentage and whole-number texts, and the period in years.
 #include "calc/definicoes.h"
 #include "calc/formatacao.h"
+#include "calc/formatos_planilha.h"
+#include "sheet/numfmt/numfmt.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <QLocale>
 #include <limits>
 
 using namespace calc;
@@ -112,6 +115,38 @@ TEST_F(Formatacao, RetPerComPrecisao)
         EXPECT_EQ(Ret_PER(c.valor), QString::fromUtf8(c.esperado)) << c.valor;
         EXPECT_EQ(Formato_Percentual_Cache, QString::fromLatin1(c.mascara));
     }
+}
+
+// The window's texts and the report cells' number formats, built from the
+// same masks, show the same number.
+TEST_F(Formatacao, TelaERelatorioMostramOMesmoNumero)
+{
+    const double valores[] = {1234.56, -1234.567, 0.004, 999.995, 1e9, -7, 2.675, 26.8241794};
+    for (int precisao : {0, 2, 3, 5}) {
+        Precisao_Valores = precisao;
+        Precisao_Percentuais = precisao;
+        for (double v : valores) {
+            QString tela = Ret_VLR(v);
+            tela.remove(QStringLiteral("R$ "));
+            QString celula = sheet::numfmt::text(Formato_Moeda(Moeda, Formato_Valor_Cache), v, Separadores_Regionais());
+            celula.remove(QStringLiteral("R$")).remove(u' ');
+            EXPECT_EQ(tela, celula) << v << " " << precisao;
+
+            const QString taxa = Ret_PER(v);
+            EXPECT_EQ(taxa, sheet::numfmt::text(Formato_Percentual(Formato_Percentual_Cache), v / 100,
+                                                Separadores_Regionais()))
+                << v << " " << precisao;
+        }
+    }
+}
+
+TEST_F(Formatacao, SeparadoresDasDefinicoesRegionais)
+{
+    EXPECT_EQ(Separadores_Regionais(), sheet::numfmt::Separators(u',', u'.'));  // the tests run in pt_BR
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(Formata_Numero(1234.5, QStringLiteral("#,##0.00")), "1,234.50");
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    EXPECT_EQ(Formata_Numero(1234.5, QStringLiteral("#,##0.00")), "1.234,50");
 }
 
 TEST_F(Formatacao, TextoAnos)

@@ -5,6 +5,7 @@
 #include "resources/workbooks/embedded.h"
 #include "resources/workbooks/templates.h"
 #include "sheet/model/cell_ref.h"
+#include "sheet/model/units.h"
 #include "sheet/xlsx/reader.h"
 #include "sheet/xlsx/writer.h"
 #include "sheet/xlsx/zip_archive.h"

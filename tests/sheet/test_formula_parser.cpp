@@ -102,7 +102,8 @@ TEST(FormulaParser, ConversionsAndComparisons)
         {"\"\"+1", ErrorValue::Value},
         {"TRUE+1", 2.0},
         {"\"a\"\"b\"&1", QStringLiteral("a\"b1")},
-        {"1/3&\"\"", QStringLiteral("0.333333333333333")},
+        {"1/3&\"\"", QStringLiteral("0,333333333333333")},  // as General, with the program's separators
+        {"1E+20&\"\"", QStringLiteral("1E+020")},
         {"TRUE&\"\"", QStringLiteral("TRUE")},
         {"0.1+0.2=0.3", true},          // equal up to the last bits
         {"\"abc\"=\"ABC\"", true},      // texts compare without case

@@ -246,4 +246,35 @@ TEST(LogicalFunctions, Table)
         wb);
 }
 
+// TEXT goes through the cells' number formats (whose texts are checked
+// against LibreOffice in the number-format tests), with the program's
+// separators.
+TEST(TextFunctions, Table)
+{
+    Workbook wb;
+    wb.sheets[0].setNumber(0, 0, -1234.567);
+    wb.sheets[0].setText(1, 0, QStringLiteral("abc"));
+    check(
+        {
+            {"TEXT(1234.5,\"#,##0.00\")", QStringLiteral("1.234,50")},
+            {"TEXT(A1,\"#,##0.00;(#,##0.00)\")", QStringLiteral("(1.234,57)")},
+            {"TEXT(0.025,\"0.00%\")", QStringLiteral("2,50%")},
+            {"TEXT(0,\"_-* #,##0.00_-;-* #,##0.00_-;_-* \"\"-\"\"??_-\")", QStringLiteral(" -   ")},
+            {"TEXT(\"12\",\"0.0\")", QStringLiteral("12,0")},         // a text that reads as a number
+            {"TEXT(A2,\"0;0;0;\"\"[\"\"@\"\"]\"\"\")", QStringLiteral("[abc]")},  // the text section
+            {"TEXT(A2,\"0.00\")", QStringLiteral("abc")},
+            {"TEXT(Z99,\"0.0\")", QStringLiteral("0,0")},              // an empty cell is 0
+            {"TEXT(TRUE,\"0\")", QStringLiteral("TRUE")},
+            {"TEXT(1/3,\"General\")", QStringLiteral("0,333333333333333")},
+            {"TEXT(1/0,\"0\")", ErrorValue::Div0},
+            {"TEXT(1,1/0)", ErrorValue::Div0},
+            {"TEXT(5,0)", QStringLiteral("5")},                          // the code "0"
+        },
+        wb);
+    // Numbers become text with the separators the evaluator is given.
+    EXPECT_TRUE(sameValue(evaluateFormula(wb, 0, 40, 10, QStringLiteral("TEXT(1234.5,\"#,##0.00\")&\" \"&0.5"),
+                                          numfmt::Separators(u'.', u',')),
+                          QStringLiteral("1,234.50 0.5")));
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // The report filler: tags in cells and page footers, and bands written once
 // per record with everything below them moved.
 #include "sheet/model/cell_ref.h"
-#include "sheet/fill/report_filler.h"
+#include "sheet/fill/report_engine.h"
 #include <gtest/gtest.h>
 
 using namespace sheet;
@@ -73,11 +73,24 @@ TEST(ReportFillerTags, WholeTagTakesTheValueAndKeepsTheFormat)
     EXPECT_EQ(f.valor("A1"), Value(1234.5));
     EXPECT_EQ(f.ws().find(0, 0)->format, fmt);
     EXPECT_EQ(f.valor("A2"), Value(QStringLiteral("Relatório")));
-    EXPECT_EQ(f.valor("A3"), Value(QStringLiteral("Total: 1.234,5 em 24 meses")));
+    // A number inside a text is written as General writes it, as "&" does.
+    EXPECT_EQ(f.valor("A3"), Value(QStringLiteral("Total: 1234,5 em 24 meses")));
     EXPECT_TRUE(isEmpty(f.valor("A4")));
     EXPECT_EQ(f.valor("A5"), Value(QStringLiteral("<#FALTA> e <# não é tag")));
     EXPECT_EQ(f.valor("A6"), Value(true));
     EXPECT_EQ(e.unknownTags(), QStringList{"<#FALTA>"});
+}
+
+TEST(ReportFillerTags, NumbersInsideATextTakeTheGivenSeparators)
+{
+    Folha f;
+    f.texto("A1", "<#A> e <#B>");
+    ReportEngine e;
+    e.setValue("A", 1234.5);
+    e.setValue("B", 1e-10);
+    e.setSeparators(numfmt::Separators(u'.', u','));
+    e.run(f.wb);
+    EXPECT_EQ(f.valor("A1"), Value(QStringLiteral("1234.5 e 1E-10")));
 }
 
 TEST(ReportFillerTags, HeaderAndFooterTagsBecomeTextWithAmpersandsDoubled)

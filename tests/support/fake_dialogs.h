@@ -16,6 +16,7 @@ public:
     std::vector<ShownDialog> shown;
     bool answer = true;              // reply to questions
     QString saveAnswer;              // reply to save dialogs ("" = cancelled)
+    std::vector<widgets::SaveFileRequest> saveRequests; // every save dialog asked for
     bool printAccepted = false;
     QStringList opened;              // paths given to the system viewer
 
@@ -27,9 +28,10 @@ public:
         shown.push_back({"question", t});
         return answer;
     }
-    QString saveFileName(const QString& title, const QString&, const QString&) override
+    QString saveFileName(const widgets::SaveFileRequest& request) override
     {
-        shown.push_back({"save", title});
+        shown.push_back({"save", request.title});
+        saveRequests.push_back(request);
         return saveAnswer;
     }
     bool openWithSystemViewer(const QString& path) override
@@ -44,7 +46,12 @@ public:
         return printAccepted;
     }
 
-    void reset() { shown.clear(); opened.clear(); }
+    void reset()
+    {
+        shown.clear();
+        opened.clear();
+        saveRequests.clear();
+    }
     QStringList texts(const QString& kind) const
     {
         QStringList out;

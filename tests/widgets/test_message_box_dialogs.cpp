@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using widgets::MessageBoxDialogs;
 
@@ -114,15 +117,71 @@ TEST(MessageBoxDialogs, SaveDialogGivesTheChosenPathOrNothing)
     MessageBoxDialogs dialogs;
     const QString folder = QDir::homePath();
     const QString chosen = QDir(folder).filePath(QStringLiteral("relatorio.pdf"));
+    widgets::SaveFileRequest request;
+    request.title = QStringLiteral("Exportar PDF");
+    request.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
+    request.proposedName = QStringLiteral("Quantivo.pdf");
+    request.folder = folder;
     whenShown<QFileDialog>([&](QFileDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Exportar PDF"));
         dialog->selectFile(chosen);
         static_cast<QDialog*>(dialog)->accept();
     });
-    EXPECT_EQ(dialogs.saveFileName(QStringLiteral("Exportar PDF"), chosen, QStringLiteral("PDF (*.pdf)")), chosen);
+    EXPECT_EQ(dialogs.saveFileName(request), chosen);
 
     whenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-    EXPECT_TRUE(dialogs.saveFileName(QStringLiteral("Exportar PDF"), chosen, QStringLiteral("PDF (*.pdf)")).isEmpty());
+    EXPECT_TRUE(dialogs.saveFileName(request).isEmpty());
+}
+
+TEST(MessageBoxDialogs, SaveDialogOpensWithTheFilterSuffixNameAndFolder)
+{
+    MessageBoxDialogs dialogs;
+    QTemporaryDir folder;
+    widgets::SaveFileRequest request;
+    request.title = QStringLiteral("Exportar relatório como planilha");
+    request.filter = QStringLiteral("Planilhas de cálculo (*.XLSx)|*.XLSx|Todos os arquivos (*.*)|*.*");
+    request.defaultSuffix = QStringLiteral("XLSx");
+    request.proposedName = QStringLiteral("Quantivo.XLSx");
+    request.folder = folder.path();
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->nameFilters(), QStringList({QStringLiteral("Planilhas de cálculo (*.XLSx)"),
+                                                      QStringLiteral("Todos os arquivos (*.*)")}));
+        EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("XLSx"));
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    // Accepted as proposed: the proposed name in the folder.
+    EXPECT_EQ(QFileInfo(dialogs.saveFileName(request)).fileName(), QStringLiteral("Quantivo.XLSx"));
+}
+
+TEST(MessageBoxDialogs, FiltersBecomeTheFileDialogsForm)
+{
+    const struct {
+        const char* given;
+        const char* expected;
+    } cases[] = {
+        {"Arquivos Portable Document Format (*.PDF)|*.PDF|Todos os arquivos (*.*)|*.*",
+         "Arquivos Portable Document Format (*.PDF);;Todos os arquivos (*.*)"},
+        {"Imagens|*.png;*.jpg", "Imagens (*.png *.jpg)"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageBoxDialogs::fileDialogFilter(QString::fromUtf8(c.given)), QString::fromUtf8(c.expected))
+            << c.given;
+}
+
+TEST(MessageBoxDialogs, ConfirmCallsBackWithTheAnswer)
+{
+    MessageBoxDialogs dialogs;
+    QString seen;
+    std::vector<bool> answers;
+    answerNextBox(QMessageBox::Yes, &seen);
+    dialogs.confirm(QStringLiteral("Deseja enviar esse relatório para a impressora?"),
+                    [&](bool yes) { answers.push_back(yes); });
+    answerNextBox(QMessageBox::No, &seen);
+    dialogs.confirm(QStringLiteral("Outra?"), [&](bool yes) { answers.push_back(yes); });
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
 }
 
 TEST(MessageBoxDialogs, PrintRendersOnlyWhenThePrinterIsAccepted)

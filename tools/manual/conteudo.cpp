@@ -55,6 +55,14 @@ double numero(QString texto)
     return v;
 }
 
+// A sum worked out here from the rounded instalment the window shows: in
+// whole units of money, since the report's own sum (of the unrounded
+// instalment) may differ in the cents.
+QString reais_inteiros(double v)
+{
+    return calc::Moeda + QStringLiteral(" ") + calc::Formata_Numero(std::round(v), QStringLiteral("###,###,##0"));
+}
+
 // A caption without the line break some of them carry ("Financiamento\n(juros compostos)").
 QString uma_linha(QString s)
 {
@@ -238,11 +246,10 @@ void primeiros_passos(Texto& t, const Capturas& c)
 {
     t.capitulo(QStringLiteral("Primeiros passos"));
     t.p(QStringLiteral("À esquerda da janela fica o menu. Clique numa das opções para abri-la:"));
-    QString tabela = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"5\">");
+    // One paragraph per entry, so a page break never parts a picture from its text.
     for (const BotaoDescrito& m : c.menu)
-        tabela += QStringLiteral("<tr><td width=\"40\">%1</td><td><b>%2</b><br>%3</td></tr>")
-                      .arg(t.icone(m.figura, 30), e(m.nome), e(m.dica));
-    t.bruto(tabela + QStringLiteral("</table>"));
+        t.bruto(QStringLiteral("<p style=\"margin-left: 10px; margin-bottom: 4px\">%1&nbsp;&nbsp;<b>%2</b>: %3</p>")
+                    .arg(t.icone(m.figura, 28), e(m.nome), e(m.dica)));
     t.p(QStringLiteral("A opção escolhida fica destacada em amarelo. Embaixo aparece uma faixa de botões com "
                        "desenhos, que mudam conforme a tela; deixe o ponteiro do mouse parado sobre um botão para ver "
                        "o que ele faz. O botão %1 volta para a tela anterior e, dali, para o menu. O capítulo "
@@ -399,9 +406,10 @@ void financiamento(Texto& t, const Capturas& c)
                        "futuro é de <b>%2</b>.")
             .arg(e(lido(c, "fin.parcela")), e(lido(c, "fin.futuro"))));
     t.figura(foto(c, "financiamento"), 150, QStringLiteral("O financiamento calculado"));
-    t.p(QStringLiteral("Como ler esse resultado: você pagará 24 parcelas de %1, ao todo %2. Desse total, %3 "
-                       "devolvem o que você pegou emprestado e %4 são os juros.")
-            .arg(e(lido(c, "fin.parcela")), calc::Ret_VLR(total), calc::Ret_VLR(10000), calc::Ret_VLR(total - 10000)));
+    t.p(QStringLiteral("Como ler esse resultado: você pagará 24 parcelas de %1, ao todo cerca de %2. Desse total, %3 "
+                       "devolvem o que você pegou emprestado e cerca de %4 são os juros.")
+            .arg(e(lido(c, "fin.parcela")), reais_inteiros(total), calc::Ret_VLR(10000),
+                 reais_inteiros(total - 10000)));
     t.p(QStringLiteral("O valor futuro, %1, é quanto a dívida valeria se nada fosse pago até o fim: %2 crescendo 2% "
                        "ao mês por 24 meses. Ele serve de comparação: pagando todo mês você devolve o dinheiro aos "
                        "poucos e paga menos juros do que num pagamento único no final.")
@@ -468,9 +476,9 @@ void sac(Texto& t, const Capturas& c)
                  e(lido(c, "sac.ultima.rotulo").chopped(1).trimmed().toLower()), e(lido(c, "sac.ultima"))));
     const double juros_price = numero(lido(c, "fin.parcela")) * 24 - 10000;
     t.caixa(QStringLiteral("<b>SAC ou parcelas fixas?</b> No exemplo, a soma dos juros na tabela SAC é de %1, contra "
-                           "%2 nas parcelas fixas. Na SAC as primeiras parcelas são maiores, mas a dívida cai mais "
+                           "cerca de %2 nas parcelas fixas. Na SAC as primeiras parcelas são maiores, mas a dívida cai mais "
                            "depressa e o total de juros é menor.")
-                .arg(e(lido(c, "sac.juros_total")), calc::Ret_VLR(juros_price)));
+                .arg(e(lido(c, "sac.juros_total")), reais_inteiros(juros_price)));
     t.p(QStringLiteral("O relatório de análise de um cálculo SAC traz a tabela completa, parcela por parcela."));
 }
 
@@ -529,35 +537,46 @@ void relatorio(Texto& t, const Capturas& c)
                        "%1 aparece à direita da faixa de botões. Clique nele (ou no desenho da faixa) para abrir o "
                        "relatório: uma página com os valores do cálculo, um gráfico e explicações em palavras.")
             .arg(t.icone(botao(c, "btAnalise").figura)));
+    t.figura(foto(c, "analise"), 150, QStringLiteral("A tela do relatório"));
 
     t.secao(QStringLiteral("Como ler o relatório"));
+    t.p(QStringLiteral("A figura a seguir é o relatório do primeiro exemplo do capítulo <i>Financiamento com parcelas "
+                       "fixas</i>: %1 em 24 parcelas a 2% ao mês.")
+            .arg(calc::Ret_VLR(10000)));
+    t.figura(foto(c, "relatorio_financiamento"), 130, QStringLiteral("O relatório de um financiamento"));
     t.itens({QStringLiteral("<b>Os valores.</b> No alto, uma linha colorida para cada valor, identificada por uma "
-                            "letra (A, B, C...): o valor financiado ou investido, o número de parcelas, a taxa mensal, "
-                            "a parcela, o valor futuro e a soma das parcelas. No financiamento há ainda o "
-                            "<b>coeficiente de financiamento</b>: multiplicado pelo valor financiado, dá a parcela."),
-             QStringLiteral("<b>O gráfico.</b> Barras que comparam, lado a lado, o valor financiado (ou investido), a "
-                            "parcela, o valor futuro e a soma das parcelas. A diferença entre a soma das parcelas e o "
-                            "valor financiado é o que você paga de juros; no investimento, a diferença entre o valor "
-                            "futuro e os depósitos é o que você ganha."),
+                            "letra: A o valor financiado, B o número de parcelas, C a taxa mensal, D o "
+                            "<b>coeficiente de financiamento</b> (multiplicado pelo valor financiado, dá a parcela), "
+                            "E a parcela, F o valor futuro e G a soma das parcelas."),
+             QStringLiteral("<b>O gráfico.</b> Barras que comparam, lado a lado, o valor financiado, a parcela, o valor "
+                            "futuro e a soma das parcelas. A diferença entre a soma das parcelas e o valor financiado é "
+                            "o que você paga de juros."),
              QStringLiteral("<b>As observações.</b> Para cada letra, uma ou duas frases explicam o valor com os números "
                             "do seu cálculo, por exemplo a taxa anual equivalente à taxa mensal. À direita de cada "
                             "observação está escrito <b>Digitado</b> (o valor foi informado por você) ou "
-                            "<b>Calculado</b> (o programa o descobriu)."),
-             QStringLiteral("<b>A tabela SAC.</b> No cálculo pela tabela SAC o gráfico dá lugar à tabela completa: "
-                            "para cada parcela, a amortização, os juros, o valor da parcela e o saldo que ainda se "
-                            "deve, com os totais no fim. Uma tabela longa continua nas páginas seguintes.")});
+                            "<b>Calculado</b> (o programa o descobriu). No fim vem um lembrete de que os valores são "
+                            "estimativas."),
+             QStringLiteral("<b>O investimento</b> tem o mesmo desenho, com o depósito inicial, o prazo, o rendimento, "
+                            "o depósito mensal, o valor de resgate e a soma dos depósitos; a diferença entre o valor de "
+                            "resgate e os depósitos é o que você ganha.")});
+    t.p(QStringLiteral("No cálculo pela tabela SAC o gráfico dá lugar à tabela completa: para cada parcela, a "
+                       "amortização, os juros, o valor da parcela e o saldo que ainda se deve, com as parcelas pares "
+                       "sombreadas e os totais no fim. Uma tabela longa continua nas páginas seguintes, com o título "
+                       "repetido em cada uma."));
+    t.figura(foto(c, "relatorio_sac"), 110, QStringLiteral("O relatório de um financiamento pela tabela SAC"));
 
     t.secao(QStringLiteral("Ver, exportar e imprimir"));
     t.p(QStringLiteral("Na tela do relatório a faixa de botões oferece:"));
-    QString tabela = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">");
     for (const char* b : {"btToFit", "btToWidth", "bt100", "btZoomIn", "btZoomOut", "btPDF", "btXLS", "btPrint"}) {
         const BotaoDescrito& d = botao(c, b);
-        tabela += QStringLiteral("<tr><td width=\"40\">%1</td><td>%2</td></tr>").arg(t.icone(d.figura, 28), e(d.dica));
+        t.bruto(QStringLiteral("<p style=\"margin-left: 10px; margin-bottom: 4px\">%1&nbsp;&nbsp;%2</p>")
+                    .arg(t.icone(d.figura, 26), e(d.dica)));
     }
-    t.bruto(tabela + QStringLiteral("</table>"));
-    t.p(QStringLiteral("Ao exportar, o programa pergunta onde gravar o arquivo. O PDF fica igual ao relatório da tela; "
-                       "a planilha (XLSX) abre em qualquer programa de planilhas, com os valores, as fórmulas e o "
-                       "gráfico. O botão %1 volta para a calculadora com os valores que você digitou.")
+    t.p(QStringLiteral("Também é possível ampliar e reduzir com a roda do mouse segurando a tecla Ctrl. Ao exportar, o "
+                       "programa pergunta onde gravar o arquivo. O PDF fica igual ao relatório da tela; a planilha "
+                       "(XLSX) abre em qualquer programa de planilhas, com os valores, as fórmulas e o gráfico. Ao "
+                       "imprimir, o programa pergunta antes e usa a impressora padrão do sistema. O botão %1 volta para "
+                       "a calculadora com os valores que você digitou.")
             .arg(t.icone(botao(c, "btBack").figura)));
 }
 

@@ -6,6 +6,8 @@
 #include "widgets/dialog_service.h"
 #include "widgets/image_button.h"
 #include "widgets/money_edit.h"
+#include "widgets/page_previewer.h"
+#include "widgets/page_source.h"
 #include "widgets/picture_container.h"
 
 #include <QAbstractButton>
@@ -15,8 +17,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,15 +38,17 @@ constexpr QSize kJanela(1000, 660);
 class Dialogos : public widgets::DialogService {
 public:
     QStringList mostrados;
+    bool resposta = true;  // to questions
+    QString arquivo;       // chosen in save dialogs; empty: cancelled
     void warning(const QString& t) override { mostrados << t; }
     void information(const QString& t) override { mostrados << t; }
     void error(const QString& t) override { mostrados << t; }
     bool question(const QString& t) override
     {
         mostrados << t;
-        return true;
+        return resposta;
     }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const widgets::SaveFileRequest&) override { return arquivo; }
     bool openWithSystemViewer(const QString&) override { return true; }
     bool print(const std::function<void(QPrinter&)>&) override { return false; }
 };
@@ -223,7 +229,7 @@ public:
         if (d_.mostrados.size() != 1)
             throw std::runtime_error("saving and recovering (" + situacao.toStdString() + ") showed "
                                      + std::to_string(d_.mostrados.size()) + " boxes instead of one");
-        c_.avisos_simulacoes.insert(situacao, d_.mostrados.first());
+        c_.avisos.insert(situacao, d_.mostrados.first());
     }
 
     void salva(const QString& nome, const QString& comentarios, bool foto_tela)
@@ -284,6 +290,58 @@ public:
         QFile::remove(QDir(calc::Pasta_Dados).filePath(QStringLiteral("QUANTIVO_SAC.DAT")));
         aviso(QStringLiteral("sem_simulacao"), t_.btLer);
         calc::Nomear = nomear;
+    }
+
+    // The first page of the report shown in the preview, as the preview,
+    // the PDF and the printer draw it, `escala` pixels to the point.
+    QImage pagina_relatorio(double escala)
+    {
+        const widgets::PageSource* doc = t_.FlexCelPreviewer1->document();
+        if (!doc || doc->pageCount() == 0)
+            throw std::runtime_error("the preview shows no report");
+        const QSizeF pontos = doc->pageSize(0);
+        QImage imagem((pontos * escala).toSize(), QImage::Format_RGB32);
+        imagem.fill(Qt::white);
+        QPainter p(&imagem);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(escala, escala);
+        doc->paintPage(p, 0);
+        return imagem;
+    }
+
+    void relatorio(const QString& pasta_documentos)
+    {
+        clica(t_.imPrice);
+        for (QCheckBox* ck : {t_.ckParcela, t_.ckFuturo})
+            marca(ck, false);
+        for (QCheckBox* ck : {t_.ckPresente, t_.ckQtde, t_.ckJuros})
+            marca(ck, true);
+        clica(t_.Mes_Price);
+        digita(t_.edPresente, QStringLiteral("10000"));
+        digita(t_.edQtde, QStringLiteral("24"));
+        digita(t_.edJuros, QStringLiteral("2"));
+        calcula("financing 10 000 in 24 at 2 %, for its report");
+        clica(t_.btAnalise);
+        if (t_.Lay_Analise->isHidden())
+            throw std::runtime_error("the report button did not open the report");
+        clica(t_.btToWidth);
+        janela(QStringLiteral("analise"));
+        c_.fotos.insert(QStringLiteral("relatorio_financiamento"), pagina_relatorio(2.5));
+
+        d_.arquivo = QDir(pasta_documentos).filePath(QStringLiteral("Quantivo"));
+        aviso(QStringLiteral("exportacao"), t_.btPDF);
+        d_.arquivo.clear();
+        d_.resposta = false;
+        aviso(QStringLiteral("imprimir"), t_.btPrint);
+        d_.resposta = true;
+        clica(t_.btBack);
+
+        clica(t_.imSAC);
+        calcula("SAC 10 000 in 24 at 2 %, for its report");
+        clica(t_.btAnalise);
+        c_.fotos.insert(QStringLiteral("relatorio_sac"), pagina_relatorio(2.5));
+        clica(t_.btBack);
     }
 
     void definicoes()
@@ -381,6 +439,8 @@ Capturas Fotografa_Telas()
         r.sac();
         r.investimento();
         r.simulacoes();
+        c.pasta_documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        r.relatorio(c.pasta_documentos);
         r.definicoes();
         r.informacoes();
         r.escuro();

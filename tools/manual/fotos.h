@@ -30,9 +30,11 @@ struct Capturas {
     std::vector<BotaoDescrito> menu;        // the side menu's pictures, top to bottom
     QStringList avisos_inicio;              // boxes of a start-up whose calculation workbook is damaged
     QStringList erros_internos;             // the box of a result the window cannot place (E02)
-    // What saving and recovering said, by situation: "memorizadas",
-    // "recuperadas", "eliminar", "sem_dados", "sem_simulacao".
-    QHash<QString, QString> avisos_simulacoes;
+    // What saving, recovering, exporting and printing said, by situation:
+    // "memorizadas", "recuperadas", "eliminar", "sem_dados", "sem_simulacao",
+    // "exportacao", "imprimir".
+    QHash<QString, QString> avisos;
+    QString pasta_documentos;  // the throwaway documents folder the exports went to
 };
 
 // Throws std::runtime_error when a screen cannot be reached or a worked

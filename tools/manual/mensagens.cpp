@@ -3,7 +3,10 @@
 #include "calc/calculo_core.h"
 #include "calc/pedido.h"
 #include "calc/validacao.h"
+#include "report/exportacao.h"
 #include "report/relatorio.h"
+
+#include <QDir>
 
 #include <array>
 #include <stdexcept>
@@ -298,6 +301,38 @@ GrupoMensagens simulacoes(const QHash<QString, QString>& avisos)
     return g;
 }
 
+GrupoMensagens relatorio(const Capturas& c)
+{
+    GrupoMensagens g{QStringLiteral("Exportar e imprimir"),
+                     QStringLiteral("Mensagens dos botões da tela do relatório."),
+                     {}};
+    // The exports went to a throwaway folder; the manual shows a user's.
+    const QString exemplo = QStringLiteral("/home/maria/Documentos");
+    QString exportacao = c.avisos.value(QStringLiteral("exportacao"));
+    if (exportacao.isEmpty() || !exportacao.contains(QDir::toNativeSeparators(c.pasta_documentos)))
+        throw std::runtime_error("exporting the report did not say where the file went");
+    exportacao.replace(QDir::toNativeSeparators(c.pasta_documentos), exemplo);
+    g.mensagens.push_back({exportacao, QStringLiteral("relatório"),
+                           QStringLiteral("O arquivo foi gravado com o nome e na pasta mostrados."),
+                           QStringLiteral("Nada: abra o arquivo quando quiser, com o leitor de PDF ou o programa de "
+                                          "planilhas.")});
+    g.mensagens.push_back({report::Mensagem_Falha_Exportacao(exemplo + QStringLiteral("/Quantivo.PDF"),
+                                                             QStringLiteral("(o motivo dado pelo sistema)")),
+                           QStringLiteral("relatório"),
+                           QStringLiteral("O arquivo não pôde ser gravado: a pasta não permite gravação, o disco está "
+                                          "cheio ou o arquivo está aberto em outro programa. Um arquivo anterior com o "
+                                          "mesmo nome continua como estava."),
+                           QStringLiteral("Feche o arquivo no outro programa ou escolha outra pasta, e exporte de novo.")});
+    const QString imprimir = c.avisos.value(QStringLiteral("imprimir"));
+    if (imprimir.isEmpty())
+        throw std::runtime_error("the print button asked nothing");
+    g.mensagens.push_back({imprimir, QStringLiteral("relatório"),
+                           QStringLiteral("O relatório vai para a impressora padrão do sistema."),
+                           QStringLiteral("Responda Sim para imprimir ou Não para desistir. Se a impressão falhar, uma "
+                                          "mensagem diz o motivo (por exemplo, nenhuma impressora instalada).")});
+    return g;
+}
+
 GrupoMensagens internos(const QStringList& avisos_inicio, const QStringList& erros_internos)
 {
     GrupoMensagens g{QStringLiteral("Erros internos"),
@@ -333,7 +368,8 @@ GrupoMensagens internos(const QStringList& avisos_inicio, const QStringList& err
 
 std::vector<GrupoMensagens> Mensagens(const Capturas& c)
 {
-    return {marcas(), campos(), resultados(), simulacoes(c.avisos_simulacoes), internos(c.avisos_inicio, c.erros_internos)};
+    return {marcas(),     campos(),   resultados(), simulacoes(c.avisos),
+            relatorio(c), internos(c.avisos_inicio, c.erros_internos)};
 }
 
 std::vector<Combinacao> Combinacoes()

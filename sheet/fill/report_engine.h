@@ -1,5 +1,5 @@
 #pragma once
-// The report filler: fills a template workbook in place from named values and
+// The report engine: fills a template workbook in place from named values and
 // named tables.
 //
 // - A cell whose whole content is one tag "<#NAME>" takes the value itself and
@@ -18,22 +18,16 @@
 //   linearly with the number of records.
 //
 // Names (of values, tables and fields) compare without regard to case.
+#include "report_table.h"
 #include "sheet/model/value.h"
 #include "sheet/model/workbook.h"
+#include "sheet/numfmt/separators.h"
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 namespace sheet {
-
-class ReportTable {
-public:
-    virtual ~ReportTable() = default;
-    virtual QStringList fields() const = 0;
-    virtual int rowCount() const = 0;
-    virtual Value value(int row, int field) const = 0;
-};
 
 class ReportEngine {
 public:
@@ -57,13 +51,20 @@ public:
     // are left in the workbook as written.
     const QStringList& unknownTags() const { return unknownTags_; }
 
-    // The text a value takes inside a longer text.
-    static QString valueText(const Value& value);
+    // How numbers are written where a tag stands inside a longer text; the
+    // program's number formatting unless set.
+    void setSeparators(numfmt::Separators separators) { separators_ = separators; }
+    const numfmt::Separators& separators() const { return separators_; }
+
+    // The text a value takes inside a longer text: a number as General
+    // writes it, with the engine's separators.
+    QString valueText(const Value& value) const;
 
 private:
     QHash<QString, Value> values_;  // keys in upper case
     QHash<QString, std::shared_ptr<const ReportTable>> tables_;
     QStringList unknownTags_;
+    numfmt::Separators separators_ = numfmt::kBrazilianSeparators;
 
     friend class ReportRun;
 };

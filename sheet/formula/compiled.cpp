@@ -1,4 +1,5 @@
-// Recursive-descent parser from formula tokens to bytecode. Precedence, from
+// Compiling formulas (compiled.h): a recursive-descent parser from formula
+// tokens to bytecode, and the compiled form's own checks. Precedence, from
 // loosest to tightest, as spreadsheet programs have it:
 //   comparisons (= <> < <= > >=), "&", "+ -", "* /", "^", "%", unary "- +".
 // All binary operators are left-associative, and unary minus binds tighter

@@ -1,240 +1,21 @@
-#include "report_filler.h"
-#include "sheet/formula/lexer.h"
+#include "report_engine.h"
+#include "band.h"
+#include "tags.h"
 #include "sheet/formula/refs.h"
-#include <QLocale>
-#include <QRegularExpression>
+#include "sheet/numfmt/value_text.h"
 #include <algorithm>
-#include <optional>
+#include <climits>
 
 namespace sheet {
 
-namespace {
-
-// ---------------------------------------------------------------- tags
-
-// A text cut into literal pieces and tags.
-struct Piece {
-    enum Kind : uint8_t { Literal, ValueTag, FieldTag } kind = Literal;
-    QString text;    // the literal, the upper-case value name, or the tag as written
-    int field = -1;  // FieldTag: index into the band table's fields
-};
-
-struct TagText {
-    std::vector<Piece> pieces;
-    bool wholeTag() const { return pieces.size() == 1 && pieces.front().kind != Piece::Literal; }
-};
-
-// The band table a text is read against: its upper-case name and fields.
-struct TableScope {
-    QString name;
-    QStringList fields;  // upper case
-};
-
-bool hasTag(const QString& text) { return text.contains(QLatin1String("<#")); }
-
-TagText parseTags(const QString& text, const TableScope* scope)
-{
-    TagText out;
-    auto literal = [&](QStringView s) {
-        if (s.isEmpty())
-            return;
-        if (!out.pieces.empty() && out.pieces.back().kind == Piece::Literal)
-            out.pieces.back().text += s;
-        else
-            out.pieces.push_back({Piece::Literal, s.toString()});
-    };
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const qsizetype open = text.indexOf(QLatin1String("<#"), pos);
-        const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('>'), open + 2);
-        if (open < 0 || close < 0) {
-            literal(QStringView(text).mid(pos));
-            break;
-        }
-        const QStringView name = QStringView(text).mid(open + 2, close - open - 2);
-        if (name.isEmpty() || name.contains(u'<')) {
-            // Not a tag: keep "<#" and go on after it.
-            literal(QStringView(text).mid(pos, open + 2 - pos));
-            pos = open + 2;
-            continue;
-        }
-        literal(QStringView(text).mid(pos, open - pos));
-        const QString upper = name.trimmed().toString().toUpper();
-        const qsizetype dot = upper.indexOf(QLatin1Char('.'));
-        if (scope && dot > 0 && upper.left(dot) == scope->name)
-            out.pieces.push_back({Piece::FieldTag, QStringView(text).mid(open, close - open + 1).toString(),
-                                  static_cast<int>(scope->fields.indexOf(upper.mid(dot + 1)))});
-        else
-            out.pieces.push_back({Piece::ValueTag, upper});
-        pos = close + 1;
-    }
-    return out;
-}
-
-// ---------------------------------------------------------------- bands
-
-// Where the rows of a sheet go when a band of `copies` records is written.
-// Rows are zero-based; `first`..`last` are the band's rows.
-struct BandLayout {
-    int first = 0, last = 0;
-    int copies = 0;
-    bool removeNext = false;  // the "X" band: the row after the band goes
-
-    int height() const { return last - first + 1; }
-    // Rows added after the band's first copy (n - 1 copies).
-    int added() const { return copies > 0 ? (copies - 1) * height() : 0; }
-    // With no record the band's rows go and the row after it stays, so the
-    // ranges that reach into it still have a row to sum.
-    bool empty() const { return copies == 0; }
-    int removedNext() const { return !empty() && removeNext ? 1 : 0; }
-    // How far rows below the band (and below the removed row) move.
-    int delta() const { return empty() ? -height() : added() - removedNext(); }
-
-    // New row of the first row of a range that starts at r (may pass its end
-    // when the range lies wholly in removed rows).
-    int mapStart(int r) const
-    {
-        if (empty())
-            return r < first ? r : r <= last ? first : r + delta();
-        if (r <= last)
-            return r;
-        if (removedNext() && r == last + 1)
-            return last + 1 + added();
-        return r + delta();
-    }
-    // New row of the last row of a range that ends at r. A range that ends in
-    // the band reaches its last copy.
-    int mapEnd(int r) const
-    {
-        if (r < first)
-            return r;
-        if (empty())
-            return r <= last ? first - 1 : r + delta();
-        if (r <= last)
-            return r + added();
-        if (removedNext() && r == last + 1)
-            return last + added();
-        return r + delta();
-    }
-    // New position of the top edge of row p (drawing anchors).
-    int mapEdge(int p) const
-    {
-        if (empty())
-            return p <= first ? p : p <= last + 1 ? first : p + delta();
-        if (p <= last)
-            return p;
-        if (p == last + 1)
-            return last + 1 + added();
-        return p + delta();
-    }
-    std::optional<Range> mapRange(const Range& r) const
-    {
-        Range out = r;
-        out.row1 = mapStart(r.row1);
-        out.row2 = mapEnd(r.row2);
-        if (out.row1 > out.row2)
-            return std::nullopt;
-        return out;
-    }
-
-    // The same move applied to the references of a formula: rows inserted
-    // after the band's first copy (so a range from the band's first row to
-    // the row after it grows over every copy), then the row after the band
-    // removed. Only references to the band's sheet `sheet` move; `host` is
-    // the sheet the formula belongs to (empty for workbook names).
-    QString moveFormula(const QString& formula, const QString& sheet, const QString& host) const
-    {
-        return onSheet(formula, sheet, host, [this](const QString& f) { return moveReferences(f); });
-    }
-
-    QString moveReferences(const QString& formula) const
-    {
-        if (empty())
-            return shiftFormulaForDeletedRows(formula, first, height());
-        QString f = formula;
-        if (added() > 0)
-            f = shiftFormulaForInsertedRows(f, last + 1, added());
-        if (removedNext())
-            f = shiftFormulaForDeletedRows(f, last + 1 + added(), 1);
-        return f;
-    }
-
-    // Applies `move` to the references of `formula` that name `sheet`, or
-    // name no sheet while the formula lives on it.
-    template <typename Move>
-    static QString onSheet(const QString& formula, const QString& sheet, const QString& host, Move move)
-    {
-        if (formula.isEmpty())
-            return formula;
-        const auto tokens = tokenizeFormula(formula);
-        const bool hostIsSheet = host.compare(sheet, Qt::CaseInsensitive) == 0;
-        int ours = 0, others = 0;
-        std::vector<bool> mine(tokens.size(), false);
-        for (size_t i = 0; i < tokens.size(); ++i) {
-            if (tokens[i].kind != TokenKind::Reference)
-                continue;
-            const QString name = tokenSheetName(formula, tokens[i]);
-            mine[i] = name.isEmpty() ? hostIsSheet : name.compare(sheet, Qt::CaseInsensitive) == 0;
-            ++(mine[i] ? ours : others);
-        }
-        if (ours == 0)
-            return formula;
-        if (others == 0)
-            return move(formula);
-        QString out;
-        qsizetype pos = 0;
-        for (size_t i = 0; i < tokens.size(); ++i) {
-            if (!mine[i])
-                continue;
-            out += QStringView(formula).mid(pos, tokens[i].start - pos);
-            out += move(formula.mid(tokens[i].start, tokens[i].length));
-            pos = tokens[i].start + tokens[i].length;
-        }
-        out += QStringView(formula).mid(pos);
-        return out;
-    }
-};
-
-struct Band {
-    int nameIndex = -1;
-    QString table;  // upper case
-    int first = 0, last = 0;
-    bool removeNext = false;
-};
-
-// "__TABLE__" or "__TABLE__X" over whole rows of `sheetName`.
-std::optional<Band> parseBand(const DefinedName& name, const QString& sheetName, int sheetIndex)
-{
-    static const QRegularExpression pattern(QStringLiteral("^__(.+?)__(X?)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const auto m = pattern.match(name.name);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const auto tokens = tokenizeFormula(name.refersTo);
-    const Token* ref = nullptr;
-    for (const Token& t : tokens) {
-        if (t.kind == TokenKind::Space)
-            continue;
-        if (t.kind != TokenKind::Reference || ref)
-            return std::nullopt;
-        ref = &t;
-    }
-    if (!ref || ref->first.col >= 0 || ref->last.col >= 0 || ref->first.row < 0)
-        return std::nullopt;
-    const QString refSheet = tokenSheetName(name.refersTo, *ref);
-    if (refSheet.isEmpty() ? name.localSheet != sheetIndex : refSheet.compare(sheetName, Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    Band b;
-    b.table = m.captured(1).toUpper();
-    b.first = std::min(ref->first.row, ref->last.row);
-    b.last = std::max(ref->first.row, ref->last.row);
-    b.removeNext = !m.captured(2).isEmpty();
-    return b;
-}
-
-} // namespace
-
-// ---------------------------------------------------------------- engine
+using fill::Band;
+using fill::BandLayout;
+using fill::Piece;
+using fill::TableScope;
+using fill::TagText;
+using fill::hasTag;
+using fill::parseBand;
+using fill::parseTags;
 
 void ReportEngine::setValue(const QString& name, Value value) { values_.insert(name.toUpper(), std::move(value)); }
 void ReportEngine::clearValues() { values_.clear(); }
@@ -248,17 +29,9 @@ void ReportEngine::setTable(const QString& name, std::shared_ptr<const ReportTab
 void ReportEngine::clearTables() { tables_.clear(); }
 bool ReportEngine::hasTable(const QString& name) const { return tables_.contains(name.toUpper()); }
 
-QString ReportEngine::valueText(const Value& value)
+QString ReportEngine::valueText(const Value& value) const
 {
-    if (const double* d = std::get_if<double>(&value))
-        return QLocale().toString(*d, 'f', QLocale::FloatingPointShortest);
-    if (const QString* s = std::get_if<QString>(&value))
-        return *s;
-    if (const bool* b = std::get_if<bool>(&value))
-        return *b ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    if (const ErrorValue* e = std::get_if<ErrorValue>(&value))
-        return errorText(*e);
-    return {};
+    return numfmt::valueText(value, separators_);
 }
 
 // One run of the engine over a workbook.
@@ -310,7 +83,7 @@ private:
                 out += p.text;
                 continue;
             }
-            QString text = ReportEngine::valueText(resolve(p, table, record));
+            QString text = engine_.valueText(resolve(p, table, record));
             if (escapeAmpersands)
                 text.replace(QLatin1Char('&'), QLatin1String("&&"));
             out += text;

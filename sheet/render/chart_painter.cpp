@@ -1,0 +1,261 @@
+#include "chart_painter.h"
+#include "cell_text.h"
+#include "colors.h"
+#include <QPainter>
+#include <cmath>
+
+namespace sheet::render {
+
+namespace {
+
+// Charts read at most this many points; a reference over a whole column
+// would otherwise make a bar per row of the sheet.
+constexpr int kMaxPoints = 4000;
+
+// Splits on commas outside quotes and strips the parentheses of a list.
+QStringList splitReference(QString ref)
+{
+    ref = ref.trimmed();
+    if (ref.startsWith(u'=') )
+        ref = ref.mid(1).trimmed();
+    while (ref.startsWith(u'(') && ref.endsWith(u')'))
+        ref = ref.mid(1, ref.size() - 2).trimmed();
+    QStringList parts;
+    QString cur;
+    bool quoted = false;
+    for (const QChar c : ref) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (c == u',' && !quoted) {
+            parts << cur.trimmed();
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.trimmed().isEmpty())
+        parts << cur.trimmed();
+    return parts;
+}
+
+QString displayText(const Workbook& wb, const SheetCell& c, const numfmt::Separators& separators)
+{
+    const Cell* cell = wb.sheet(c.sheet).find(c.row, c.col);
+    if (!cell)
+        return {};
+    return plainText(formatCell(cell->value, wb.format(cell->format).numberFormat, separators));
+}
+
+struct Point {
+    bool hasValue = false;
+    double value = 0;
+    QString label;
+    QString category;
+    QColor fill;
+};
+
+} // namespace
+
+std::vector<SheetCell> referencedCells(const Workbook& wb, int ownSheet, const QString& reference)
+{
+    std::vector<SheetCell> cells;
+    for (const QString& part : splitReference(reference)) {
+        int sheet = ownSheet;
+        QString range = part;
+        const qsizetype bang = part.lastIndexOf(u'!');
+        if (bang >= 0) {
+            QString name = part.left(bang).trimmed();
+            if (name.startsWith(u'\'') && name.endsWith(u'\'') && name.size() >= 2)
+                name = name.mid(1, name.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+            sheet = wb.sheetIndex(name);
+            range = part.mid(bang + 1);
+        }
+        if (sheet < 0 || sheet >= static_cast<int>(wb.sheets.size()))
+            continue;
+        const auto r = parseRangeName(range.remove(u'$'));
+        if (!r)
+            continue;
+        for (int row = r->row1; row <= r->row2; ++row)
+            for (int col = r->col1; col <= r->col2; ++col) {
+                if (static_cast<int>(cells.size()) >= kMaxPoints)
+                    return cells;
+                cells.push_back({sheet, row, col});
+            }
+    }
+    return cells;
+}
+
+AxisScale autoScale(double low, double high)
+{
+    if (!std::isfinite(low) || !std::isfinite(high))
+        return {};
+    low = std::min(low, 0.0);
+    high = std::max(high, 0.0);
+    if (high - low <= 0)
+        return {0, 1, 0.2};
+    // A major unit of 1, 2 or 5 times a power of ten that gives at most about
+    // ten steps, then the limits on whole steps with room above the data.
+    const double span = high - low;
+    const double raw = span / 8;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double unit = magnitude;
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * magnitude >= raw) {
+            unit = m * magnitude;
+            break;
+        }
+    AxisScale s;
+    s.major = unit;
+    s.max = std::ceil(high / unit) * unit;
+    if (high > 0 && s.max - high < 0.05 * span)
+        s.max += unit;
+    s.min = std::floor(low / unit) * unit;
+    if (low < 0 && low - s.min < 0.05 * span)
+        s.min -= unit;
+    if (s.max == s.min)
+        s.max = s.min + unit;
+    return s;
+}
+
+void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const Workbook& wb, int sheet,
+                const Fonts& fonts, const numfmt::Separators& separators)
+{
+    if (rect.width() <= 1 || rect.height() <= 1)
+        return;
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    const QPaintDevice* device = painter.device();
+
+    if (!chart.chartAreaFill.isAuto())
+        painter.fillRect(rect, toQColor(wb, chart.chartAreaFill, Qt::white));
+    if (chart.chartAreaBorder) {
+        painter.setPen(QPen(QColor(0xD9, 0xD9, 0xD9), 0.75));
+        painter.drawRect(rect);
+    }
+
+    // The points of every series.
+    std::vector<std::vector<Point>> series;
+    size_t categories = 0;
+    std::vector<QString> categoryNames;
+    double low = 0, high = 0;
+    for (const ChartSeries& s : chart.series) {
+        const auto values = referencedCells(wb, sheet, s.values);
+        const auto names = referencedCells(wb, sheet, s.categories);
+        std::vector<Point> pts(values.size());
+        for (size_t i = 0; i < values.size(); ++i) {
+            Point& p = pts[i];
+            const SheetCell& c = values[i];
+            const Cell* cell = wb.sheet(c.sheet).find(c.row, c.col);
+            if (cell) {
+                if (const double* d = std::get_if<double>(&cell->value); d && std::isfinite(*d)) {
+                    p.hasValue = true;
+                    p.value = *d;
+                    const QString format = s.dataLabelNumberFormatLinked || s.dataLabelNumberFormat.isEmpty()
+                                               ? wb.format(cell->format).numberFormat
+                                               : s.dataLabelNumberFormat;
+                    p.label = plainText(formatCell(cell->value, format, separators));
+                    low = std::min(low, *d);
+                    high = std::max(high, *d);
+                }
+            }
+            if (i < names.size())
+                p.category = displayText(wb, names[i], separators);
+            p.fill = i < s.pointFills.size() && !s.pointFills[i].isAuto()
+                         ? toQColor(wb, s.pointFills[i], QColor(0x44, 0x72, 0xC4))
+                         : QColor(0x44, 0x72, 0xC4);
+        }
+        categories = std::max(categories, pts.size());
+        if (categoryNames.size() < pts.size())
+            for (size_t i = categoryNames.size(); i < pts.size(); ++i)
+                categoryNames.push_back(pts[i].category);
+        series.push_back(std::move(pts));
+    }
+
+    // The plot area: room for the category labels below and the value
+    // labels above.
+    const FontSpec catFont{QStringLiteral("Calibri"), chart.categoryAxis.font.size, chart.categoryAxis.font.bold};
+    const FontSpec labelFont{QStringLiteral("Calibri"),
+                             chart.series.empty() ? 9.0 : chart.series.front().dataLabelFont.size,
+                             !chart.series.empty() && chart.series.front().dataLabelFont.bold};
+    const double pad = 7.0;
+    const double catHeight = chart.categoryAxis.visible ? fonts.lineHeight(catFont) + 4 : 0;
+    QRectF plot = rect.adjusted(pad, pad + fonts.lineHeight(labelFont), -pad, -pad - catHeight);
+    if (plot.height() <= 1 || plot.width() <= 1 || categories == 0) {
+        painter.restore();
+        return;
+    }
+    const AxisScale scale = autoScale(low, high);
+    auto yOf = [&](double v) { return plot.bottom() - (v - scale.min) / (scale.max - scale.min) * plot.height(); };
+
+    if (chart.valueAxis.majorGridlines) {
+        painter.setPen(QPen(QColor(0xD9, 0xD9, 0xD9), 0.75));
+        for (double v = scale.min; v <= scale.max + scale.major / 2; v += scale.major)
+            painter.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
+    }
+
+    // Bars: each category has room for its bars and the gap; bars of
+    // several series overlap (or part) by the overlap percentage.
+    const int nSeries = std::max<int>(1, static_cast<int>(series.size()));
+    const double catWidth = plot.width() / static_cast<double>(categories);
+    const double overlap = std::clamp(chart.overlap, -100, 100) / 100.0;
+    const double gap = std::clamp(chart.gapWidth, 0, 500) / 100.0;
+    const double barWidth = catWidth / (nSeries - (nSeries - 1) * overlap + gap);
+    const double zeroY = yOf(std::clamp(0.0, scale.min, scale.max));
+    painter.setPen(Qt::NoPen);
+    struct Label {
+        QPointF anchor;
+        bool below;
+        QString text;
+    };
+    std::vector<Label> labels;
+    for (int si = 0; si < static_cast<int>(series.size()); ++si) {
+        for (size_t i = 0; i < series[static_cast<size_t>(si)].size(); ++i) {
+            const Point& p = series[static_cast<size_t>(si)][i];
+            if (!p.hasValue)
+                continue;
+            const double groupLeft = plot.left() + catWidth * static_cast<double>(i) + barWidth * gap / 2;
+            const double x = groupLeft + si * barWidth * (1 - overlap);
+            const double y = yOf(p.value);
+            const QRectF bar(QPointF(x, std::min(y, zeroY)), QPointF(x + barWidth, std::max(y, zeroY)));
+            painter.fillRect(bar, p.fill);
+            if (chart.series[static_cast<size_t>(si)].dataLabels)
+                labels.push_back({QPointF(x + barWidth / 2, y), p.value < 0, p.label});
+        }
+    }
+
+    // Category axis: its line at zero and the labels under the plot.
+    if (chart.categoryAxis.visible) {
+        if (chart.categoryAxis.lineVisible) {
+            painter.setPen(QPen(toQColor(wb, chart.categoryAxis.lineColor, QColor(0xD9, 0xD9, 0xD9)), 0.75));
+            painter.drawLine(QPointF(plot.left(), zeroY), QPointF(plot.right(), zeroY));
+            if (chart.categoryAxis.tickMarks)
+                for (size_t i = 0; i <= categories; ++i) {
+                    const double x = plot.left() + catWidth * static_cast<double>(i);
+                    painter.drawLine(QPointF(x, zeroY), QPointF(x, zeroY + 3));
+                }
+        }
+        painter.setFont(fonts.paintFont(catFont, device));
+        painter.setPen(toQColor(wb, chart.categoryAxis.font.color, QColor(0x59, 0x59, 0x59)));
+        const double baseline = plot.bottom() + 4 + fonts.ascent(catFont);
+        for (size_t i = 0; i < categories; ++i) {
+            const QString& name = categoryNames[i];
+            const double w = fonts.width(catFont, name);
+            const double cx = plot.left() + catWidth * (static_cast<double>(i) + 0.5);
+            painter.drawText(QPointF(cx - w / 2, baseline), name);
+        }
+    }
+
+    if (!labels.empty()) {
+        const ChartFont& lf = chart.series.front().dataLabelFont;
+        painter.setFont(fonts.paintFont(labelFont, device));
+        painter.setPen(toQColor(wb, lf.color, QColor(0x40, 0x40, 0x40)));
+        for (const Label& l : labels) {
+            const double w = fonts.width(labelFont, l.text);
+            const double y = l.below ? l.anchor.y() + 2 + fonts.ascent(labelFont) : l.anchor.y() - 2 - fonts.descent(labelFont);
+            painter.drawText(QPointF(l.anchor.x() - w / 2, y), l.text);
+        }
+    }
+    painter.restore();
+}
+
+} // namespace sheet::render

@@ -1,0 +1,47 @@
+#pragma once
+// Paints one laid-out page onto a painter whose unit is one point, with the
+// paper's top-left corner at the origin: header and footer, then the cells of
+// each strip (fills, grid lines when the sheet prints them, borders, texts)
+// and the charts over them, everything clipped to its strip. Text is drawn as
+// text and shapes as shapes, so a PDF keeps them selectable and sharp.
+//
+// How cells print, as spreadsheet programs print them: a merged range shows
+// its top-left cell across the whole range; conditional formats change fills
+// and fonts; a text that does not fit runs on into empty neighbours (left
+// aligned to the right, right aligned to the left, centred both ways) and is
+// cut at the first one that is not empty; numbers never run on and show "#"
+// across a cell they do not fit; wrapped text breaks at spaces (and inside
+// words too long for a line) and is cut at the cell's edges.
+#include "fonts.h"
+#include "header_footer.h"
+#include "page_layout.h"
+#include "sheet/numfmt/separators.h"
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace sheet::render {
+
+class SheetPaintData;
+
+class PagePainter {
+public:
+    // `wb` and `layout` must outlive the painter; numbers are written with
+    // `separators`.
+    PagePainter(const Workbook& wb, const Layout& layout, const numfmt::Separators& separators);
+    ~PagePainter();
+
+    void paint(QPainter& painter, const Page& page, const HeaderFooterFields& fields) const;
+
+private:
+    const SheetPaintData& sheetData(int geometry) const;
+
+    const Workbook& wb_;
+    const Layout& layout_;
+    numfmt::Separators separators_;
+    Fonts fonts_;
+    mutable std::vector<std::unique_ptr<SheetPaintData>> sheets_;
+};
+
+} // namespace sheet::render

@@ -1,0 +1,315 @@
+// Painting laid-out pages: fills where the layout puts the cells, text that
+// runs on into empty neighbours and stops at the first that is not, merged
+// and turned text, conditional fills, chart bars in proportion, text kept as
+// text in a PDF, and workbooks that must not crash the painter.
+#include "resources/workbooks/templates.h"
+#include "sheet/model/cell_ref.h"
+#include "sheet/render/page_renderer.h"
+#include "sheet/render/paged_output.h"
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace sheet;
+using namespace sheet::render;
+
+namespace {
+
+constexpr double kDpi = 144;  // two pixels a point
+
+CellRef at(const char* a1) { return *parseCellName(QString::fromLatin1(a1)); }
+
+QImage paint(const PageRenderer& r, int page, double dpi = kDpi)
+{
+    const QSizeF size = r.pageLayout(page).fullRectPoints().size() * (dpi / 72);
+    QImage img(size.toSize(), QImage::Format_RGB32);
+    img.setDotsPerMeterX(qRound(dpi / 0.0254));
+    img.setDotsPerMeterY(qRound(dpi / 0.0254));
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.scale(dpi / 72, dpi / 72);
+    r.paintPage(p, page);
+    return img;
+}
+
+QRgb pixel(const QImage& img, QPointF points) { return img.pixel((points * (kDpi / 72)).toPoint()) & 0xFFFFFF; }
+
+// Whether anything but `background` is painted inside a rectangle (points).
+bool ink(const QImage& img, const QRectF& points, QRgb background = 0xFFFFFF)
+{
+    const QRect px = QRectF(points.topLeft() * (kDpi / 72), points.size() * (kDpi / 72)).toAlignedRect();
+    for (int y = px.top(); y <= px.bottom(); ++y)
+        for (int x = px.left(); x <= px.right(); ++x) {
+            const QRgb c = img.pixel(x, y) & 0xFFFFFF;
+            const int d = std::abs(qRed(c) - qRed(background)) + std::abs(qGreen(c) - qGreen(background)) +
+                          std::abs(qBlue(c) - qBlue(background));
+            if (d > 150)
+                return true;
+        }
+    return false;
+}
+
+// The bounding box (points) of the pixels of one colour.
+QRectF colourBox(const QImage& img, QRgb colour)
+{
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == colour) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0)
+        return {};
+    return QRectF(QPointF(x0, y0) / (kDpi / 72), QPointF(x1 + 1, y1 + 1) / (kDpi / 72));
+}
+
+// A sheet at 100 % with 36 pt margins, columns of 96 pt and rows of 20 pt.
+struct Folha {
+    Workbook wb;
+    Worksheet& ws = wb.sheet(0);
+    Folha()
+    {
+        ws.defaultColWidth = 18.28515625;  // 128 px
+        ws.defaultRowHeight = 20;
+        PageSetup& p = ws.pageSetup;
+        p.marginLeft = p.marginRight = p.marginTop = p.marginBottom = 0.5;
+    }
+    void texto(const char* a1, const QString& t) { ws.setText(at(a1).row, at(a1).col, t); }
+    void numero(const char* a1, double v) { ws.setNumber(at(a1).row, at(a1).col, v); }
+    void formato(const char* a1, const CellFormat& f) { ws.setFormat(at(a1).row, at(a1).col, wb.addFormat(f)); }
+    // The rectangle of a cell on the page, in points.
+    static QRectF celula(const char* a1)
+    {
+        const CellRef r = at(a1);
+        return QRectF(36 + 96 * r.col, 36 + 20 * r.row, 96, 20);
+    }
+};
+
+TEST(PagePainting, FillsWhereTheLayoutPutsTheCells)
+{
+    const Workbook wb = workbooks::buildTemplateFinanciamento();
+    PageRenderer r;
+    r.setWorkbook(&wb);
+    ASSERT_EQ(r.pageCount(), 1);
+    const QImage img = paint(r, 0);
+    // At 90 % from (18, 54): B2 starts at 14.25 pt, row 2 spans 1.5 .. 17.25.
+    auto onPage = [](double x, double y) { return QPointF(18 + 0.9 * x, 54 + 0.9 * y); };
+    EXPECT_EQ(pixel(img, onPage(16, 9)), 0x2F5597u);          // title bar, left end
+    EXPECT_EQ(pixel(img, onPage(300, 30)), 0x548235u);        // present-value row
+    EXPECT_EQ(pixel(img, onPage(300, 141.45 + 8)), 0xFF9900u);  // row 16, sum of instalments
+    EXPECT_EQ(pixel(img, onPage(2, 415.65 + 8)), 0x000000u);   // letter A beside the first box
+    EXPECT_EQ(pixel(img, onPage(500, 415.65 + 8)), 0xE2F0D9u);
+    EXPECT_EQ(pixel(img, QPointF(10, 10)), 0xFFFFFFu);           // margin
+    // The title bar ends where column X does.
+    const QRectF title = colourBox(img, 0x2F5597);
+    EXPECT_NEAR(title.left(), 18 + 0.9 * 14.25, 0.5);
+    EXPECT_NEAR(title.right(), 18 + 0.9 * 604.5, 0.5);
+}
+
+TEST(PagePainting, TextRunsOnIntoEmptyNeighboursAndStopsAtTheFirstThatIsNot)
+{
+    Folha f;
+    const QString longo = QStringLiteral("Um texto comprido que não cabe numa só célula");
+    f.texto("A1", longo);
+    f.texto("A2", longo);
+    f.texto("B2", QStringLiteral("x"));
+    CellFormat direita;
+    direita.hAlign = HAlign::Right;
+    f.texto("D3", longo);
+    f.formato("D3", direita);
+    f.numero("A4", 123456789012.0);  // a number does not run on
+    CellFormat estreita;
+    estreita.numberFormat = QStringLiteral("#,##0.00");
+    f.formato("A4", estreita);
+    PageRenderer r;
+    r.setWorkbook(&f.wb);
+    const QImage img = paint(r, 0);
+
+    const QRectF b1 = Folha::celula("B1"), b2 = Folha::celula("B2");
+    EXPECT_TRUE(ink(img, b1.adjusted(20, 2, -20, -2)));
+    EXPECT_FALSE(ink(img, b2.adjusted(20, 2, 0, -2)));  // past the "x"
+    EXPECT_TRUE(ink(img, Folha::celula("C3").adjusted(2, 2, -2, -2)));  // right aligned: to the left
+    EXPECT_FALSE(ink(img, Folha::celula("E3").adjusted(2, 2, -2, -2)));
+    EXPECT_FALSE(ink(img, Folha::celula("B4")));
+}
+
+TEST(PagePainting, ConditionalFillsOnTheRowsWhereTheRuleHolds)
+{
+    Folha f;
+    for (int i = 1; i <= 4; ++i)
+        f.ws.setNumber(i - 1, 0, i);
+    CellFormat par;
+    par.fill = Color::fromRgb(0xFFF2CC);
+    f.ws.conditionalFormats.push_back({Range{0, 0, 3, 2}, QStringLiteral("MOD($A1,2)=0"), f.wb.addFormat(par)});
+    f.ws.conditionalFormats.push_back({Range{0, 0, 3, 2}, QStringLiteral("1/0"), f.wb.addFormat(par)});  // an error: never
+    PageRenderer r;
+    r.setWorkbook(&f.wb);
+    const QImage img = paint(r, 0);
+    for (const char* a1 : {"A1", "A2", "A3", "A4"}) {  // left of the numbers
+        const bool even = a1[1] == '2' || a1[1] == '4';
+        EXPECT_EQ(pixel(img, Folha::celula(a1).topLeft() + QPointF(5, 10)), even ? 0xFFF2CCu : 0xFFFFFFu) << a1;
+    }
+}
+
+TEST(PagePainting, MergedTextCentredAndTurnedTextUpright)
+{
+    Folha f;
+    f.texto("A1", QStringLiteral("Título"));
+    CellFormat centro;
+    centro.hAlign = HAlign::Center;
+    centro.font.size = 14;
+    f.formato("A1", centro);
+    f.ws.merge(Range{0, 0, 0, 3});
+    f.ws.setRowHeight(2, 80);
+    f.texto("A3", QStringLiteral("Digitado"));
+    CellFormat virado;
+    virado.rotation = 180;
+    virado.vAlign = VAlign::Center;
+    virado.hAlign = HAlign::Right;
+    f.formato("A3", virado);
+    PageRenderer r;
+    r.setWorkbook(&f.wb);
+    const QImage img = paint(r, 0);
+
+    // The merge spans 36 .. 420 pt: its text is centred at 228.
+    QRectF box;
+    for (double x = 36; x < 420; x += 0.5)
+        if (ink(img, QRectF(x, 38, 0.5, 16))) {
+            box = box.isNull() ? QRectF(x, 38, 0.5, 16) : box.united(QRectF(x, 38, 0.5, 16));
+        }
+    ASSERT_FALSE(box.isNull());
+    EXPECT_NEAR(box.center().x(), 228, 2.0);
+
+    // Turned downwards: taller than wide, against the right edge, centred.
+    const QRectF a3(36, 76, 96, 80);
+    QRectF turned;
+    for (double y = a3.top(); y < a3.bottom(); y += 0.5)
+        for (double x = a3.left(); x < a3.right(); x += 0.5)
+            if (ink(img, QRectF(x, y, 0.5, 0.5)))
+                turned = turned.isNull() ? QRectF(x, y, 0.5, 0.5) : turned.united(QRectF(x, y, 0.5, 0.5));
+    ASSERT_FALSE(turned.isNull());
+    EXPECT_GT(turned.height(), 2 * turned.width());
+    EXPECT_GT(turned.left(), a3.center().x());
+    EXPECT_NEAR(turned.center().y(), a3.center().y(), 2.0);
+}
+
+TEST(PagePainting, ChartBarsInProportionAndNoBarForTexts)
+{
+    Folha f;
+    f.texto("A1", "um");
+    f.numero("B1", 100);
+    f.texto("A2", "dois");
+    f.numero("B2", 50);
+    f.texto("A3", "três");
+    f.texto("B3", "<ver observações>");
+    Chart ch;
+    ch.anchor.from = {4, 0};
+    ch.anchor.to = {20, 4};
+    ChartSeries s;
+    s.categories = QStringLiteral("'Sheet1'!$A$1:$A$3");
+    s.values = QStringLiteral("('Sheet1'!$B$1,'Sheet1'!$B$2,Sheet1!$B$3)");
+    s.pointFills = {Color::fromRgb(0xFF0000), Color::fromRgb(0x00B0F0), Color::fromRgb(0x00FF00)};
+    s.dataLabels = true;
+    ch.series.push_back(s);
+    ch.valueAxis.visible = false;
+    f.ws.charts.push_back(ch);
+    PageRenderer r;
+    r.setWorkbook(&f.wb);
+    const QImage img = paint(r, 0);
+    const QRectF red = colourBox(img, 0xFF0000), blue = colourBox(img, 0x00B0F0);
+    ASSERT_FALSE(red.isNull());
+    ASSERT_FALSE(blue.isNull());
+    EXPECT_NEAR(red.height(), 2 * blue.height(), 1.0);
+    EXPECT_NEAR(red.bottom(), blue.bottom(), 0.5);
+    EXPECT_NEAR(red.width(), blue.width(), 0.5);
+    EXPECT_TRUE(colourBox(img, 0x00FF00).isNull());
+    // Inside the chart's anchor: rows 5 .. 20, columns A .. D.
+    EXPECT_GE(red.top(), 36 + 4 * 20);
+    EXPECT_LE(blue.bottom(), 36 + 20 * 20);
+}
+
+TEST(PagePainting, PdfKeepsTheTextAsText)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext not installed";
+    const Workbook wb = workbooks::buildTemplateSAC();
+    PageRenderer r;
+    r.setWorkbook(&wb);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("sac.pdf");
+    {
+        QPdfWriter w(pdf);
+        ASSERT_TRUE(paintPages(r, w));
+    }
+    QProcess p;
+    p.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* t : {"Observações / comentários", "Valor amortização", "Saldo devedor", "Totais:",
+                          "Pág. nº 1 de 1", "(https://"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+}
+
+// Workbooks that a careless painter would crash on: it paints what it can.
+TEST(PagePainting, BadInputPaintsWhatItCan)
+{
+    Folha f;
+    f.texto("A1", "a");
+    f.ws.merge(Range{0, 0, 5000000, 99999});
+    f.ws.merge(Range{3, 3, 1, 1});  // upside down
+    Chart nowhere;
+    nowhere.anchor.from = {2, 0};
+    nowhere.anchor.to = {9, 3};
+    ChartSeries s;
+    s.values = QStringLiteral("'No such sheet'!$B$1:$B$4");
+    s.categories = QStringLiteral("garbage(((");
+    nowhere.series.push_back(s);
+    ChartSeries huge;
+    huge.values = QStringLiteral("Sheet1!$A$1:$A$1048576");
+    nowhere.series.push_back(huge);
+    f.ws.charts.push_back(nowhere);
+    f.ws.conditionalFormats.push_back({Range{0, 0, 9, 9}, QStringLiteral("SUM((("), 0});
+    CellFormat absurdo;
+    absurdo.font.size = 1e9;
+    absurdo.rotation = 77;
+    absurdo.wrap = true;
+    absurdo.indent = 1000000;
+    f.texto("B2", QStringLiteral("texto"));
+    f.formato("B2", absurdo);
+    f.ws.setColWidth(2, 0);
+    f.texto("C1", QStringLiteral("em coluna de largura zero"));
+    f.ws.setRowHeight(5, 0);
+    f.texto("A6", QStringLiteral("em linha de altura zero"));
+    PageRenderer r;
+    r.setWorkbook(&f.wb);
+    ASSERT_GE(r.pageCount(), 1);
+    QImage img = paint(r, 0, 36);
+    EXPECT_FALSE(img.isNull());
+    QPainter p(&img);
+    r.paintPage(p, -1);  // out of range: nothing
+    r.paintPage(p, r.pageCount());
+}
+
+TEST(PagePainting, TenThousandRowsPaintEveryPage)
+{
+    Folha f;
+    for (int row = 0; row < 10000; ++row) {
+        f.ws.setNumber(row, 0, row);
+        f.ws.setText(row, 1, QStringLiteral("linha %1").arg(row));
+    }
+    PageRenderer r;
+    r.setWorkbook(&f.wb);
+    ASSERT_EQ(r.pageCount(), 264);  // 769.89 pt hold 38 rows of 20 pt
+    QImage img(60, 80, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.scale(0.1, 0.1);
+    for (int i = 0; i < r.pageCount(); ++i)
+        r.paintPage(p, i);
+}
+
+} // namespace

@@ -1,0 +1,309 @@
+// The edits the writer makes to the package libxlsxwriter writes, part by
+// part: each edit on a small part, compared element by element with the XML
+// it must give. A write-read round trip cannot see a fault that the writer
+// and the reader share; these tests pin the XML itself.
+#include "sheet/xlsx/package_patch.h"
+#include "sheet/xlsx/writer.h"
+#include "sheet/xlsx/zip_archive.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace sheet;
+using namespace sheet::xlsxpatch;
+
+namespace {
+
+// The XML cut into its elements: every tag and every text between tags.
+std::vector<std::string> elements(const QByteArray& xml)
+{
+    std::vector<std::string> out;
+    qsizetype pos = 0;
+    while (pos < xml.size()) {
+        qsizetype end = xml[pos] == '<' ? xml.indexOf('>', pos) + 1 : xml.indexOf('<', pos);
+        if (end <= 0)
+            end = xml.size();
+        out.push_back(xml.mid(pos, end - pos).toStdString());
+        pos = end;
+    }
+    return out;
+}
+
+// Reports the first element that differs, with its position.
+::testing::AssertionResult sameXml(const QByteArray& got, const QByteArray& expected)
+{
+    const auto g = elements(got);
+    const auto e = elements(expected);
+    for (size_t i = 0; i < std::max(g.size(), e.size()); ++i) {
+        const std::string gi = i < g.size() ? g[i] : "(end)";
+        const std::string ei = i < e.size() ? e[i] : "(end)";
+        if (gi != ei)
+            return ::testing::AssertionFailure() << "element " << i << "\n  got:      " << gi << "\n  expected: " << ei;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A sheet part laid out as libxlsxwriter writes it, with `tail` after the
+// page setup.
+QByteArray sheetXml(const QByteArray& body, const QByteArray& tail = {})
+{
+    return "<worksheet><dimension ref=\"A1\"/><sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>"
+           "<sheetFormatPr defaultRowHeight=\"15\"/>" +
+           body + tail + "</worksheet>";
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- styles
+
+TEST(XlsxPatchStyles, NamedStylesGetAStyleEntryAndACellStyle)
+{
+    const QByteArray in =
+        "<styleSheet><cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>"
+        "</cellStyleXfs><cellXfs count=\"3\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+        "<xf numFmtId=\"44\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+        "<xf numFmtId=\"9\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\" "
+        "applyFont=\"1\"/></cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+        "</cellStyles><dxfs count=\"0\"/></styleSheet>";
+    const std::vector<NamedStyleXf> styles = {
+        {QStringLiteral("Moeda"), 4, 1},
+        {QStringLiteral("Porcentagem"), 5, 2},
+        {QStringLiteral("Juros & \"taxas\""), -1, 1},  // a style of our own: no built-in id
+        {QStringLiteral("Perdido"), 4, 3},             // points past the cell formats: left out
+    };
+    const QByteArray expected =
+        "<styleSheet><cellStyleXfs count=\"4\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>"
+        "<xf numFmtId=\"44\" fontId=\"0\" fillId=\"0\" borderId=\"0\" applyNumberFormat=\"1\"/>"
+        "<xf numFmtId=\"9\" fontId=\"1\" fillId=\"0\" borderId=\"0\" applyNumberFormat=\"1\" applyFont=\"1\"/>"
+        "<xf numFmtId=\"44\" fontId=\"0\" fillId=\"0\" borderId=\"0\" applyNumberFormat=\"1\"/>"
+        "</cellStyleXfs><cellXfs count=\"3\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+        "<xf numFmtId=\"44\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+        "<xf numFmtId=\"9\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\" "
+        "applyFont=\"1\"/></cellXfs><cellStyles count=\"4\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+        "<cellStyle name=\"Moeda\" xfId=\"1\" builtinId=\"4\"/>"
+        "<cellStyle name=\"Porcentagem\" xfId=\"2\" builtinId=\"5\"/>"
+        "<cellStyle name=\"Juros &amp; &quot;taxas&quot;\" xfId=\"3\"/>"
+        "</cellStyles><dxfs count=\"0\"/></styleSheet>";
+    EXPECT_TRUE(sameXml(patchStyles(in, styles), expected));
+    EXPECT_EQ(patchStyles(in, {}), in) << "no named styles: the part stays as written";
+}
+
+// ---------------------------------------------------------------- header and footer
+
+TEST(XlsxPatchHeaderFooter, TextsAreEscapedAndKeepTheirCodes)
+{
+    const struct {
+        const char* header;
+        const char* footer;
+        const char* expected;
+    } cases[] = {
+        {"", "", ""},
+        {"&C&\"Calibri,Negrito\"&14Análise", "",
+         "<headerFooter><oddHeader>&amp;C&amp;&quot;Calibri,Negrito&quot;&amp;14Análise</oddHeader></headerFooter>"},
+        {"", "&C&10<#USUARIO>\r\n&K08-023Gerado&R&8Pág. nº &P de &N",
+         "<headerFooter><oddFooter>&amp;C&amp;10&lt;#USUARIO&gt;&#13;\n&amp;K08-023Gerado&amp;R&amp;8Pág. nº &amp;P "
+         "de &amp;N</oddFooter></headerFooter>"},
+        {"&Lcabeçalho", "&Rrodapé\tcom\x01tab",  // a control character has no place in XML 1.0
+         "<headerFooter><oddHeader>&amp;Lcabeçalho</oddHeader><oddFooter>&amp;Rrodapé\tcomtab</oddFooter>"
+         "</headerFooter>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.footer);
+        PageSetup ps;
+        ps.header = QString::fromUtf8(c.header);
+        ps.footer = QString::fromUtf8(c.footer);
+        EXPECT_TRUE(sameXml(headerFooterXml(ps), c.expected));
+    }
+}
+
+TEST(XlsxPatchHeaderFooter, ReplacesOrGoesWhereTheSchemaWantsIt)
+{
+    SheetPatch p;
+    p.headerFooter = "<headerFooter><oddFooter>novo</oddFooter></headerFooter>";
+    const QByteArray setup = "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
+                             "footer=\"0.3\"/><pageSetup paperSize=\"9\" orientation=\"portrait\"/>";
+    const struct {
+        const char* what;
+        QByteArray in, expected;
+    } cases[] = {
+        {"libxlsxwriter's own is replaced",
+         sheetXml("<sheetData/>" + setup, "<headerFooter><oddFooter>velho</oddFooter></headerFooter><drawing r:id=\"rId1\"/>"),
+         sheetXml("<sheetData/>" + setup, p.headerFooter + "<drawing r:id=\"rId1\"/>")},
+        {"before the row breaks", sheetXml("<sheetData/>" + setup, "<rowBreaks count=\"1\"/>"),
+         sheetXml("<sheetData/>" + setup, p.headerFooter + "<rowBreaks count=\"1\"/>")},
+        {"before the drawing", sheetXml("<sheetData/>" + setup, "<drawing r:id=\"rId1\"/>"),
+         sheetXml("<sheetData/>" + setup, p.headerFooter + "<drawing r:id=\"rId1\"/>")},
+        {"at the end", sheetXml("<sheetData/>" + setup), sheetXml("<sheetData/>" + setup, p.headerFooter)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(sameXml(patchSheet(c.in, p), c.expected));
+    }
+}
+
+// ---------------------------------------------------------------- page margins
+
+TEST(XlsxPatchPageMargins, InchesWithFifteenDigits)
+{
+    PageSetup ps;
+    EXPECT_TRUE(sameXml(pageMarginsXml(ps), "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+                                            "header=\"0.3\" footer=\"0.3\"/>"));
+    // The SAC template: 6 mm, 19 mm and 8 mm.
+    ps.marginLeft = ps.marginRight = 6 / 25.4;
+    ps.marginTop = ps.marginBottom = 19 / 25.4;
+    ps.marginHeader = ps.marginFooter = 8 / 25.4;
+    EXPECT_TRUE(sameXml(pageMarginsXml(ps),
+                        "<pageMargins left=\"0.236220472440945\" right=\"0.236220472440945\" top=\"0.748031496062992\" "
+                        "bottom=\"0.748031496062992\" header=\"0.31496062992126\" footer=\"0.31496062992126\"/>"));
+}
+
+TEST(XlsxPatchPageMargins, ReplacesOrGoesBeforeThePageSetup)
+{
+    SheetPatch p;
+    p.pageMargins = "<pageMargins left=\"1\" right=\"1\" top=\"2\" bottom=\"2\" header=\"0.5\" footer=\"0.5\"/>";
+    const QByteArray setup = "<pageSetup paperSize=\"9\"/>";
+    const struct {
+        const char* what;
+        QByteArray in, expected;
+    } cases[] = {
+        {"replaced",
+         sheetXml("<sheetData/><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
+                  "footer=\"0.3\"/>" + setup),
+         sheetXml("<sheetData/>" + p.pageMargins + setup)},
+        {"before the page setup", sheetXml("<sheetData/>" + setup), sheetXml("<sheetData/>" + p.pageMargins + setup)},
+        {"before the drawing", sheetXml("<sheetData/><drawing r:id=\"rId1\"/>"),
+         sheetXml("<sheetData/>" + p.pageMargins + "<drawing r:id=\"rId1\"/>")},
+        {"at the end", sheetXml("<sheetData/>"), sheetXml("<sheetData/>" + p.pageMargins)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(sameXml(patchSheet(c.in, p), c.expected));
+    }
+}
+
+// ---------------------------------------------------------------- the rest of the sheet part
+
+TEST(XlsxPatchSheet, ExactColumnWidthsAndTheDefaultWidth)
+{
+    SheetPatch p;
+    p.colWidths = {{0, 2.0}, {1, 2.5703125}, {2, 2.5703125}, {3, 4.85546875}, {5, 4.85546875}};
+    p.defaultColWidth = 4.5703125;
+    const QByteArray cols = "<cols><col min=\"1\" max=\"1\" width=\"2\" customWidth=\"1\"/>"
+                            "<col min=\"2\" max=\"3\" width=\"2.5703125\" customWidth=\"1\"/>"
+                            "<col min=\"4\" max=\"4\" width=\"4.85546875\" customWidth=\"1\"/>"
+                            "<col min=\"6\" max=\"6\" width=\"4.85546875\" customWidth=\"1\"/></cols>";
+    const QByteArray expected =
+        "<worksheet><dimension ref=\"A1\"/><sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>"
+        "<sheetFormatPr defaultColWidth=\"4.5703125\" defaultRowHeight=\"15\"/>" + cols + "<sheetData/></worksheet>";
+    EXPECT_TRUE(sameXml(patchSheet(sheetXml("<cols><col min=\"1\" max=\"6\" width=\"2.7109375\" customWidth=\"1\"/>"
+                                            "</cols><sheetData/>"), p),
+                        expected))
+        << "libxlsxwriter's rounded widths are replaced";
+    EXPECT_TRUE(sameXml(patchSheet(sheetXml("<sheetData/>"), p), expected)) << "or the widths go before the cells";
+}
+
+TEST(XlsxPatchSheet, CellsGetTheirTypeAndCachedValue)
+{
+    SheetPatch p;
+    p.cells["A1"] = {"e", "#DIV/0!", true, true};     // a formula whose result is an error
+    p.cells["B1"] = {"b", "1", true, true};           // ... a boolean
+    p.cells["C1"] = {{}, {}, false, true};            // ... without a cached result
+    p.cells["D1"] = {"e", "#N/A", true, false};       // an error constant: the stand-in formula goes
+    p.cells["E1"] = {{}, "0.10000000000000001", true, false};  // a number that needs 17 digits
+    const QByteArray in = sheetXml(
+        "<sheetData><row r=\"1\"><c r=\"A1\" s=\"3\" t=\"str\"><f>1/0</f><v></v></c>"
+        "<c r=\"B1\" t=\"str\"><f>1=1</f><v></v></c><c r=\"C1\" s=\"2\" t=\"str\"><f>A1</f><v></v></c>"
+        "<c r=\"D1\" t=\"str\"><f>0</f><v></v></c><c r=\"E1\" s=\"1\"><v>0.1</v></c>"
+        "<c r=\"F1\" s=\"1\"><v>7</v></c></row></sheetData>");
+    const QByteArray expected = sheetXml(
+        "<sheetData><row r=\"1\"><c r=\"A1\" s=\"3\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>"
+        "<c r=\"B1\" t=\"b\"><f>1=1</f><v>1</v></c><c r=\"C1\" s=\"2\"><f>A1</f></c>"
+        "<c r=\"D1\" t=\"e\"><v>#N/A</v></c><c r=\"E1\" s=\"1\"><v>0.10000000000000001</v></c>"
+        "<c r=\"F1\" s=\"1\"><v>7</v></c></row></sheetData>");
+    EXPECT_TRUE(sameXml(patchSheet(in, p), expected));
+}
+
+// ---------------------------------------------------------------- drawings, charts, workbook, properties
+
+TEST(XlsxPatchDrawing, AnchorsAreWrittenExactly)
+{
+    const QByteArray anchor = "<xdr:twoCellAnchor editAs=\"oneCell\"><xdr:from><xdr:col>0</xdr:col><xdr:colOff>1"
+                              "</xdr:colOff><xdr:row>16</xdr:row><xdr:rowOff>2</xdr:rowOff></xdr:from><xdr:to>"
+                              "<xdr:col>25</xdr:col><xdr:colOff>3</xdr:colOff><xdr:row>31</xdr:row><xdr:rowOff>4"
+                              "</xdr:rowOff></xdr:to><xdr:graphicFrame/><xdr:clientData/></xdr:twoCellAnchor>";
+    Anchor a;
+    a.from = {16, 0};
+    a.to = {32, 25};
+    a.fromColOffset = 9525;
+    a.toRowOffset = 19050;
+    const QByteArray expected =
+        "<xdr:wsDr><xdr:twoCellAnchor editAs=\"oneCell\"><xdr:from><xdr:col>0</xdr:col><xdr:colOff>9525</xdr:colOff>"
+        "<xdr:row>16</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:to><xdr:col>25</xdr:col><xdr:colOff>0"
+        "</xdr:colOff><xdr:row>32</xdr:row><xdr:rowOff>19050</xdr:rowOff></xdr:to><xdr:graphicFrame/>"
+        "<xdr:clientData/></xdr:twoCellAnchor>" +
+        anchor + "</xdr:wsDr>";
+    EXPECT_TRUE(sameXml(patchDrawing("<xdr:wsDr>" + anchor + anchor + "</xdr:wsDr>", {a}), expected))
+        << "the second chart has no anchor of its own here and stays";
+}
+
+TEST(XlsxPatchChart, UnionCategoriesAreTextAndLabelsFollowTheirCells)
+{
+    Chart chart;
+    chart.series.resize(2);
+    chart.series[0].dataLabels = true;
+    chart.series[0].dataLabelNumberFormat = QStringLiteral("#,##0.00");
+    chart.series[1].dataLabels = true;
+    chart.series[1].dataLabelNumberFormat = QStringLiteral("0%");
+    chart.series[1].dataLabelNumberFormatLinked = false;
+    const QByteArray series = "<c:ser><c:cat><c:numRef><c:f>('Análise'!$B$4,'Análise'!$B$12)</c:f></c:numRef>"
+                              "</c:cat><c:dLbls><c:numFmt formatCode=\"x\" sourceLinked=\"0\"/></c:dLbls></c:ser>";
+    const QByteArray in = "<c:chart>" + series + series + "</c:chart>";
+    const QByteArray expected =
+        "<c:chart><c:ser><c:cat><c:strRef><c:f>('Análise'!$B$4,'Análise'!$B$12)</c:f></c:strRef></c:cat><c:dLbls>"
+        "<c:numFmt formatCode=\"x\" sourceLinked=\"1\"/></c:dLbls></c:ser>"
+        "<c:ser><c:cat><c:strRef><c:f>('Análise'!$B$4,'Análise'!$B$12)</c:f></c:strRef></c:cat><c:dLbls>"
+        "<c:numFmt formatCode=\"x\" sourceLinked=\"0\"/></c:dLbls></c:ser></c:chart>";
+    EXPECT_TRUE(sameXml(patchChart(in, chart), expected));
+}
+
+TEST(XlsxPatchWorkbook, IterationSettings)
+{
+    const QByteArray in = "<workbook><sheets/><calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/></workbook>";
+    CalcSettings calc;
+    EXPECT_EQ(patchWorkbook(in, calc), in);
+    calc.iterate = true;
+    calc.iterateCount = 50;
+    calc.iterateDelta = 0.0001;
+    EXPECT_TRUE(sameXml(patchWorkbook(in, calc),
+                        "<workbook><sheets/><calcPr iterate=\"1\" iterateCount=\"50\" iterateDelta=\"0.0001\" "
+                        "calcId=\"124519\" fullCalcOnLoad=\"1\"/></workbook>"));
+}
+
+TEST(XlsxPatchProperties, LineBreaksAreKeptAsReferences)
+{
+    EXPECT_TRUE(sameXml(patchCoreProperties("<cp:coreProperties><dc:description>um\r\ndois</dc:description>"
+                                            "</cp:coreProperties>"),
+                        "<cp:coreProperties><dc:description>um&#13;\ndois</dc:description></cp:coreProperties>"));
+}
+
+TEST(XlsxPatchProperties, TheApplicationIsThisProgram)
+{
+    EXPECT_TRUE(sameXml(patchAppProperties("<Properties><Application>Microsoft Excel</Application>"
+                                           "<Company>a\r\nb</Company></Properties>"),
+                        "<Properties><Application>Quantivo</Application><Company>a&#13;\nb</Company></Properties>"));
+}
+
+// ---------------------------------------------------------------- the whole package
+
+TEST(XlsxPatchPackage, AMissingSheetPartIsAnError)
+{
+    Workbook wb;
+    wb.sheet(0).setNumber(0, 0, 1.5);
+    QString error;
+    const QByteArray package = writeXlsx(wb, &error);
+    ASSERT_FALSE(package.isEmpty()) << error.toStdString();
+    PackagePatch patch;
+    patch.sheets.resize(2);  // the package has one sheet part only
+    EXPECT_TRUE(applyPatch(package, patch, &error).isEmpty());
+    EXPECT_EQ(error, QStringLiteral("parte ausente: xl/worksheets/sheet2.xml"));
+}
