@@ -31,6 +31,17 @@ QStringList percorre(QWidget* inicio, Qt::Key tecla)
     return visitados;
 }
 
+// The financing calculator with 10 000, 24 and 2 % a month typed and marked.
+void financiamento_exemplo(app::TpTela& t)
+{
+    clica(t.lbPrice);
+    for (QCheckBox* ck : {t.ckPresente, t.ckQtde, t.ckJuros})
+        marca(ck, true);
+    digita(t.edPresente, QStringLiteral("10000"));
+    digita(t.edQtde, QStringLiteral("24"));
+    digita(t.edJuros, QStringLiteral("2"));
+}
+
 } // namespace
 
 TEST_F(TelaTest, TabWalksTheVisibleEditsOfACalculatorTopToBottom)
@@ -69,12 +80,7 @@ TEST_F(TelaTest, TabWalksTheVisibleEditsOfACalculatorTopToBottom)
 TEST_F(TelaTest, EnterInAnEditCalculatesAsTheButtonDoes)
 {
     app::TpTela& t = abre();
-    clica(t.lbPrice);
-    for (QCheckBox* ck : {t.ckPresente, t.ckQtde, t.ckJuros})
-        marca(ck, true);
-    digita(t.edPresente, QStringLiteral("10000"));
-    digita(t.edQtde, QStringLiteral("24"));
-    digita(t.edJuros, QStringLiteral("2"));
+    financiamento_exemplo(t);
     QTest::keyClick(t.edJuros, Qt::Key_Return);
     EXPECT_TRUE(dialogos.shown.empty());
     EXPECT_EQ(mostrado(t.lRes_Parcela), QStringLiteral("R$ 528,71"));
@@ -116,12 +122,7 @@ TEST_F(TelaTest, EscapeGoesBackWhereTheBackButtonShows)
     EXPECT_TRUE(t.Lay_Menu->isVisible());
     EXPECT_FALSE(t.Lay_Botoes->isVisible());
 
-    clica(t.lbPrice);
-    for (QCheckBox* ck : {t.ckPresente, t.ckQtde, t.ckJuros})
-        marca(ck, true);
-    digita(t.edPresente, QStringLiteral("10000"));
-    digita(t.edQtde, QStringLiteral("24"));
-    digita(t.edJuros, QStringLiteral("2"));
+    financiamento_exemplo(t);
     clica(t.btAnalisar);
     clica(t.btAnalise);
     ASSERT_TRUE(t.Lay_Analise->isVisible());

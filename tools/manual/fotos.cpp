@@ -117,15 +117,24 @@ public:
     void painel(const QString& nome, QWidget* p) { c_.fotos.insert(nome, foto(p)); }
     void texto(const QString& nome, const QLabel* l) { c_.textos.insert(nome, l->text()); }
 
-    void financiamento()
+    // The financing of the first example, typed into its calculator: 10 000
+    // in 24 instalments at 2 % a month, PV, n and i marked.
+    void exemplo_financiamento()
     {
         clica(t_.imPrice);
+        for (QCheckBox* ck : {t_.ckParcela, t_.ckFuturo})
+            marca(ck, false);
         for (QCheckBox* ck : {t_.ckPresente, t_.ckQtde, t_.ckJuros})
             marca(ck, true);
         clica(t_.Mes_Price);
         digita(t_.edPresente, QStringLiteral("10000"));
         digita(t_.edQtde, QStringLiteral("24"));
         digita(t_.edJuros, QStringLiteral("2"));
+    }
+
+    void financiamento()
+    {
+        exemplo_financiamento();
         painel(QStringLiteral("financiamento_digitado"), t_.lay_Price);
         calcula("financing 10 000 in 24 at 2 %");
         janela(QStringLiteral("financiamento"));
@@ -161,12 +170,8 @@ public:
             marca(ck, false);
         painel(QStringLiteral("financiamento_vazio"), t_.lay_Price);
 
-        // Back to the first example, so its report is the one shown later.
-        for (QCheckBox* ck : {t_.ckPresente, t_.ckQtde, t_.ckJuros})
-            marca(ck, true);
-        digita(t_.edPresente, QStringLiteral("10000"));
-        digita(t_.edQtde, QStringLiteral("24"));
-        digita(t_.edJuros, QStringLiteral("2"));
+        // The first example again, ready to be calculated.
+        exemplo_financiamento();
         painel(QStringLiteral("financiamento_pronto"), t_.lay_Price);
     }
 
@@ -312,15 +317,7 @@ public:
 
     void relatorio(const QString& pasta_documentos)
     {
-        clica(t_.imPrice);
-        for (QCheckBox* ck : {t_.ckParcela, t_.ckFuturo})
-            marca(ck, false);
-        for (QCheckBox* ck : {t_.ckPresente, t_.ckQtde, t_.ckJuros})
-            marca(ck, true);
-        clica(t_.Mes_Price);
-        digita(t_.edPresente, QStringLiteral("10000"));
-        digita(t_.edQtde, QStringLiteral("24"));
-        digita(t_.edJuros, QStringLiteral("2"));
+        exemplo_financiamento();
         calcula("financing 10 000 in 24 at 2 %, for its report");
         clica(t_.btAnalise);
         if (t_.Lay_Analise->isHidden())
