@@ -1,4 +1,5 @@
 #include "package_patch.h"
+#include "theme_part.h"
 #include "zip_archive.h"
 #include <QRegularExpression>
 
@@ -357,6 +358,11 @@ QByteArray applyPatch(const QByteArray& package, const PackagePatch& patch, QStr
     };
     edit(QStringLiteral("xl/styles.xml"), [&](const QByteArray& x) { return patchStyles(x, patch.namedStyles); });
     edit(QStringLiteral("xl/workbook.xml"), [&](const QByteArray& x) { return patchWorkbook(x, patch.calc); });
+    // libxlsxwriter writes the theme of Office 2007; the workbook's own
+    // replaces it.
+    const QString themePart = QStringLiteral("xl/theme/theme1.xml");
+    if (zip.indexOf(themePart) >= 0)
+        replaced[themePart] = xlsx::themePartXml(patch.theme);
     edit(QStringLiteral("docProps/core.xml"), patchCoreProperties);
     edit(QStringLiteral("docProps/app.xml"), patchCoreProperties);
     int drawing = 0;

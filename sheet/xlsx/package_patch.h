@@ -3,6 +3,7 @@
 // model that library has no call for are put into the XML afterwards.
 #include "sheet/model/chart.h"
 #include "sheet/model/page_setup.h"
+#include "sheet/model/theme.h"
 #include "sheet/model/workbook.h"
 #include <QByteArray>
 #include <QString>
@@ -37,6 +38,7 @@ struct NamedStyleXf {
 };
 
 struct PackagePatch {
+    Theme theme;  // written whole as xl/theme/theme1.xml
     std::vector<SheetPatch> sheets;
     std::vector<NamedStyleXf> namedStyles;
     CalcSettings calc;

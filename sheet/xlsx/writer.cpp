@@ -501,6 +501,7 @@ bool Writer::write(xlsxpatch::PackagePatch& patch, QString* error)
         patch.namedStyles.push_back({s.name, s.builtinId, static_cast<int>(lxw_format_get_xf_index(f))});
     }
     patch.calc = wb_.calc;
+    patch.theme = wb_.theme;
 
     const DocumentProperties& p = wb_.properties;
     if (!p.isEmpty()) {
