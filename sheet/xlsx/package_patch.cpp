@@ -310,6 +310,19 @@ QByteArray patchCoreProperties(QByteArray xml)
     return xml.replace("\r", "&#13;");
 }
 
+QByteArray patchAppProperties(QByteArray xml)
+{
+    xml = patchCoreProperties(std::move(xml));
+    const QByteArray application = "<Application>Quantivo</Application>";
+    replaceOrInsert(xml, "Application", application, {});
+    if (!xml.contains(application))
+        if (const qsizetype root = xml.indexOf("<Properties"); root >= 0 && xml.indexOf('>', root) > root)
+            xml.insert(xml.indexOf('>', root) + 1, application);
+    // The version of the program named before; ours is not in that scheme.
+    replaceOrInsert(xml, "AppVersion", {}, {});
+    return xml;
+}
+
 QString quotedSheetName(const QString& name)
 {
     bool plain = !name.isEmpty() && !name[0].isDigit();
@@ -364,7 +377,7 @@ QByteArray applyPatch(const QByteArray& package, const PackagePatch& patch, QStr
     if (zip.indexOf(themePart) >= 0)
         replaced[themePart] = xlsx::themePartXml(patch.theme);
     edit(QStringLiteral("docProps/core.xml"), patchCoreProperties);
-    edit(QStringLiteral("docProps/app.xml"), patchCoreProperties);
+    edit(QStringLiteral("docProps/app.xml"), patchAppProperties);
     int drawing = 0;
     for (size_t i = 0; i < patch.sheets.size(); ++i) {
         const SheetPatch& sp = patch.sheets[i];

@@ -66,6 +66,10 @@ QByteArray patchDrawing(QByteArray xml, const std::vector<Anchor>& anchors);
 QByteArray patchChart(QByteArray xml, const Chart& chart);
 // Core document properties: line breaks kept as character references.
 QByteArray patchCoreProperties(QByteArray xml);
+// Extended document properties: the same, and Quantivo named as the
+// application that wrote the package (libxlsxwriter names another program
+// and its version).
+QByteArray patchAppProperties(QByteArray xml);
 
 // Applies everything to the package bytes; empty with `error` on failure.
 QByteArray applyPatch(const QByteArray& package, const PackagePatch& patch, QString* error);

@@ -346,11 +346,20 @@ TEST(XlsxPatchWorkbook, IterationSettings)
                         "calcId=\"124519\" fullCalcOnLoad=\"1\"/></workbook>"));
 }
 
-TEST(XlsxPatchProperties, LineBreaksAreKeptAsReferences)
+TEST(XlsxPatchProperties, LineBreaksAndTheApplicationName)
 {
     EXPECT_TRUE(sameXml(patchCoreProperties("<cp:coreProperties><dc:description>um\r\ndois</dc:description>"
                                             "</cp:coreProperties>"),
                         "<cp:coreProperties><dc:description>um&#13;\ndois</dc:description></cp:coreProperties>"));
+    const QByteArray app = "<Properties xmlns=\"x\"><Application>Microsoft Excel</Application><DocSecurity>0"
+                           "</DocSecurity><Company>Veltrin\r\nLtda</Company><AppVersion>12.0000</AppVersion></Properties>";
+    EXPECT_TRUE(sameXml(patchAppProperties(app),
+                        "<Properties xmlns=\"x\"><Application>Quantivo</Application><DocSecurity>0</DocSecurity>"
+                        "<Company>Veltrin&#13;\nLtda</Company></Properties>"));
+    EXPECT_TRUE(sameXml(patchAppProperties("<Properties xmlns=\"x\"><DocSecurity>0</DocSecurity></Properties>"),
+                        "<Properties xmlns=\"x\"><Application>Quantivo</Application><DocSecurity>0</DocSecurity>"
+                        "</Properties>"))
+        << "a part without the element gets one";
 }
 
 // ---------------------------------------------------------------- the whole package
@@ -368,7 +377,7 @@ TEST(XlsxPatchPackage, AMissingSheetPartIsAnError)
     EXPECT_EQ(error, QStringLiteral("parte ausente: xl/worksheets/sheet2.xml"));
 }
 
-TEST(XlsxPatchPackage, EveryWrittenWorkbookCarriesItsTheme)
+TEST(XlsxPatchPackage, EveryWrittenWorkbookCarriesItsThemeAndOurName)
 {
     Workbook wb;
     wb.sheet(0).setNumber(0, 0, 1.5);
@@ -378,6 +387,10 @@ TEST(XlsxPatchPackage, EveryWrittenWorkbookCarriesItsTheme)
     const auto theme = readZipMember(package, QStringLiteral("xl/theme/theme1.xml"), &error);
     ASSERT_TRUE(theme) << error.toStdString();
     EXPECT_TRUE(sameXml(*theme, xlsx::themePartXml(Theme::office())));
+    const auto app = readZipMember(package, QStringLiteral("docProps/app.xml"), &error);
+    ASSERT_TRUE(app) << error.toStdString();
+    EXPECT_TRUE(app->contains("<Application>Quantivo</Application>"));
+    EXPECT_FALSE(app->contains("Microsoft") || app->contains("AppVersion"));
 
     wb.theme.setColor(ThemeSlot::Accent1, 0x123456);
     const auto own = readZipMember(writeXlsx(wb, &error), QStringLiteral("xl/theme/theme1.xml"), &error);
