@@ -248,6 +248,10 @@ TEST(XlsxReader, ThemeColoursResolveInTheFilesOwnTheme)
     f.font.color = Color::fromRgb(0x123456);
     wb.sheet(0).setNumber(0, 0, 1.0);
     wb.sheet(0).setFormat(0, 0, wb.addFormat(f));
+    CellFormat accent;
+    accent.fill = Color::fromTheme(4);  // carries the Office theme's 4472C4
+    wb.sheet(0).setNumber(1, 0, 2.0);
+    wb.sheet(0).setFormat(1, 0, wb.addFormat(accent));
     const QByteArray package = writeXlsx(wb, nullptr);
     ASSERT_FALSE(package.isEmpty());
 
@@ -268,6 +272,8 @@ TEST(XlsxReader, ThemeColoursResolveInTheFilesOwnTheme)
     EXPECT_EQ(read.fill.rgb, resolveThemeColor(wb.theme, 4, 0.39997558519241921) & 0xFFFFFFu);
     EXPECT_NE(read.fill.rgb, Color::fromTheme(4, 0.39997558519241921).rgb) << "not the Office theme's accent 1";
     EXPECT_EQ(read.font.color.rgb, resolveThemeColor(wb.theme, 3, -0.249977111117893) & 0xFFFFFFu);
+    EXPECT_EQ(back.format(back.sheet(0).find(1, 0)->format).fill.rgb, 0x224466u)
+        << "the writer gives a theme colour the workbook's theme's RGB";
 
     // A package without a theme part reads with the Office theme.
     const QByteArray noTheme = withMember(package, QStringLiteral("xl/_rels/workbook.xml.rels"),
