@@ -3,6 +3,7 @@
 // model that library has no call for are put into the XML afterwards.
 #include "sheet/model/chart.h"
 #include "sheet/model/page_setup.h"
+#include "sheet/model/theme.h"
 #include "sheet/model/workbook.h"
 #include <QByteArray>
 #include <QString>
@@ -37,6 +38,7 @@ struct NamedStyleXf {
 };
 
 struct PackagePatch {
+    Theme theme;  // written whole as xl/theme/theme1.xml
     std::vector<SheetPatch> sheets;
     std::vector<NamedStyleXf> namedStyles;
     CalcSettings calc;
@@ -64,8 +66,9 @@ QByteArray patchDrawing(QByteArray xml, const std::vector<Anchor>& anchors);
 QByteArray patchChart(QByteArray xml, const Chart& chart);
 // Core document properties: line breaks kept as character references.
 QByteArray patchCoreProperties(QByteArray xml);
-// Extended properties: the same, and the application named is this program
-// (libxlsxwriter names a spreadsheet program of its own choosing).
+// Extended document properties: the same, and Quantivo named as the
+// application that wrote the package (libxlsxwriter names another program
+// and its version).
 QByteArray patchAppProperties(QByteArray xml);
 
 // Applies everything to the package bytes; empty with `error` on failure.
