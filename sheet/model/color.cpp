@@ -1,19 +1,9 @@
 #include "color.h"
+#include "theme.h"
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace sheet {
-
-uint32_t defaultThemeRgb(int theme)
-{
-    // Office 2013+ default theme: lt1, dk1, lt2, dk2, accent1..6, hlink, folHlink.
-    static constexpr uint32_t palette[] = {0xFFFFFF, 0x000000, 0xE7E6E6, 0x44546A, 0x4472C4, 0xED7D31,
-                                           0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47, 0x0563C1, 0x954F72};
-    if (theme < 0 || theme >= static_cast<int>(std::size(palette)))
-        return 0;
-    return palette[theme];
-}
 
 namespace {
 // RGB <-> HLS on the 0..1 scale, as the tint rule of SpreadsheetML defines it.
@@ -79,7 +69,8 @@ uint32_t applyTint(uint32_t rgb, double tint)
 
 Color Color::fromTheme(int theme, double tint)
 {
-    return Color{Kind::Theme, applyTint(defaultThemeRgb(theme), tint), theme, tint};
+    static const Theme office = Theme::office();
+    return Color{Kind::Theme, resolveThemeColor(office, theme, tint) & 0xFFFFFFu, theme, tint};
 }
 
 } // namespace sheet

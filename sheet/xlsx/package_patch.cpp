@@ -1,4 +1,5 @@
 #include "package_patch.h"
+#include "theme_part.h"
 #include "zip_archive.h"
 #include <QRegularExpression>
 
@@ -319,6 +320,19 @@ QByteArray patchCoreProperties(QByteArray xml)
     return xml.replace("\r", "&#13;");
 }
 
+QByteArray patchAppProperties(QByteArray xml)
+{
+    xml = patchCoreProperties(std::move(xml));
+    const QByteArray application = "<Application>Quantivo</Application>";
+    replaceOrInsert(xml, "Application", application, {});
+    if (!xml.contains(application))
+        if (const qsizetype root = xml.indexOf("<Properties"); root >= 0 && xml.indexOf('>', root) > root)
+            xml.insert(xml.indexOf('>', root) + 1, application);
+    // The version of the program named before; ours is not in that scheme.
+    replaceOrInsert(xml, "AppVersion", {}, {});
+    return xml;
+}
+
 QString quotedSheetName(const QString& name)
 {
     bool plain = !name.isEmpty() && !name[0].isDigit();
@@ -381,8 +395,13 @@ QByteArray applyPatch(const QByteArray& package, const PackagePatch& patch, QStr
     };
     edit(QStringLiteral("xl/styles.xml"), [&](const QByteArray& x) { return patchStyles(x, patch.namedStyles); });
     edit(QStringLiteral("xl/workbook.xml"), [&](const QByteArray& x) { return patchWorkbook(x, patch.calc); });
+    // libxlsxwriter writes the theme of Office 2007; the workbook's own
+    // replaces it.
+    const QString themePart = QStringLiteral("xl/theme/theme1.xml");
+    if (zip.indexOf(themePart) >= 0)
+        replaced[themePart] = xlsx::themePartXml(patch.theme);
     edit(QStringLiteral("docProps/core.xml"), patchCoreProperties);
-    edit(QStringLiteral("docProps/app.xml"), patchCoreProperties);
+    edit(QStringLiteral("docProps/app.xml"), patchAppProperties);
     int drawing = 0;
     for (size_t i = 0; i < patch.sheets.size(); ++i) {
         const SheetPatch& sp = patch.sheets[i];

@@ -3,6 +3,7 @@
 // model that library has no call for are put into the XML afterwards.
 #include "sheet/model/chart.h"
 #include "sheet/model/page_setup.h"
+#include "sheet/model/theme.h"
 #include "sheet/model/workbook.h"
 #include <QByteArray>
 #include <QString>
@@ -40,6 +41,7 @@ struct NamedStyleXf {
 };
 
 struct PackagePatch {
+    Theme theme;  // written whole as xl/theme/theme1.xml
     std::vector<SheetPatch> sheets;
     std::vector<NamedStyleXf> namedStyles;
     CalcSettings calc;
@@ -67,6 +69,10 @@ QByteArray patchDrawing(QByteArray xml, const std::vector<Anchor>& anchors);
 QByteArray patchChart(QByteArray xml, const Chart& chart);
 // Core document properties: line breaks kept as character references.
 QByteArray patchCoreProperties(QByteArray xml);
+// Extended document properties: the same, and Quantivo named as the
+// application that wrote the package (libxlsxwriter names another program
+// and its version).
+QByteArray patchAppProperties(QByteArray xml);
 
 // Applies everything to the package bytes; empty with `error` on failure.
 QByteArray applyPatch(const QByteArray& package, const PackagePatch& patch, QString* error);

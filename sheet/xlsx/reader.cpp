@@ -3,6 +3,7 @@
 #include "sheet/formula/refs.h"
 #include "package.h"
 #include "styles_reader.h"
+#include "theme_part.h"
 #include "xml.h"
 #include <QFile>
 #include <QHash>
@@ -188,18 +189,24 @@ void Reader::readWorkbookPart(const QString& part)
         fail(QStringLiteral("%1: a pasta de trabalho não tem planilhas").arg(part));
 
     const auto rels = pkg_.relationships(part);
-    QString stylesPart, stringsPart;
+    QString stylesPart, stringsPart, themePart;
     for (const Relationship& rel : rels) {
         if (rel.external)
             continue;
         if (rel.type == QLatin1String("styles"))
             stylesPart = rel.target;
+        else if (rel.type == QLatin1String("theme"))
+            themePart = rel.target;
         else if (rel.type == QLatin1String("sharedStrings"))
             stringsPart = rel.target;
     }
     if (!stringsPart.isEmpty())
         if (const auto sst = pkg_.part(stringsPart))
             strings_ = readSharedStrings(*sst, stringsPart);
+
+    if (!themePart.isEmpty())
+        if (const auto th = pkg_.part(themePart))
+            wb_.theme = readThemePart(*th, themePart);
 
     Styles styles;
     if (!stylesPart.isEmpty())
@@ -231,6 +238,7 @@ void Reader::readWorkbookPart(const QString& part)
         withPartName(rel->target, [&] { readSheet(wb_.sheets.back(), rel->target); });
     }
     applyDefinedNames();
+    wb_.resolveThemeColors();
 }
 
 void Reader::reserve(const Worksheet& ws, int row, int col)

@@ -29,11 +29,6 @@ private:
     std::deque<QByteArray> pool_;
 };
 
-lxw_color_t lxwColor(const Color& c)
-{
-    const uint32_t rgb = c.rgb & 0xFFFFFF;
-    return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : rgb;
-}
 
 uint8_t lxwBorder(BorderStyle s)
 {
@@ -134,6 +129,7 @@ private:
     void writePageSetup(const Worksheet& sheet, lxw_worksheet* ws, xlsxpatch::SheetPatch& patch);
     bool writeChart(const Worksheet& sheet, const Chart& chart, lxw_worksheet* ws, QString* error);
     lxw_chart_font chartFont(const ChartFont& f) const;
+    lxw_color_t color(const Color& c) const;
 
     const Workbook& wb_;
     lxw_workbook* out_;
@@ -146,6 +142,15 @@ private:
     std::deque<std::vector<lxw_row_t>> rowBreaks_;
     std::deque<std::vector<lxw_col_t>> colBreaks_;
 };
+
+// libxlsxwriter writes colours as RGB: a theme colour as the workbook's
+// theme gives it.
+lxw_color_t Writer::color(const Color& c) const
+{
+    const uint32_t rgb =
+        (c.kind == Color::Kind::Theme ? resolveThemeColor(wb_.theme, c.theme, c.tint) : c.rgb) & 0xFFFFFFu;
+    return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : rgb;
+}
 
 void Writer::applyFormat(lxw_format* f, const CellFormat& cf, bool differential)
 {
@@ -165,16 +170,16 @@ void Writer::applyFormat(lxw_format* f, const CellFormat& cf, bool differential)
     const Color& fc = cf.font.color;
     const bool darkText = fc.kind == Color::Kind::Theme && fc.theme == 1 && fc.tint == 0.0;
     if (!fc.isAuto() && !darkText)
-        format_set_font_color(f, lxwColor(fc));
+        format_set_font_color(f, color(fc));
     if (!cf.fill.isAuto() && cf.fillPattern == FillPattern::Solid) {
         format_set_pattern(f, LXW_PATTERN_SOLID);
-        format_set_bg_color(f, lxwColor(cf.fill));
+        format_set_bg_color(f, color(cf.fill));
     } else if (!cf.fill.isAuto() && cf.fillPattern != FillPattern::None) {
         // A pattern in the fill colour over the background.
         format_set_pattern(f, lxwPattern(cf.fillPattern));
-        format_set_fg_color(f, lxwColor(cf.fill));
+        format_set_fg_color(f, color(cf.fill));
         if (!cf.fillBackground.isAuto())
-            format_set_bg_color(f, lxwColor(cf.fillBackground));
+            format_set_bg_color(f, color(cf.fillBackground));
     }
     if (cf.indent > 0)
         format_set_indent(f, static_cast<uint8_t>(std::min(cf.indent, 250)));
@@ -191,7 +196,7 @@ void Writer::applyFormat(lxw_format* f, const CellFormat& cf, bool differential)
             continue;
         side.style(f, lxwBorder(side.border.style));
         if (!side.border.color.isAuto())
-            side.color(f, lxwColor(side.border.color));
+            side.color(f, color(side.border.color));
     }
     if (cf.numberFormat != def.numberFormat && !cf.numberFormat.isEmpty())
         format_set_num_format(f, utf8_(cf.numberFormat));
@@ -356,7 +361,7 @@ lxw_chart_font Writer::chartFont(const ChartFont& f) const
     font.size = f.size;
     font.bold = f.bold ? LXW_TRUE : LXW_EXPLICIT_FALSE;
     if (!f.color.isAuto())
-        font.color = lxwColor(f.color);
+        font.color = color(f.color);
     return font;
 }
 
@@ -384,7 +389,7 @@ bool Writer::writeChart(const Worksheet& sheet, const Chart& chart, lxw_workshee
                 if (!c.isAuto()) {
                     lxw_chart_fill& fill = fills_.emplace_back();
                     fill = {};
-                    fill.color = lxwColor(c);
+                    fill.color = color(c);
                     p.fill = &fill;
                 }
                 list.push_back(&p);
@@ -415,7 +420,7 @@ bool Writer::writeChart(const Worksheet& sheet, const Chart& chart, lxw_workshee
             line.none = LXW_TRUE;
             chart_axis_set_line(a.axis, &line);
         } else if (!a.model.lineColor.isAuto()) {
-            line.color = lxwColor(a.model.lineColor);
+            line.color = color(a.model.lineColor);
             chart_axis_set_line(a.axis, &line);
         }
         lxw_chart_font font = chartFont(a.model.font);
@@ -433,7 +438,7 @@ bool Writer::writeChart(const Worksheet& sheet, const Chart& chart, lxw_workshee
                                                                 : LXW_CHART_BLANKS_AS_GAP);
     if (!chart.chartAreaFill.isAuto()) {
         lxw_chart_fill fill{};
-        fill.color = lxwColor(chart.chartAreaFill);
+        fill.color = color(chart.chartAreaFill);
         chart_chartarea_set_fill(ch, &fill);
     }
     if (!chart.chartAreaBorder) {
@@ -589,6 +594,7 @@ bool Writer::write(xlsxpatch::PackagePatch& patch, QString* error)
         patch.namedStyles.push_back({s.name, s.builtinId, static_cast<int>(lxw_format_get_xf_index(f))});
     }
     patch.calc = wb_.calc;
+    patch.theme = wb_.theme;
 
     const DocumentProperties& p = wb_.properties;
     if (!p.isEmpty()) {

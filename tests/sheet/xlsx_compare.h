@@ -94,6 +94,7 @@ inline void expectSameWorkbook(const Workbook& a, const Workbook& b)
         EXPECT_EQ(plainFormat(a.namedStyles[i].format), plainFormat(b.namedStyles[i].format));
     }
     EXPECT_EQ(a.properties, b.properties);
+    EXPECT_EQ(a.theme, b.theme);
     EXPECT_EQ(a.calc, b.calc);
 }
 
