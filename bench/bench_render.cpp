@@ -3,7 +3,7 @@
 // the same SAC PDF made by LibreOffice from our exported XLSX in the same run.
 #include "calc/sac.h"
 #include "resources/workbooks/templates.h"
-#include "sheet/fill/report_filler.h"
+#include "sheet/fill/report_engine.h"
 #include "sheet/render/paged_output.h"
 #include "sheet/xlsx/writer.h"
 #include "tests/report/relatorio_resolvido.h"

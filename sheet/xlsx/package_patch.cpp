@@ -85,21 +85,31 @@ void replaceOrInsert(QByteArray& xml, const QByteArray& name, const QByteArray& 
     }
 }
 
-QByteArray colsXml(const std::map<int, double>& widths)
+QByteArray colsXml(const std::map<int, double>& widths, const std::set<int>& hidden, double defaultWidth)
 {
-    if (widths.empty())
+    if (widths.empty() && hidden.empty())
         return {};
+    // Each column with its width and whether it is hidden; runs of equal
+    // neighbours share one <col>.
+    std::map<int, std::pair<double, bool>> cols;
+    for (const auto& [c, w] : widths)
+        cols[c] = {w, false};
+    for (int c : hidden) {
+        const auto it = cols.find(c);
+        cols[c] = {it == cols.end() ? defaultWidth : it->second.first, true};
+    }
     QByteArray out = "<cols>";
-    auto it = widths.begin();
-    while (it != widths.end()) {
+    auto it = cols.begin();
+    while (it != cols.end()) {
         auto last = it;
         auto next = std::next(it);
-        while (next != widths.end() && next->first == last->first + 1 && next->second == it->second) {
+        while (next != cols.end() && next->first == last->first + 1 && next->second == it->second) {
             last = next;
             ++next;
         }
         out += "<col min=\"" + QByteArray::number(it->first + 1) + "\" max=\"" + QByteArray::number(last->first + 1) +
-               "\" width=\"" + num(it->second) + "\" customWidth=\"1\"/>";
+               "\" width=\"" + num(it->second.first) + "\"" + (it->second.second ? " hidden=\"1\"" : "") +
+               (widths.count(it->first) ? " customWidth=\"1\"" : "") + "/>";
         it = next;
     }
     return out + "</cols>";
@@ -181,8 +191,8 @@ qsizetype replaceAnchorPoint(QByteArray& xml, qsizetype pos, const char* tag, co
 
 QByteArray patchSheet(QByteArray xml, const SheetPatch& p)
 {
-    if (!p.colWidths.empty())
-        replaceOrInsert(xml, "cols", colsXml(p.colWidths), {"<sheetData"});
+    if (!p.colWidths.empty() || !p.hiddenCols.empty())
+        replaceOrInsert(xml, "cols", colsXml(p.colWidths, p.hiddenCols, p.hiddenColWidth), {"<sheetData"});
     if (p.defaultColWidth) {
         const qsizetype at = xml.indexOf("<sheetFormatPr");
         if (at >= 0)
@@ -334,13 +344,27 @@ QString quotedSheetName(const QString& name)
 
 QByteArray headerFooterXml(const PageSetup& ps)
 {
-    if (ps.header.isEmpty() && ps.footer.isEmpty())
+    const bool even = ps.differentOddEven && (!ps.evenHeader.isEmpty() || !ps.evenFooter.isEmpty());
+    const bool first = ps.differentFirst && (!ps.firstHeader.isEmpty() || !ps.firstFooter.isEmpty());
+    if (ps.header.isEmpty() && ps.footer.isEmpty() && !even && !first)
         return {};
-    QByteArray out = "<headerFooter>";
-    if (!ps.header.isEmpty())
-        out += "<oddHeader>" + escapeText(ps.header) + "</oddHeader>";
-    if (!ps.footer.isEmpty())
-        out += "<oddFooter>" + escapeText(ps.footer) + "</oddFooter>";
+    QByteArray out = "<headerFooter";
+    if (even)
+        out += " differentOddEven=\"1\"";
+    if (first)
+        out += " differentFirst=\"1\"";
+    out += ">";
+    // The schema's order: odd, even, first; header before footer.
+    const struct {
+        const char* element;
+        const QString& text;
+        bool wanted;
+    } parts[] = {{"oddHeader", ps.header, true},        {"oddFooter", ps.footer, true},
+                 {"evenHeader", ps.evenHeader, even},   {"evenFooter", ps.evenFooter, even},
+                 {"firstHeader", ps.firstHeader, first}, {"firstFooter", ps.firstFooter, first}};
+    for (const auto& p : parts)
+        if (p.wanted && !p.text.isEmpty())
+            out += QByteArray("<") + p.element + ">" + escapeText(p.text) + "</" + p.element + ">";
     return out + "</headerFooter>";
 }
 

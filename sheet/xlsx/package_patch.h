@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <map>
+#include <set>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct CellPatch {
 
 struct SheetPatch {
     std::map<int, double> colWidths;       // exact stored widths
+    std::set<int> hiddenCols;              // and the hidden columns,
+    double hiddenColWidth = 8.43;          // of this width when they have none of their own
     std::optional<double> defaultColWidth;
     std::map<QByteArray, CellPatch> cells;  // by A1 name
     QByteArray pageMargins;                 // <pageMargins .../>

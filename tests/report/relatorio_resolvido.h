@@ -8,7 +8,7 @@
 #include "pedido_exemplo.h"
 #include "report/relatorio.h"
 #include "resources/workbooks/core_workbook.h"
-#include "sheet/fill/report_filler.h"
+#include "sheet/fill/report_engine.h"
 
 namespace relatorio_teste {
 

@@ -116,6 +116,21 @@ TEST(XlsxPatchHeaderFooter, TextsAreEscapedAndKeepTheirCodes)
     }
 }
 
+TEST(XlsxPatchHeaderFooter, FirstAndEvenPagesWhenAskedFor)
+{
+    PageSetup ps;
+    ps.footer = "odd";
+    ps.evenHeader = "even";
+    ps.firstFooter = "first";
+    EXPECT_TRUE(sameXml(headerFooterXml(ps), "<headerFooter><oddFooter>odd</oddFooter></headerFooter>"))
+        << "texts of pages nobody asked for stay out";
+    ps.differentOddEven = true;
+    ps.differentFirst = true;
+    EXPECT_TRUE(sameXml(headerFooterXml(ps),
+                        "<headerFooter differentOddEven=\"1\" differentFirst=\"1\"><oddFooter>odd</oddFooter>"
+                        "<evenHeader>even</evenHeader><firstFooter>first</firstFooter></headerFooter>"));
+}
+
 TEST(XlsxPatchHeaderFooter, ReplacesOrGoesWhereTheSchemaWantsIt)
 {
     SheetPatch p;
