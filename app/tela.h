@@ -29,6 +29,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -315,6 +316,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter in a calculator's edit calculates; Escape goes back where the
+    // back button shows.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Building the form (one function per region or panel).
@@ -331,6 +335,9 @@ private:
     void Monta_Recuperar();
     void Liga_Eventos();
     void Liga_Eventos_Definicoes();
+    // The keyboard's way through the calculators (Tab from edit to edit) and
+    // what screen readers and tooltips say of the picture buttons and edits.
+    void Liga_Acessibilidade();
 
     // The settings branch of the confirm button; throws what it cannot write.
     void Confirma_Definicoes();

@@ -70,6 +70,7 @@ TpTela::TpTela(widgets::DialogService& dialogs, const OpcoesTela& opcoes, QWidge
     Liga_Eventos();
     Liga_Eventos_Definicoes();
     Liga_Simulacoes();
+    Liga_Acessibilidade();
     FormCreate();
 }
 

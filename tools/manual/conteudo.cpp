@@ -1,0 +1,696 @@
+#include "conteudo.h"
+
+#include "calc/definicoes.h"
+#include "calc/fabricante.h"
+#include "calc/formatacao.h"
+#include "calc/validacao.h"
+
+#include <QFont>
+#include <QLocale>
+#include <QTextDocument>
+#include <QUrl>
+#include <cmath>
+#include <stdexcept>
+
+namespace manual {
+
+namespace {
+
+const char* const kEstilo = R"(
+body { font-size: 14px; color: #1A1A1A; }
+h1 { font-size: 26px; color: #000080; font-weight: bold; margin-top: 0px; margin-bottom: 14px; }
+h2 { font-size: 18px; color: #2F5597; font-weight: bold; margin-top: 18px; margin-bottom: 6px; }
+h3 { font-size: 15px; font-weight: bold; margin-top: 12px; margin-bottom: 4px; }
+p { margin-top: 0px; margin-bottom: 8px; }
+li { margin-bottom: 4px; }
+th { background-color: #E8EEF5; color: #000080; font-weight: bold; text-align: left; }
+.legenda { font-size: 12px; color: #555555; }
+.mensagem { background-color: #FFF4D6; }
+.nota { background-color: #EEF4FB; }
+.pequeno { font-size: 12px; }
+)";
+
+QString e(const QString& s)
+{
+    return s.toHtmlEscaped();
+}
+
+// A text the window showed, which the manual quotes.
+QString lido(const Capturas& c, const char* nome)
+{
+    const QString t = c.textos.value(QString::fromLatin1(nome));
+    if (t.isEmpty())
+        throw std::runtime_error(std::string("the window showed nothing for ") + nome);
+    return t;
+}
+
+// The number in a money or percentage text of the window ("R$ 528,71", "2,000%").
+double numero(QString texto)
+{
+    texto.remove(calc::Moeda).remove(u'%');
+    bool ok = false;
+    const double v = QLocale().toDouble(texto.trimmed(), &ok);
+    if (!ok)
+        throw std::runtime_error("not a number shown by the window: " + texto.toStdString());
+    return v;
+}
+
+// A caption without the line break some of them carry ("Financiamento\n(juros compostos)").
+QString uma_linha(QString s)
+{
+    return s.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
+}
+
+class Texto {
+public:
+    explicit Texto(QTextDocument& doc)
+        : doc_(doc)
+    {
+    }
+
+    void capitulo(const QString& titulo)
+    {
+        ++capitulos_;
+        html_ += QStringLiteral("<h1 style=\"page-break-before: always\">%1</h1>").arg(e(titulo));
+    }
+    void secao(const QString& titulo) { html_ += QStringLiteral("<h2>%1</h2>").arg(e(titulo)); }
+    void sub(const QString& titulo) { html_ += QStringLiteral("<h3>%1</h3>").arg(e(titulo)); }
+    // `html` is already marked up; texts of the program go through e().
+    void p(const QString& html) { html_ += QStringLiteral("<p>") + html + QStringLiteral("</p>"); }
+    void itens(const QStringList& html, bool numerados = false)
+    {
+        html_ += numerados ? QStringLiteral("<ol>") : QStringLiteral("<ul>");
+        for (const QString& i : html)
+            html_ += QStringLiteral("<li>") + i + QStringLiteral("</li>");
+        html_ += numerados ? QStringLiteral("</ol>") : QStringLiteral("</ul>");
+    }
+    void bruto(const QString& html) { html_ += html; }
+
+    // A picture inline, `altura` pixels of text high (icons in a sentence).
+    QString icone(const QImage& imagem, int altura = 22)
+    {
+        const QString nome = recurso(imagem);
+        const int largura = qRound(altura * double(imagem.width()) / imagem.height());
+        return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" style=\"vertical-align: middle\">")
+            .arg(nome)
+            .arg(largura)
+            .arg(altura);
+    }
+
+    // An image `largura_mm` wide, as an <img> tag.
+    QString imagem(const QImage& imagem, double largura_mm)
+    {
+        const QString nome = recurso(imagem);
+        const double largura = mm(largura_mm);
+        const double altura = largura * imagem.height() / imagem.width();
+        return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
+            .arg(nome)
+            .arg(qRound(largura))
+            .arg(qRound(altura));
+    }
+
+    // A numbered figure, centred, with its caption.
+    void figura(const QImage& img, double largura_mm, const QString& legenda)
+    {
+        ++figuras_;
+        html_ += QStringLiteral("<p align=\"center\" style=\"margin-top: 6px; margin-bottom: 2px\">%1</p>")
+                     .arg(imagem(img, largura_mm));
+        html_ += QStringLiteral("<p align=\"center\" class=\"legenda\" style=\"margin-bottom: 12px\">Figura %1 — %2</p>")
+                     .arg(figuras_)
+                     .arg(legenda);
+    }
+
+    // Pictures side by side, each with its caption under it.
+    void figuras_lado_a_lado(const std::vector<std::pair<QImage, QString>>& lista, double largura_mm)
+    {
+        html_ += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr>");
+        for (const auto& [img, legenda] : lista) {
+            ++figuras_;
+            html_ += QStringLiteral("<td align=\"center\" valign=\"top\">%1<br><span class=\"legenda\">Figura %2 — "
+                                    "%3</span></td>")
+                         .arg(imagem(img, largura_mm))
+                         .arg(figuras_)
+                         .arg(legenda);
+        }
+        html_ += QStringLiteral("</tr></table>");
+    }
+
+    // A framed box of text (a note, or a message as the program shows it).
+    void caixa(const QString& html, const char* classe = "nota")
+    {
+        html_ += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"8\" border=\"0.5\" "
+                                "style=\"border-color: #B0B8C0; border-style: solid; margin-bottom: 10px\">"
+                                "<tr><td class=\"%1\">%2</td></tr></table>")
+                     .arg(QString::fromLatin1(classe), html);
+    }
+
+    QString html() const { return html_; }
+
+private:
+    QString recurso(const QImage& imagem)
+    {
+        if (imagem.isNull())
+            throw std::runtime_error("a picture of the manual is empty");
+        const QString nome = QStringLiteral("imagem:%1").arg(++imagens_);
+        doc_.addResource(QTextDocument::ImageResource, QUrl(nome), imagem);
+        return nome;
+    }
+
+    QTextDocument& doc_;
+    QString html_;
+    int capitulos_ = 0;
+    int figuras_ = 0;
+    int imagens_ = 0;
+};
+
+const QImage& foto(const Capturas& c, const char* nome)
+{
+    const auto it = c.fotos.constFind(QString::fromLatin1(nome));
+    if (it == c.fotos.constEnd())
+        throw std::runtime_error(std::string("no picture of the screen ") + nome);
+    return *it;
+}
+
+const BotaoDescrito& botao(const Capturas& c, const char* objeto)
+{
+    for (const BotaoDescrito& b : c.botoes)
+        if (b.objeto == QLatin1String(objeto))
+            return b;
+    throw std::runtime_error(std::string("no button ") + objeto + " in the bottom bar");
+}
+
+// When each button of the bottom bar shows, by its objectName.
+QString quando_aparece(const QString& objeto)
+{
+    static const QHash<QString, QString> quando{
+        {QStringLiteral("btBack"), QStringLiteral("Em todas as telas, menos no menu.")},
+        {QStringLiteral("btSalvar"), QStringLiteral("Nas calculadoras.")},
+        {QStringLiteral("btLer"), QStringLiteral("Nas calculadoras; fica apagado enquanto não há cálculo salvo.")},
+        {QStringLiteral("btLimpar"), QStringLiteral("Nas calculadoras. Zera os valores digitados; as marcas ficam.")},
+        {QStringLiteral("btAnalisar"), QStringLiteral("Nas calculadoras.")},
+        {QStringLiteral("btToFit"), QStringLiteral("Na tela do relatório.")},
+        {QStringLiteral("btToWidth"), QStringLiteral("Na tela do relatório.")},
+        {QStringLiteral("bt100"), QStringLiteral("Na tela do relatório.")},
+        {QStringLiteral("btZoomIn"), QStringLiteral("Na tela do relatório.")},
+        {QStringLiteral("btZoomOut"), QStringLiteral("Na tela do relatório.")},
+        {QStringLiteral("btPDF"), QStringLiteral("Na tela do relatório.")},
+        {QStringLiteral("btXLS"), QStringLiteral("Na tela do relatório.")},
+        {QStringLiteral("btPrint"), QStringLiteral("Na tela do relatório.")},
+        {QStringLiteral("btApagar"), QStringLiteral("Na lista de cálculos salvos.")},
+        {QStringLiteral("btUndo"), QStringLiteral("Nas definições, depois de uma alteração.")},
+        {QStringLiteral("btConfirmar"),
+         QStringLiteral("Nas definições depois de uma alteração, na tela de salvar e na lista de cálculos salvos.")},
+        {QStringLiteral("btAnalise"), QStringLiteral("Nas calculadoras, depois de um cálculo bem-sucedido.")},
+    };
+    const auto it = quando.constFind(objeto);
+    if (it == quando.constEnd())
+        throw std::runtime_error("the manual does not say when the button " + objeto.toStdString() + " shows");
+    return *it;
+}
+
+// ---------------------------------------------------------------------------
+
+void capa(Texto& t, const Capturas& c, const std::vector<Capitulo>& capitulos)
+{
+    t.bruto(QStringLiteral("<p style=\"margin-top: 40px; font-size: 40px; color: #000080\"><b>%1</b></p>"
+                           "<p style=\"font-size: 22px; color: #2F5597\">Manual de uso</p>"
+                           "<p class=\"legenda\">Versão %2</p>")
+                .arg(calc::fabricante::Programa, calc::fabricante::Versao));
+    t.p(QStringLiteral("O Quantivo calcula financiamentos e investimentos a juros compostos: quanto você vai pagar "
+                       "por mês, qual é a taxa de juros de uma oferta, quanto vai ter no fim de uma aplicação. Depois "
+                       "de cada cálculo ele prepara uma análise de uma página, com gráfico e explicações, que você "
+                       "pode guardar em PDF, abrir como planilha ou imprimir."));
+    t.p(QStringLiteral("Este manual foi escrito para quem nunca fez uma conta de financiamento. Os exemplos usam "
+                       "números redondos; as figuras são da própria janela do programa."));
+    t.figura(foto(c, "menu"), 110, QStringLiteral("A janela do Quantivo ao ser aberta"));
+
+    t.bruto(QStringLiteral("<h2>Conteúdo</h2><table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">"));
+    int n = 0;
+    for (const Capitulo& cap : capitulos)
+        t.bruto(QStringLiteral("<tr><td>%1. %2</td><td align=\"right\">%3</td></tr>")
+                    .arg(++n)
+                    .arg(e(cap.titulo))
+                    .arg(cap.pagina));
+    t.bruto(QStringLiteral("</table>"));
+}
+
+void primeiros_passos(Texto& t, const Capturas& c)
+{
+    t.capitulo(QStringLiteral("Primeiros passos"));
+    t.p(QStringLiteral("À esquerda da janela fica o menu. Clique numa das opções para abri-la:"));
+    QString tabela = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"5\">");
+    for (const BotaoDescrito& m : c.menu)
+        tabela += QStringLiteral("<tr><td width=\"40\">%1</td><td><b>%2</b><br>%3</td></tr>")
+                      .arg(t.icone(m.figura, 30), e(m.nome), e(m.dica));
+    t.bruto(tabela + QStringLiteral("</table>"));
+    t.p(QStringLiteral("A opção escolhida fica destacada em amarelo. Embaixo aparece uma faixa de botões com "
+                       "desenhos, que mudam conforme a tela; deixe o ponteiro do mouse parado sobre um botão para ver "
+                       "o que ele faz. O botão %1 volta para a tela anterior e, dali, para o menu. O capítulo "
+                       "<i>Referência rápida</i> mostra todos os botões.")
+            .arg(t.icone(botao(c, "btBack").figura)));
+
+    t.secao(QStringLiteral("Como digitar os números"));
+    t.itens({QStringLiteral("Use a vírgula para os centavos e decimais: <b>2,5</b> é dois e meio. Não é preciso "
+                            "digitar os pontos de milhar: digite <b>10000</b> e o programa mostra "
+                            "<b>10.000,00</b> quando você passa para o próximo campo."),
+             QStringLiteral("O número de parcelas (ou de meses) é um número inteiro de até três algarismos: até 999."),
+             QStringLiteral("Ao entrar num campo, todo o seu conteúdo fica selecionado: o que você digitar substitui o "
+                            "valor anterior.")});
+
+    t.secao(QStringLiteral("Usando o teclado"));
+    t.itens({QStringLiteral("<b>Tab</b> passa de um campo da calculadora para o seguinte, de cima para baixo, e "
+                            "<b>Shift+Tab</b> volta. Depois da taxa de juros o Tab para na unidade da taxa: as setas "
+                            "trocam entre mês e ano."),
+             QStringLiteral("<b>Enter</b>, num campo da calculadora, calcula, como o botão calcular."),
+             QStringLiteral("<b>Esc</b> volta para a tela anterior, como o botão %1.")
+                 .arg(t.icone(botao(c, "btBack").figura))});
+
+    t.secao(QStringLiteral("Os resultados são estimativas"));
+    t.p(QStringLiteral("Os valores calculados seguem a matemática dos juros compostos. Num contrato de verdade podem "
+                       "entrar tarifas bancárias, impostos, seguros e correção monetária, que o programa não conhece; "
+                       "por isso os valores reais podem ser diferentes. Use o Quantivo para entender e comparar "
+                       "propostas, e confira sempre o contrato."));
+
+    t.secao(QStringLiteral("Informações"));
+    t.p(QStringLiteral("A opção <b>Informações</b> do menu mostra um resumo das instruções, a versão do programa e o "
+                       "endereço do fabricante."));
+    t.figura(foto(c, "informacoes"), 120, QStringLiteral("A tela de informações"));
+}
+
+void conceitos(Texto& t, const Capturas& c)
+{
+    t.capitulo(QStringLiteral("Os cinco valores de um cálculo"));
+    t.secao(QStringLiteral("Juros compostos"));
+    const double mes1 = 1000 * 1.02, mes2 = 1000 * std::pow(1.02, 2);
+    t.p(QStringLiteral("Nos juros compostos os juros de cada mês são calculados sobre o valor do mês anterior, já "
+                       "com os juros que ele ganhou: são juros sobre juros. %1 a 2%% ao mês viram %2 depois de um "
+                       "mês e %3 depois de dois meses, e não %4, porque no segundo mês os 2%% incidem sobre %2. Quase "
+                       "todos os financiamentos e aplicações do dia a dia funcionam assim.")
+            .arg(calc::Ret_VLR(1000), calc::Ret_VLR(mes1), calc::Ret_VLR(mes2), calc::Ret_VLR(1040)));
+
+    t.secao(QStringLiteral("Os valores"));
+    t.p(QStringLiteral("Todo cálculo do Quantivo envolve os mesmos cinco valores. Os nomes mudam um pouco entre o "
+                       "financiamento e o investimento; as siglas entre parênteses são as que aparecem no relatório."));
+    const QStringList& f = c.valores_financiamento;
+    const QStringList& i = c.valores_investimento;
+    if (f.size() != 5 || i.size() != 5)
+        throw std::runtime_error("the calculators do not show five values");
+    const QString siglas[5] = {QStringLiteral("PV"), QStringLiteral("n"), QStringLiteral("i"), QStringLiteral("PMT"),
+                               QStringLiteral("FV")};
+    const QString no_financiamento[5] = {
+        QStringLiteral("Quanto você pega emprestado: o preço menos a entrada, se houver."),
+        QStringLiteral("Quantos pagamentos mensais você fará."),
+        QStringLiteral("Quanto a dívida cresce por mês (ou por ano)."),
+        QStringLiteral("Quanto você paga por mês; todas as parcelas são iguais."),
+        QStringLiteral("O saldo que fica para pagar no fim do contrato (o \"residual\"). Quando é calculado junto "
+                       "com a parcela, mostra quanto a dívida valeria se fosse paga de uma vez só, no fim."),
+    };
+    const QString no_investimento[5] = {
+        QStringLiteral("Quanto você aplica no começo. Pode ser zero."),
+        QStringLiteral("Por quantos meses o dinheiro fica aplicado."),
+        QStringLiteral("Quanto a aplicação rende por mês (ou por ano)."),
+        QStringLiteral("Quanto você deposita todo mês. Pode ser zero."),
+        QStringLiteral("Quanto você terá para resgatar no fim."),
+    };
+    QString tabela = QStringLiteral(
+        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"5\" border=\"0.5\" style=\"border-color: #B0B8C0; "
+        "border-style: solid; margin-bottom: 8px\"><tr><th width=\"8%\">Sigla</th><th width=\"46%\">No financiamento</th>"
+        "<th width=\"46%\">No investimento</th></tr>");
+    for (int k = 0; k < 5; ++k)
+        tabela += QStringLiteral("<tr><td valign=\"top\"><b>%1</b></td><td valign=\"top\"><b>%2</b><br>%3</td>"
+                                 "<td valign=\"top\"><b>%4</b><br>%5</td></tr>")
+                      .arg(siglas[k], e(f[k]), no_financiamento[k], e(i[k]), no_investimento[k]);
+    t.bruto(tabela + QStringLiteral("</table>"));
+
+    t.secao(QStringLiteral("Taxa ao mês ou ao ano"));
+    t.p(QStringLiteral("Ao lado da taxa de juros você escolhe se ela é <b>ao mês</b> ou <b>ao ano</b>. As contas são "
+                       "sempre feitas com a taxa mensal: uma taxa ao ano é convertida na taxa mensal que, acumulada "
+                       "por doze meses com juros compostos, dá a mesma taxa anual. Por isso 1% ao mês equivale a %1 "
+                       "ao ano, e não a 12%; e 12% ao ano equivalem a %2 ao mês, e não a 1%.")
+            .arg(calc::Ret_PER(calc::Juros_Anual(1)), calc::Ret_PER(calc::Juros_Mensal(12))));
+    t.p(QStringLiteral("Nas propostas de bancos e lojas, procure o <b>CET</b> (custo efetivo total), a taxa que já "
+                       "inclui tarifas e seguros: é ela que mostra quanto o financiamento custa de verdade."));
+
+    t.secao(QStringLiteral("Marque o que você sabe, deixe em branco o que quer descobrir"));
+    t.p(QStringLiteral("Nas calculadoras de juros compostos, cada valor tem uma caixa de marcação à esquerda. "
+                       "<b>Marque os valores que você conhece</b> e digite-os; <b>deixe desmarcados os que quer "
+                       "descobrir</b>. O campo para digitar aparece quando o valor é marcado. Marque três ou quatro "
+                       "valores: com menos não há como calcular, e com os cinco não sobra nada para descobrir."));
+    t.p(QStringLiteral("A faixa colorida no pé da calculadora acompanha as marcações: pede que você marque os valores "
+                       "conhecidos, avisa quando já pode calcular e fica vermelha se houver marcas demais."));
+    t.figuras_lado_a_lado({{foto(c, "financiamento_vazio"), QStringLiteral("Nada marcado")},
+                           {foto(c, "financiamento_pronto"), QStringLiteral("Pronto para calcular")},
+                           {foto(c, "financiamento_cinco"), QStringLiteral("Marcas demais")}},
+                          52);
+
+    t.p(QStringLiteral("Nem toda combinação tem resposta. A tabela mostra, para cada combinação de valores marcados, "
+                       "o que o programa calcula e em qual calculadora:"));
+    QString comb = QStringLiteral(
+        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0.5\" style=\"border-color: #B0B8C0; "
+        "border-style: solid; margin-bottom: 8px\"><tr><th>Valores marcados</th><th>Valores calculados</th><th>Financiamento</th>"
+        "<th>Investimento</th></tr>");
+    for (const Combinacao& k : Combinacoes()) {
+        QStringList marcados, calculados;
+        for (int v = 0; v < 5; ++v)
+            (k.marcados[v] ? marcados : calculados) << siglas[v];
+        const QString sim = QStringLiteral("sim"), nao = QStringLiteral("<font color=\"#B00000\">não</font>");
+        comb += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>")
+                    .arg(marcados.join(QStringLiteral(", ")),
+                         calculados.join(QStringLiteral(", ")),
+                         k.financiamento ? sim : nao,
+                         k.investimento_condicional ? QStringLiteral("sim, se FV for maior que PV")
+                                                    : (k.investimento ? sim : nao));
+    }
+    t.bruto(comb + QStringLiteral("</table>"));
+    t.p(QStringLiteral("<span class=\"pequeno\">Quando uma combinação não é aceita, o programa explica o motivo numa "
+                       "mensagem (veja o capítulo <i>Mensagens e o que fazer</i>).</span>"));
+}
+
+void financiamento(Texto& t, const Capturas& c)
+{
+    const QString titulo = QStringLiteral("Financiamento com parcelas fixas");
+    t.capitulo(titulo);
+    t.p(QStringLiteral("A opção <b>%1</b> do menu calcula o financiamento mais comum no comércio, nos empréstimos "
+                       "pessoais e no financiamento de veículos: todas as parcelas têm o mesmo valor (é a chamada "
+                       "tabela Price). Com ela você responde perguntas como:")
+            .arg(e(c.menu.at(0).nome)));
+    t.itens({QStringLiteral("Quanto vou pagar por mês se financiar este valor?"),
+             QStringLiteral("Qual é a taxa de juros desta oferta de parcelas?"),
+             QStringLiteral("Em quantas parcelas consigo pagar, com a parcela que cabe no meu orçamento?"),
+             QStringLiteral("Quanto posso financiar pagando no máximo tanto por mês?")});
+
+    t.secao(QStringLiteral("Exemplo: quanto vou pagar por mês?"));
+    t.p(QStringLiteral("Você quer pegar %1 emprestados para pagar em 24 parcelas mensais, e o banco cobra 2% de juros "
+                       "ao mês. Você conhece o valor a financiar, o número de parcelas e a taxa; quer descobrir a "
+                       "parcela.")
+            .arg(calc::Ret_VLR(10000)));
+    t.itens({QStringLiteral("Clique em <b>%1</b> no menu.").arg(e(c.menu.at(0).nome)),
+             QStringLiteral("Marque <b>%1</b>, <b>%2</b> e <b>%3</b>.")
+                 .arg(e(c.valores_financiamento[0]), e(c.valores_financiamento[1]), e(c.valores_financiamento[2])),
+             QStringLiteral("Digite 10000, 24 e 2, e deixe a taxa em <b>mês</b>."),
+             QStringLiteral("Clique no botão calcular %1, na faixa de botões ou na faixa da calculadora.")
+                 .arg(t.icone(botao(c, "btAnalisar").figura))},
+            true);
+    t.figura(foto(c, "financiamento_digitado"), 70, QStringLiteral("Os valores conhecidos marcados e digitados"));
+
+    const double parcela = numero(lido(c, "fin.parcela"));
+    const double total = parcela * 24;
+    t.p(QStringLiteral("O resultado aparece no lugar dos valores desmarcados: a parcela é de <b>%1</b> e o valor "
+                       "futuro é de <b>%2</b>.")
+            .arg(e(lido(c, "fin.parcela")), e(lido(c, "fin.futuro"))));
+    t.figura(foto(c, "financiamento"), 150, QStringLiteral("O financiamento calculado"));
+    t.p(QStringLiteral("Como ler esse resultado: você pagará 24 parcelas de %1, ao todo %2. Desse total, %3 "
+                       "devolvem o que você pegou emprestado e %4 são os juros.")
+            .arg(e(lido(c, "fin.parcela")), calc::Ret_VLR(total), calc::Ret_VLR(10000), calc::Ret_VLR(total - 10000)));
+    t.p(QStringLiteral("O valor futuro, %1, é quanto a dívida valeria se nada fosse pago até o fim: %2 crescendo 2% "
+                       "ao mês por 24 meses. Ele serve de comparação: pagando todo mês você devolve o dinheiro aos "
+                       "poucos e paga menos juros do que num pagamento único no final.")
+            .arg(e(lido(c, "fin.futuro")), calc::Ret_VLR(10000)));
+    t.p(QStringLiteral("Depois do cálculo aparece à direita o botão %1, que abre a análise detalhada (capítulo "
+                       "<i>O relatório de análise</i>).")
+            .arg(t.icone(botao(c, "btAnalise").figura)));
+
+    t.secao(QStringLiteral("Exemplo: qual é a taxa de juros desta oferta?"));
+    t.p(QStringLiteral("Uma loja vende um produto de %1 em 12 parcelas de %2. Doze parcelas somam %3: há juros nessa "
+                       "conta. Para saber quanto, marque <b>%4</b>, <b>%5</b> e <b>%6</b>, digite 3000, 12 e 299, "
+                       "deixe a taxa desmarcada e calcule.")
+            .arg(calc::Ret_VLR(3000), calc::Ret_VLR(299), calc::Ret_VLR(12 * 299.0), e(c.valores_financiamento[0]),
+                 e(c.valores_financiamento[1]), e(c.valores_financiamento[3])));
+    t.figura(foto(c, "financiamento_taxa"), 70, QStringLiteral("A taxa de juros de uma oferta"));
+    t.p(QStringLiteral("A taxa é de <b>%1 ao mês</b>. Compare-a com a de outras ofertas, ou com o rendimento do seu "
+                       "dinheiro aplicado: às vezes vale mais a pena juntar e comprar à vista. O relatório mostra "
+                       "também a taxa anual equivalente.")
+            .arg(e(lido(c, "fin2.juros"))));
+
+    t.secao(QStringLiteral("Financiamento com saldo no final"));
+    t.p(QStringLiteral("Alguns financiamentos, principalmente de veículos, deixam uma parte da dívida para ser paga "
+                       "no fim junto com a última parcela (o \"residual\" ou parcela balão). Nesse caso marque quatro "
+                       "valores. Por exemplo: %1 em 24 parcelas a 2% ao mês, deixando %2 para o fim: marque também "
+                       "<b>%3</b>, digite 3000 e deixe só a parcela desmarcada. A parcela mensal cai para <b>%4</b>.")
+            .arg(calc::Ret_VLR(10000), calc::Ret_VLR(3000), e(c.valores_financiamento[4]),
+                 e(lido(c, "fin3.parcela"))));
+    t.p(QStringLiteral("Com quatro valores marcados o programa calcula o único que ficou desmarcado: pode ser o valor "
+                       "financiado, o número de parcelas, a taxa, a parcela ou o saldo final."));
+
+    t.secao(QStringLiteral("Bom saber"));
+    t.itens({QStringLiteral("Mudou um valor, uma marca ou a unidade da taxa? Os resultados somem até você calcular de "
+                            "novo, para que nunca fiquem na tela resultados de outros números."),
+             QStringLiteral("Quando o número de parcelas é calculado, ele é arredondado para cima: se a conta der "
+                            "23,7 parcelas, são precisas 24. O relatório mostra o número exato."),
+             QStringLiteral("O botão %1 zera os valores digitados na calculadora; as marcações continuam.")
+                 .arg(t.icone(botao(c, "btLimpar").figura)),
+             QStringLiteral("Cada calculadora guarda os seus valores enquanto o programa está aberto: você pode ir a "
+                            "outra tela e voltar.")});
+}
+
+void sac(Texto& t, const Capturas& c)
+{
+    t.capitulo(QStringLiteral("Financiamento pela tabela SAC"));
+    t.p(QStringLiteral("No <b>Sistema de Amortização Constante</b> (SAC), comum no financiamento de imóveis, a dívida "
+                       "diminui sempre o mesmo valor a cada mês. A parte de cada parcela que paga a dívida (a "
+                       "<b>amortização</b>) é sempre a mesma: o valor financiado dividido pelo número de parcelas. Os "
+                       "juros de cada mês são cobrados sobre o saldo que ainda se deve; como o saldo cai, os juros "
+                       "caem, e as parcelas diminuem mês a mês."));
+    t.p(QStringLiteral("A calculadora <b>%1</b> não tem marcações: você informa sempre o valor a financiar, o número "
+                       "de parcelas e a taxa, e ela calcula a tabela inteira, mostrando a primeira e a última "
+                       "parcela.")
+            .arg(e(uma_linha(c.menu.at(1).nome))));
+
+    t.secao(QStringLiteral("Exemplo"));
+    t.p(QStringLiteral("Os mesmos %1 em 24 parcelas a 2% ao mês do capítulo anterior, agora pela tabela SAC: abra a "
+                       "calculadora, digite 10000, 24 e 2, deixe a taxa em <b>mês</b> e calcule.")
+            .arg(calc::Ret_VLR(10000)));
+    t.figura(foto(c, "sac"), 150, QStringLiteral("Um financiamento pela tabela SAC"));
+    t.p(QStringLiteral("A amortização é de %1 por mês. Na primeira parcela os juros são 2% de %2, ou seja %3, e a "
+                       "parcela é de <b>%4</b>; depois dela a dívida cai para %5. A %6 a parcela é de <b>%7</b>.")
+            .arg(e(lido(c, "sac.amortizacao")), calc::Ret_VLR(10000), e(lido(c, "sac.juros_primeira")),
+                 e(lido(c, "sac.primeira")), e(lido(c, "sac.saldo_primeira")),
+                 e(lido(c, "sac.ultima.rotulo").chopped(1).trimmed().toLower()), e(lido(c, "sac.ultima"))));
+    const double juros_price = numero(lido(c, "fin.parcela")) * 24 - 10000;
+    t.caixa(QStringLiteral("<b>SAC ou parcelas fixas?</b> No exemplo, a soma dos juros na tabela SAC é de %1, contra "
+                           "%2 nas parcelas fixas. Na SAC as primeiras parcelas são maiores, mas a dívida cai mais "
+                           "depressa e o total de juros é menor.")
+                .arg(e(lido(c, "sac.juros_total")), calc::Ret_VLR(juros_price)));
+    t.p(QStringLiteral("O relatório de análise de um cálculo SAC traz a tabela completa, parcela por parcela."));
+}
+
+void investimento(Texto& t, const Capturas& c)
+{
+    t.capitulo(QStringLiteral("Investimento"));
+    t.p(QStringLiteral("A opção <b>%1</b> planeja uma aplicação com rendimento mensal: uma poupança, um CDB, um "
+                       "fundo. Ela responde perguntas como:")
+            .arg(e(uma_linha(c.menu.at(2).nome))));
+    t.itens({QStringLiteral("Quanto terei no fim, aplicando tanto hoje e tanto por mês?"),
+             QStringLiteral("Quanto preciso depositar por mês para chegar a um valor?"),
+             QStringLiteral("Em quantos meses chego lá?"),
+             QStringLiteral("Qual foi o rendimento da minha aplicação?")});
+    t.p(QStringLiteral("Os cinco valores são os do financiamento, lidos do lado de quem aplica: <b>%1</b> é o "
+                       "depósito do começo, <b>%2</b> o tempo até o resgate, <b>%3</b> o rendimento, <b>%4</b> o "
+                       "depósito mensal e <b>%5</b> quanto haverá para resgatar.")
+            .arg(e(c.valores_investimento[0]), e(c.valores_investimento[1]), e(c.valores_investimento[2]),
+                 e(c.valores_investimento[3]), e(c.valores_investimento[4])));
+
+    t.secao(QStringLiteral("Exemplo: quanto terei no fim?"));
+    t.p(QStringLiteral("Você aplica %1 hoje e mais %2 todo mês, durante 24 meses, numa aplicação que rende 0,8% ao "
+                       "mês. Marque <b>%3</b>, <b>%4</b>, <b>%5</b> e <b>%6</b>, digite 1000, 24, 0,8 e 300, e "
+                       "calcule.")
+            .arg(calc::Ret_VLR(1000), calc::Ret_VLR(300), e(c.valores_investimento[0]), e(c.valores_investimento[1]),
+                 e(c.valores_investimento[2]), e(c.valores_investimento[3])));
+    t.figura(foto(c, "investimento"), 150, QStringLiteral("Um investimento calculado"));
+    const double futuro = numero(lido(c, "inv.futuro"));
+    const double depositado = numero(lido(c, "inv.depositado"));
+    t.p(QStringLiteral("No fim dos 24 meses você terá <b>%1</b>. Você terá depositado %2; a diferença, %3, é o "
+                       "rendimento.")
+            .arg(e(lido(c, "inv.futuro")), e(lido(c, "inv.depositado")), calc::Ret_VLR(futuro - depositado)));
+
+    t.secao(QStringLiteral("Exemplo: quanto depositar por mês?"));
+    t.p(QStringLiteral("Para ter %1 no fim dos mesmos 24 meses, começando com os mesmos %2: desmarque <b>%3</b>, "
+                       "marque <b>%4</b>, digite 15000 e calcule. O depósito mensal necessário é de <b>%5</b>.")
+            .arg(calc::Ret_VLR(15000), calc::Ret_VLR(1000), e(c.valores_investimento[3]), e(c.valores_investimento[4]),
+                 e(lido(c, "inv2.parcela"))));
+    t.figura(foto(c, "investimento_parcela"), 70, QStringLiteral("O depósito mensal para chegar a um valor"));
+
+    t.secao(QStringLiteral("Bom saber"));
+    t.itens({QStringLiteral("O investimento pode começar do zero: um depósito inicial de 0 é aceito."),
+             QStringLiteral("Para calcular o rendimento, informe o valor de resgate (%1); para calcular o prazo, "
+                            "informe o rendimento (%2). Se faltar um deles o programa avisa e marca o valor que "
+                            "falta.")
+                 .arg(e(c.valores_investimento[4]), e(c.valores_investimento[2])),
+             QStringLiteral("Quando o prazo é calculado, ele é arredondado para baixo, para um número inteiro de "
+                            "meses."),
+             QStringLiteral("Impostos e taxas de administração reduzem o rendimento real: informe, se puder, o "
+                            "rendimento líquido da aplicação.")});
+}
+
+void relatorio(Texto& t, const Capturas& c)
+{
+    t.capitulo(QStringLiteral("O relatório de análise"));
+    t.p(QStringLiteral("Depois de um cálculo bem-sucedido a faixa da calculadora convida a ver a análise, e o botão "
+                       "%1 aparece à direita da faixa de botões. Clique nele (ou no desenho da faixa) para abrir o "
+                       "relatório: uma página com os valores do cálculo, um gráfico e explicações em palavras.")
+            .arg(t.icone(botao(c, "btAnalise").figura)));
+
+    t.secao(QStringLiteral("Como ler o relatório"));
+    t.itens({QStringLiteral("<b>Os valores.</b> No alto, uma linha colorida para cada valor, identificada por uma "
+                            "letra (A, B, C...): o valor financiado ou investido, o número de parcelas, a taxa mensal, "
+                            "a parcela, o valor futuro e a soma das parcelas. No financiamento há ainda o "
+                            "<b>coeficiente de financiamento</b>: multiplicado pelo valor financiado, dá a parcela."),
+             QStringLiteral("<b>O gráfico.</b> Barras que comparam, lado a lado, o valor financiado (ou investido), a "
+                            "parcela, o valor futuro e a soma das parcelas. A diferença entre a soma das parcelas e o "
+                            "valor financiado é o que você paga de juros; no investimento, a diferença entre o valor "
+                            "futuro e os depósitos é o que você ganha."),
+             QStringLiteral("<b>As observações.</b> Para cada letra, uma ou duas frases explicam o valor com os números "
+                            "do seu cálculo, por exemplo a taxa anual equivalente à taxa mensal. À direita de cada "
+                            "observação está escrito <b>Digitado</b> (o valor foi informado por você) ou "
+                            "<b>Calculado</b> (o programa o descobriu)."),
+             QStringLiteral("<b>A tabela SAC.</b> No cálculo pela tabela SAC o gráfico dá lugar à tabela completa: "
+                            "para cada parcela, a amortização, os juros, o valor da parcela e o saldo que ainda se "
+                            "deve, com os totais no fim. Uma tabela longa continua nas páginas seguintes.")});
+
+    t.secao(QStringLiteral("Ver, exportar e imprimir"));
+    t.p(QStringLiteral("Na tela do relatório a faixa de botões oferece:"));
+    QString tabela = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">");
+    for (const char* b : {"btToFit", "btToWidth", "bt100", "btZoomIn", "btZoomOut", "btPDF", "btXLS", "btPrint"}) {
+        const BotaoDescrito& d = botao(c, b);
+        tabela += QStringLiteral("<tr><td width=\"40\">%1</td><td>%2</td></tr>").arg(t.icone(d.figura, 28), e(d.dica));
+    }
+    t.bruto(tabela + QStringLiteral("</table>"));
+    t.p(QStringLiteral("Ao exportar, o programa pergunta onde gravar o arquivo. O PDF fica igual ao relatório da tela; "
+                       "a planilha (XLSX) abre em qualquer programa de planilhas, com os valores, as fórmulas e o "
+                       "gráfico. O botão %1 volta para a calculadora com os valores que você digitou.")
+            .arg(t.icone(botao(c, "btBack").figura)));
+}
+
+void simulacoes(Texto& t, const Capturas& c)
+{
+    t.capitulo(QStringLiteral("Salvar e recuperar cálculos"));
+    t.p(QStringLiteral("Os valores e as marcações de uma calculadora podem ser guardados para depois: para comparar "
+                       "propostas, ou para retomar um cálculo outro dia. Cada calculadora tem os seus cálculos "
+                       "salvos."));
+
+    t.secao(QStringLiteral("Salvar"));
+    t.p(QStringLiteral("Na calculadora, clique em %1. Abre-se a tela de salvar: dê um nome ao cálculo e, se quiser, "
+                       "escreva um comentário; depois clique em %2. Sem nome, o cálculo é salvo como QUANTIVO. Um "
+                       "nome que já existe é substituído sem perguntar.")
+            .arg(t.icone(botao(c, "btSalvar").figura), t.icone(botao(c, "btConfirmar").figura)));
+    t.figura(foto(c, "salvar"), 150, QStringLiteral("Salvando um cálculo com nome e comentário"));
+
+    t.secao(QStringLiteral("Recuperar e excluir"));
+    t.p(QStringLiteral("Na calculadora, clique em %1. A lista mostra os cálculos salvos dessa calculadora, com a "
+                       "data, a hora e o comentário. Clique no cálculo desejado e em %2: os valores e as marcações "
+                       "voltam para a calculadora, prontos para um novo cálculo. A unidade da taxa (mês ou ano) não "
+                       "é salva: confira-a antes de calcular.")
+            .arg(t.icone(botao(c, "btLer").figura), t.icone(botao(c, "btConfirmar").figura)));
+    t.figura(foto(c, "recuperar"), 150, QStringLiteral("A lista de cálculos salvos"));
+    t.p(QStringLiteral("Para excluir um cálculo salvo, escolha-o na lista e clique em %1; o programa pede "
+                       "confirmação. O botão %2 fecha a lista sem recuperar nada. Enquanto não houver cálculo salvo, "
+                       "o botão de recuperar fica apagado.")
+            .arg(t.icone(botao(c, "btApagar").figura), t.icone(botao(c, "btBack").figura)));
+
+    t.secao(QStringLiteral("Um cálculo por calculadora"));
+    t.p(QStringLiteral("Se você desmarcar <b>%1</b> nas definições, cada calculadora guarda um único cálculo: o botão "
+                       "de salvar grava na hora, substituindo o anterior, e o de recuperar traz de volta esse "
+                       "cálculo, sem lista.")
+            .arg(e(lido(c, "def.nomear"))));
+
+    t.secao(QStringLiteral("Onde ficam os arquivos"));
+    t.p(QStringLiteral("Os cálculos salvos são pequenos arquivos de texto na pasta <b>QUANTIVO</b> da sua pasta de "
+                       "documentos, com o nome que você deu seguido de _PRC.DAT (financiamento), _SAC.DAT (tabela SAC) "
+                       "ou _INV.DAT (investimento). Para levar seus cálculos para outro computador, copie esses "
+                       "arquivos para a mesma pasta do outro computador."));
+}
+
+void definicoes(Texto& t, const Capturas& c)
+{
+    t.capitulo(QStringLiteral("Definições e aparência"));
+    t.p(QStringLiteral("A opção <b>%1</b> do menu reúne as preferências do programa.").arg(e(c.menu.at(3).nome)));
+    t.figura(foto(c, "definicoes"), 150, QStringLiteral("As definições"));
+    t.itens({QStringLiteral("<b>%1</b>: o símbolo mostrado antes dos valores em dinheiro, até três letras (R$, US$, "
+                            "€).")
+                 .arg(e(lido(c, "def.moeda"))),
+             QStringLiteral("<b>%1</b> e <b>%2</b>: quantas casas decimais mostrar nos valores e nas taxas, de 0 a "
+                            "5. Mudam o que aparece na tela e no relatório; as contas são sempre feitas com todos os "
+                            "decimais.")
+                 .arg(e(lido(c, "def.valores")), e(lido(c, "def.percentuais"))),
+             QStringLiteral("<b>%1</b>: vale a partir da próxima vez que o programa for aberto. Em telas pequenas a "
+                            "janela sempre abre maximizada.")
+                 .arg(e(lido(c, "def.maximizada"))),
+             QStringLiteral("<b>%1</b>: dá mais espaço às telas; para voltar ao menu use o botão %2.")
+                 .arg(e(lido(c, "def.ocultar")), t.icone(botao(c, "btBack").figura)),
+             QStringLiteral("<b>%1</b> %2 ou %3: a aparência da janela, clara ou escura.")
+                 .arg(e(lido(c, "def.modo")), e(lido(c, "def.claro")), e(lido(c, "def.escuro"))),
+             QStringLiteral("<b>%1</b>: permite guardar vários cálculos de cada calculadora, cada um com um nome. "
+                            "Desmarcado, cada calculadora guarda só o último cálculo salvo.")
+                 .arg(e(lido(c, "def.nomear")))});
+    t.p(QStringLiteral("Ao mudar qualquer opção aparecem, embaixo, o botão %1, que grava as opções e as aplica na "
+                       "hora, e o botão %2, que desfaz as mudanças. Sair sem confirmar também descarta as mudanças.")
+            .arg(t.icone(botao(c, "btConfirmar").figura), t.icone(botao(c, "btUndo").figura)));
+    t.figura(foto(c, "escuro"), 120, QStringLiteral("A aparência escura"));
+    t.p(QStringLiteral("As definições ficam no arquivo <b>QUANTIVO.CFG</b>, na pasta <b>QUANTIVO</b> dentro da sua "
+                       "pasta de documentos. Se esse arquivo for apagado, o programa volta às opções de fábrica."));
+}
+
+void mensagens(Texto& t, const std::vector<GrupoMensagens>& grupos)
+{
+    t.capitulo(QStringLiteral("Mensagens e o que fazer"));
+    t.p(QStringLiteral("Quando algo impede o cálculo, o programa mostra uma mensagem e espera você clicar em OK; nada "
+                       "do que você digitou se perde. Aqui estão as mensagens, como aparecem na tela, com o que "
+                       "significam e o que fazer."));
+    for (const GrupoMensagens& g : grupos) {
+        t.secao(g.titulo);
+        t.p(g.introducao);
+        for (const Mensagem& m : g.mensagens) {
+            QString texto = e(m.texto);
+            texto.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+            t.caixa(QStringLiteral("<b>%1</b><br><span class=\"pequeno\"><i>Aparece em: %2.</i></span>"
+                                   "<p style=\"margin-top: 4px; margin-bottom: 2px\">%3</p><b>O que fazer:</b> %4")
+                        .arg(texto, e(m.onde), m.significado, m.fazer),
+                    "mensagem");
+        }
+    }
+}
+
+void referencia(Texto& t, const Capturas& c)
+{
+    t.capitulo(QStringLiteral("Referência rápida"));
+    t.secao(QStringLiteral("Os botões"));
+    QString tabela = QStringLiteral(
+        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" border=\"0.5\" style=\"border-color: #B0B8C0; "
+        "border-style: solid\"><tr><th></th><th>Botão</th><th>O que faz</th><th>Onde aparece</th></tr>");
+    for (const BotaoDescrito& b : c.botoes)
+        tabela += QStringLiteral("<tr><td width=\"36\">%1</td><td><b>%2</b></td><td>%3</td><td>%4</td></tr>")
+                      .arg(t.icone(b.figura, 26), e(b.nome), e(b.dica), quando_aparece(b.objeto));
+    t.bruto(tabela + QStringLiteral("</table>"));
+}
+
+} // namespace
+
+void Monta_Manual(QTextDocument& doc, const Capturas& c, const std::vector<GrupoMensagens>& grupos,
+                  const std::vector<Capitulo>& capitulos)
+{
+    doc.clear();
+    QFont fonte;
+    fonte.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    fonte.setPixelSize(14);
+    fonte.setHintingPreference(QFont::PreferNoHinting);
+    doc.setDefaultFont(fonte);
+    doc.setDefaultStyleSheet(QString::fromLatin1(kEstilo));
+    doc.setDocumentMargin(0);
+    doc.setUseDesignMetrics(true);
+
+    Texto t(doc);
+    capa(t, c, capitulos);
+    primeiros_passos(t, c);
+    conceitos(t, c);
+    financiamento(t, c);
+    sac(t, c);
+    investimento(t, c);
+    relatorio(t, c);
+    simulacoes(t, c);
+    definicoes(t, c);
+    mensagens(t, grupos);
+    referencia(t, c);
+    doc.setHtml(t.html());
+}
+
+} // namespace manual

@@ -1,0 +1,405 @@
+#include "fotos.h"
+
+#include "app/tela.h"
+#include "calc/definicoes.h"
+#include "calc/tabela_sac.h"
+#include "widgets/dialog_service.h"
+#include "widgets/image_button.h"
+#include "widgets/money_edit.h"
+#include "widgets/picture_container.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <stdexcept>
+
+namespace manual {
+
+namespace {
+
+// The size of the window in the pictures: room for the side menu, a
+// calculator and the bottom bar, without the empty margins of a large screen.
+constexpr QSize kJanela(1000, 660);
+
+// Records the boxes the window shows; a worked example must show none.
+class Dialogos : public widgets::DialogService {
+public:
+    QStringList mostrados;
+    void warning(const QString& t) override { mostrados << t; }
+    void information(const QString& t) override { mostrados << t; }
+    void error(const QString& t) override { mostrados << t; }
+    bool question(const QString& t) override
+    {
+        mostrados << t;
+        return true;
+    }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    bool openWithSystemViewer(const QString&) override { return true; }
+    bool print(const std::function<void(QPrinter&)>&) override { return false; }
+};
+
+void clica(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+void marca(QCheckBox* ck, bool marcado)
+{
+    if (ck->isChecked() != marcado)
+        clica(ck);
+}
+
+// Replaces the edit's text by typing, as a user who clicked into it would.
+void digita(widgets::MoneyEdit* ed, const QString& texto)
+{
+    clica(ed);
+    ed->selectAll();
+    QTest::keyClick(ed, Qt::Key_Delete);
+    QTest::keyClicks(ed, texto);
+}
+
+// The picture of a widget as it shows, without a text cursor or a selection
+// in the edit last typed in.
+// Types any text, accents included, one key event per character, as a
+// keyboard with those keys would (QTest's key helpers know only ASCII).
+void escreve(QWidget* w, const QString& texto)
+{
+    for (const QChar ch : texto) {
+        QKeyEvent aperta(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &aperta);
+        QApplication::sendEvent(w, &solta);
+    }
+}
+
+QImage foto(QWidget* w)
+{
+    if (QWidget* foco = QApplication::focusWidget())
+        foco->clearFocus();
+    QCoreApplication::processEvents();
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+class Roteiro {
+public:
+    Roteiro(app::TpTela& t, Dialogos& d, Capturas& c)
+        : t_(t)
+        , d_(d)
+        , c_(c)
+    {
+    }
+
+    // Presses the calculate button; the example must pass without a box.
+    void calcula(const char* exemplo)
+    {
+        d_.mostrados.clear();
+        clica(t_.btAnalisar);
+        if (!d_.mostrados.isEmpty())
+            throw std::runtime_error(std::string("the example \"") + exemplo
+                                     + "\" was refused: " + d_.mostrados.join(' ').toStdString());
+    }
+    void janela(const QString& nome) { c_.fotos.insert(nome, foto(&t_)); }
+    void painel(const QString& nome, QWidget* p) { c_.fotos.insert(nome, foto(p)); }
+    void texto(const QString& nome, const QLabel* l) { c_.textos.insert(nome, l->text()); }
+
+    void financiamento()
+    {
+        clica(t_.imPrice);
+        for (QCheckBox* ck : {t_.ckPresente, t_.ckQtde, t_.ckJuros})
+            marca(ck, true);
+        clica(t_.Mes_Price);
+        digita(t_.edPresente, QStringLiteral("10000"));
+        digita(t_.edQtde, QStringLiteral("24"));
+        digita(t_.edJuros, QStringLiteral("2"));
+        painel(QStringLiteral("financiamento_digitado"), t_.lay_Price);
+        calcula("financing 10 000 in 24 at 2 %");
+        janela(QStringLiteral("financiamento"));
+        texto(QStringLiteral("fin.parcela"), t_.lRes_Parcela);
+        texto(QStringLiteral("fin.futuro"), t_.lRes_Futuro);
+
+        // The rate of a shop's offer: the price, the number and the amount of the instalments.
+        marca(t_.ckJuros, false);
+        marca(t_.ckParcela, true);
+        digita(t_.edPresente, QStringLiteral("3000"));
+        digita(t_.edQtde, QStringLiteral("12"));
+        digita(t_.edParcela, QStringLiteral("299"));
+        calcula("rate of 12 instalments of 299 for 3 000");
+        painel(QStringLiteral("financiamento_taxa"), t_.lay_Price);
+        texto(QStringLiteral("fin2.juros"), t_.lRes_Juros);
+        texto(QStringLiteral("fin2.futuro"), t_.lRes_Futuro);
+
+        // A balance left for the end: four marks, the instalment computed.
+        marca(t_.ckParcela, false);
+        marca(t_.ckJuros, true);
+        marca(t_.ckFuturo, true);
+        digita(t_.edPresente, QStringLiteral("10000"));
+        digita(t_.edQtde, QStringLiteral("24"));
+        digita(t_.edJuros, QStringLiteral("2"));
+        digita(t_.edFuturo, QStringLiteral("3000"));
+        calcula("financing with 3 000 left for the end");
+        texto(QStringLiteral("fin3.parcela"), t_.lRes_Parcela);
+
+        // Five marks: the banner asks for three or four.
+        marca(t_.ckParcela, true);
+        painel(QStringLiteral("financiamento_cinco"), t_.lay_Price);
+        for (QCheckBox* ck : {t_.ckPresente, t_.ckQtde, t_.ckJuros, t_.ckParcela, t_.ckFuturo})
+            marca(ck, false);
+        painel(QStringLiteral("financiamento_vazio"), t_.lay_Price);
+
+        // Back to the first example, so its report is the one shown later.
+        for (QCheckBox* ck : {t_.ckPresente, t_.ckQtde, t_.ckJuros})
+            marca(ck, true);
+        digita(t_.edPresente, QStringLiteral("10000"));
+        digita(t_.edQtde, QStringLiteral("24"));
+        digita(t_.edJuros, QStringLiteral("2"));
+        painel(QStringLiteral("financiamento_pronto"), t_.lay_Price);
+    }
+
+    void sac()
+    {
+        clica(t_.imSAC);
+        clica(t_.Mes_SAC);
+        digita(t_.edPresente_SAC, QStringLiteral("10000"));
+        digita(t_.edQtde_SAC, QStringLiteral("24"));
+        digita(t_.edJuros_SAC, QStringLiteral("2"));
+        calcula("SAC 10 000 in 24 at 2 %");
+        janela(QStringLiteral("sac"));
+        texto(QStringLiteral("sac.primeira.rotulo"), t_.lRes_Inicial_SACp);
+        texto(QStringLiteral("sac.primeira"), t_.lRes_Inicial_SAC);
+        texto(QStringLiteral("sac.ultima.rotulo"), t_.lRes_Final_SACp);
+        texto(QStringLiteral("sac.ultima"), t_.lRes_Final_SAC);
+        const calc::TabelaSAC& tabela = t_.Tabela_SAC();
+        double juros = 0, amortizacao = 0;
+        for (const calc::RegistroSAC& r : tabela.registros()) {
+            juros += r.Juros_Parcela;
+            amortizacao += r.Amortizacao;
+        }
+        c_.textos.insert(QStringLiteral("sac.juros_total"), t_.Ret_VLR(juros));
+        c_.textos.insert(QStringLiteral("sac.amortizacao"), t_.Ret_VLR(tabela.empty() ? 0 : tabela.primeiro().Amortizacao));
+        if (!tabela.empty()) {
+            c_.textos.insert(QStringLiteral("sac.juros_primeira"), t_.Ret_VLR(tabela.primeiro().Juros_Parcela));
+            c_.textos.insert(QStringLiteral("sac.saldo_primeira"), t_.Ret_VLR(tabela.primeiro().Saldo_Devedor));
+        }
+    }
+
+    void investimento()
+    {
+        clica(t_.imInvestimento);
+        for (QCheckBox* ck : {t_.ckPresente_Inv, t_.ckQtde_Inv, t_.ckJuros_Inv, t_.ckParcela_Inv})
+            marca(ck, true);
+        clica(t_.Mes_Invest);
+        digita(t_.edPresente_Inv, QStringLiteral("1000"));
+        digita(t_.edQtde_Inv, QStringLiteral("24"));
+        digita(t_.edJuros_Inv, QStringLiteral("0,8"));
+        digita(t_.edParcela_Inv, QStringLiteral("300"));
+        calcula("investment of 1 000 and 300 a month for 24 months at 0.8 %");
+        janela(QStringLiteral("investimento"));
+        texto(QStringLiteral("inv.futuro"), t_.lRes_Futuro_Inv);
+        c_.textos.insert(QStringLiteral("inv.depositado"), t_.Ret_VLR(1000 + 24 * 300));
+
+        // How much a month to reach an amount.
+        marca(t_.ckParcela_Inv, false);
+        marca(t_.ckFuturo_Inv, true);
+        digita(t_.edFuturo_Inv, QStringLiteral("15000"));
+        calcula("monthly deposit to reach 15 000");
+        painel(QStringLiteral("investimento_parcela"), t_.Lay_Investimento);
+        texto(QStringLiteral("inv2.parcela"), t_.lRes_Parcela_Inv);
+    }
+
+    // What one click showed: exactly one box, kept under `situacao`.
+    void aviso(const QString& situacao, QWidget* botao)
+    {
+        d_.mostrados.clear();
+        clica(botao);
+        if (d_.mostrados.size() != 1)
+            throw std::runtime_error("saving and recovering (" + situacao.toStdString() + ") showed "
+                                     + std::to_string(d_.mostrados.size()) + " boxes instead of one");
+        c_.avisos_simulacoes.insert(situacao, d_.mostrados.first());
+    }
+
+    void salva(const QString& nome, const QString& comentarios, bool foto_tela)
+    {
+        clica(t_.btSalvar);
+        if (t_.Lay_Salvar->isHidden())
+            throw std::runtime_error("the save button did not open the save screen");
+        clica(t_.sNome);
+        t_.sNome->selectAll();
+        escreve(t_.sNome, nome);
+        clica(t_.sComentarios);
+        t_.sComentarios->selectAll();
+        escreve(t_.sComentarios, comentarios);
+        if (foto_tela)
+            janela(QStringLiteral("salvar"));
+        aviso(QStringLiteral("memorizadas"), t_.btConfirmar);
+    }
+
+    void escolhe_linha(int linha)
+    {
+        const QModelIndex i = t_.wwDataGrid1->model()->index(linha, 0);
+        QTest::mouseClick(t_.wwDataGrid1->viewport(), Qt::LeftButton, {}, t_.wwDataGrid1->visualRect(i).center());
+    }
+
+    void simulacoes()
+    {
+        // Two proposals for the same financing, saved under names.
+        clica(t_.imPrice);
+        salva(QStringLiteral("Proposta do banco A"), QStringLiteral("Taxa de 2% ao mês, sem entrada."), true);
+        digita(t_.edJuros, QStringLiteral("1,8"));
+        salva(QStringLiteral("Proposta do banco B"), QStringLiteral("Taxa menor, com seguro incluído."), false);
+
+        clica(t_.btLer);
+        if (t_.Lay_Recuperar->isHidden())
+            throw std::runtime_error("the recover button did not open the list");
+        janela(QStringLiteral("recuperar"));
+        escolhe_linha(0);
+        aviso(QStringLiteral("recuperadas"), t_.btConfirmar);
+
+        clica(t_.btLer);
+        escolhe_linha(t_.wwDataGrid1->model()->rowCount() - 1);
+        aviso(QStringLiteral("eliminar"), t_.btApagar);
+        clica(t_.btBack);
+
+        // A calculator whose only save was deleted.
+        clica(t_.imInvestimento);
+        salva(QStringLiteral("Reserva"), QString(), false);
+        clica(t_.btLer);
+        escolhe_linha(0);
+        aviso(QStringLiteral("eliminar"), t_.btApagar);
+        aviso(QStringLiteral("sem_dados"), t_.btLer);
+
+        // One save per calculator, and its file gone.
+        const bool nomear = calc::Nomear;
+        calc::Nomear = false;
+        clica(t_.imSAC);
+        aviso(QStringLiteral("memorizadas"), t_.btSalvar);
+        QFile::remove(QDir(calc::Pasta_Dados).filePath(QStringLiteral("QUANTIVO_SAC.DAT")));
+        aviso(QStringLiteral("sem_simulacao"), t_.btLer);
+        calc::Nomear = nomear;
+    }
+
+    void definicoes()
+    {
+        clica(t_.imDefinicoes);
+        janela(QStringLiteral("definicoes"));
+        const std::pair<const char*, QWidget*> rotulos[] = {
+            {"def.moeda", t_.Label4}, {"def.valores", t_.Label3}, {"def.percentuais", t_.Label5},
+            {"def.maximizada", t_.df_Maximizada}, {"def.ocultar", t_.df_Ocultar_Menu}, {"def.modo", t_.Label6},
+            {"def.claro", t_.df_Claro}, {"def.escuro", t_.df_Escuro}, {"def.nomear", t_.df_Nomear},
+        };
+        for (const auto& [nome, w] : rotulos) {
+            const QString texto = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                           : qobject_cast<QAbstractButton*>(w)->text();
+            c_.textos.insert(QString::fromLatin1(nome), texto.trimmed());
+        }
+    }
+
+    void informacoes()
+    {
+        clica(t_.imInformacoes);
+        janela(QStringLiteral("informacoes"));
+    }
+
+    void escuro()
+    {
+        const int modo = calc::Modo_Tela;
+        calc::Modo_Tela = 1;
+        t_.Aplica_Tema(1, false);
+        clica(t_.imPrice);
+        janela(QStringLiteral("escuro"));
+        calc::Modo_Tela = modo;
+        t_.Aplica_Tema(modo, false);
+    }
+
+    void botoes()
+    {
+        widgets::PictureContainer* figuras = widgets::PictureContainer::menuPictures();
+        const auto descreve = [&](widgets::ImageButton* b) {
+            return BotaoDescrito{b->objectName(), figuras->pixmap(b->pictureName(), QSize(40, 40), 2.0).toImage(),
+                                 b->accessibleName(), b->toolTip()};
+        };
+        for (widgets::ImageButton* b : t_.Lay_Botoes->findChildren<widgets::ImageButton*>())
+            c_.botoes.push_back(descreve(b));
+        // findChildren gives creation order, which is the bar's order from left to right.
+        for (widgets::ImageButton* b : {t_.imPrice, t_.imSAC, t_.imInvestimento, t_.imDefinicoes, t_.imManual,
+                                        t_.imInformacoes})
+            c_.menu.push_back(descreve(b));
+        for (QCheckBox* ck : {t_.ckPresente, t_.ckQtde, t_.ckJuros, t_.ckParcela, t_.ckFuturo})
+            c_.valores_financiamento << ck->text();
+        for (QCheckBox* ck : {t_.ckPresente_Inv, t_.ckQtde_Inv, t_.ckJuros_Inv, t_.ckParcela_Inv, t_.ckFuturo_Inv})
+            c_.valores_investimento << ck->text();
+    }
+
+private:
+    app::TpTela& t_;
+    Dialogos& d_;
+    Capturas& c_;
+};
+
+} // namespace
+
+Capturas Fotografa_Telas()
+{
+    Capturas c;
+    calc::Restaura_Padroes();
+    calc::Maximizada = false;
+    calc::Modo_Tela = 0;
+
+    // The program's folder holds a manual, so the menu shows its entry.
+    QTemporaryDir programa;
+    QFile marcador(QDir(programa.path()).filePath(QStringLiteral("Quantivo.pdf")));
+    if (!marcador.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot create a file in a temporary folder");
+    marcador.close();
+
+    Dialogos dialogos;
+    app::OpcoesTela opcoes;
+    opcoes.tamanho_tela = QSize(1920, 1080);
+    opcoes.pasta_programa = programa.path();
+    {
+        app::TpTela t(dialogos, opcoes);
+        if (!dialogos.mostrados.isEmpty())
+            throw std::runtime_error("the window warned at start-up: " + dialogos.mostrados.join(' ').toStdString());
+        t.resize(kJanela);
+        t.show();
+        QApplication::setActiveWindow(&t);
+        if (!QTest::qWaitForWindowExposed(&t))
+            throw std::runtime_error("the window was not shown");
+
+        Roteiro r(t, dialogos, c);
+        r.janela(QStringLiteral("menu"));
+        r.botoes();
+        r.financiamento();
+        r.sac();
+        r.investimento();
+        r.simulacoes();
+        r.definicoes();
+        r.informacoes();
+        r.escuro();
+
+        // A result for no calculator at all: the internal error the window reports.
+        dialogos.mostrados.clear();
+        t.Coloca_Valores(false, false, false, false, false, 0, 0, 0, 0, 0, 0);
+        c.erros_internos = dialogos.mostrados;
+    }
+
+    // A damaged calculation workbook: what the start-up says.
+    {
+        Dialogos avisos;
+        opcoes.texto_core = QStringLiteral("danificado");
+        app::TpTela t(avisos, opcoes);
+        c.avisos_inicio = avisos.mostrados;
+    }
+    calc::Restaura_Padroes();
+    return c;
+}
+
+} // namespace manual
