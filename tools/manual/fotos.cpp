@@ -42,7 +42,7 @@ public:
         mostrados << t;
         return true;
     }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const widgets::SaveFileRequest&) override { return {}; }
     bool openWithSystemViewer(const QString&) override { return true; }
     bool print(const std::function<void(QPrinter&)>&) override { return false; }
 };
