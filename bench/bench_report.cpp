@@ -46,8 +46,9 @@ void BM_RelatorioSAC999(benchmark::State& state)
 }
 BENCHMARK(BM_RelatorioSAC999)->Unit(benchmark::kMillisecond);
 
-// The filler alone on the SAC template: a band of n records and the tags.
-// Its time must grow linearly with n.
+// The filler alone on the SAC template: a band of n records and the tags,
+// from 100 to 100 000 records. Its time must grow linearly with n: the time
+// per record (1 / items_per_second) stays within a factor of 2.
 class Registros : public sheet::ReportTable {
 public:
     explicit Registros(int n) : n_(n) {}
@@ -64,6 +65,12 @@ void BM_PreencheBanda(benchmark::State& state)
     const sheet::Workbook modelo = workbooks::buildTemplateSAC();
     sheet::ReportEngine motor;
     motor.setTable("SAC", std::make_shared<Registros>(static_cast<int>(state.range(0))));
+    // One untimed run first: the figures are those of a report that follows
+    // another, as in the program, not of the process's first use of memory.
+    {
+        sheet::Workbook wb = modelo;
+        motor.run(wb);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         sheet::Workbook wb = modelo;
@@ -73,6 +80,6 @@ void BM_PreencheBanda(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PreencheBanda)->Arg(100)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreencheBanda)->Arg(100)->Arg(999)->Arg(9999)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,10 @@
 #include "sheet/numfmt/value_text.h"
 #include <algorithm>
 #include <climits>
+#include <mutex>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace sheet {
 
@@ -16,6 +20,37 @@ using fill::TagText;
 using fill::hasTag;
 using fill::parseBand;
 using fill::parseTags;
+
+namespace {
+
+// A band writes a row of cells for every record (about 2 KB for a SAC
+// record), and whoever replaces the report frees them all together. The C
+// library hands memory freed at the top of its heap back to the system as
+// soon as more than 128 KB is free there, so the next report starts on fresh
+// pages; on virtual machines whose host backs memory lazily, touching a
+// fresh page costs 10 to 25 us, far more than the record written on it. So
+// the engine asks the library to keep as much freed memory as its largest
+// band took, for the next report to reuse (and to take blocks of that size
+// from the heap rather than from mappings of their own, which are returned
+// on every free).
+void keepFreedMemoryForReuse(size_t bytes)
+{
+#if defined(__GLIBC__)
+    static std::mutex mutex;
+    static size_t kept = 0;
+    const std::lock_guard lock(mutex);
+    if (bytes <= kept)
+        return;
+    kept = bytes;
+    constexpr size_t kMaxMmapThreshold = 32u << 20;  // the library's own upper bound on 64-bit systems
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(std::min<size_t>(2 * bytes, INT_MAX)));
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(std::clamp<size_t>(bytes, 128u << 10, kMaxMmapThreshold)));
+#else
+    (void)bytes;
+#endif
+}
+
+} // namespace
 
 void ReportEngine::setValue(const QString& name, Value value) { values_.insert(name.toUpper(), std::move(value)); }
 void ReportEngine::clearValues() { values_.clear(); }
@@ -192,6 +227,10 @@ private:
         // sheet, tags read once.
         std::vector<Row> band(std::make_move_iterator(rows.begin() + layout.first),
                               std::make_move_iterator(rows.begin() + layout.last + 1));
+        size_t bandBytes = 0;
+        for (const Row& row : band)
+            bandBytes += sizeof(Row) + row.cells.size() * sizeof(Cell);
+        keepFreedMemoryForReuse(static_cast<size_t>(layout.copies) * bandBytes + rows.size() * sizeof(Row));
         std::vector<std::vector<std::pair<int, TagText>>> tags(band.size());
         for (size_t j = 0; j < band.size(); ++j) {
             moveRow(band[j]);

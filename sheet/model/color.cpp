@@ -1,7 +1,7 @@
 #include "color.h"
+#include "theme.h"
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace sheet {
 
@@ -93,7 +93,8 @@ uint32_t applyTint(uint32_t rgb, double tint)
 
 Color Color::fromTheme(int theme, double tint)
 {
-    return Color{Kind::Theme, applyTint(defaultThemeRgb(theme), tint), theme, tint};
+    static const Theme office = Theme::office();
+    return Color{Kind::Theme, resolveThemeColor(office, theme, tint) & 0xFFFFFFu, theme, tint};
 }
 
 } // namespace sheet

@@ -1,7 +1,8 @@
 #pragma once
 // A colour as a spreadsheet stores it: automatic, an RGB value, or a theme
-// colour with a tint. Theme colours always carry the RGB they resolve to in
-// the Office default theme, so code that only needs pixels reads `rgb`.
+// colour with a tint. Theme colours carry the RGB they resolve to in the
+// workbook's theme (theme.h; the Office theme until a reader resolves them
+// against a file's own), so code that only needs pixels reads `rgb`.
 #include <cstdint>
 #include <optional>
 
@@ -15,7 +16,7 @@ struct Color {
     double tint = 0.0;  // -1 .. 1
 
     static Color fromRgb(uint32_t rgb) { return Color{Kind::Rgb, rgb & 0xFFFFFFu, -1, 0.0}; }
-    // A theme colour of the Office default theme with a tint; rgb is resolved.
+    // A theme colour with a tint; rgb is resolved in the Office theme.
     static Color fromTheme(int theme, double tint = 0.0);
     bool isAuto() const { return kind == Kind::Auto; }
     friend bool operator==(const Color&, const Color&) = default;

@@ -16,6 +16,38 @@ void Workbook::clear()
     names.clear();
     properties = {};
     calc = {};
+    theme = Theme::office();
+}
+
+void Workbook::resolveThemeColors()
+{
+    auto resolve = [this](Color& c) {
+        if (c.kind == Color::Kind::Theme)
+            c.rgb = resolveThemeColor(theme, c.theme, c.tint) & 0xFFFFFFu;
+    };
+    auto resolveFormat = [&](CellFormat& f) {
+        resolve(f.font.color);
+        resolve(f.fill);
+        for (Border* b : {&f.left, &f.right, &f.top, &f.bottom})
+            resolve(b->color);
+    };
+    for (CellFormat& f : formats)
+        resolveFormat(f);
+    for (NamedStyle& s : namedStyles)
+        resolveFormat(s.format);
+    for (Worksheet& ws : sheets)
+        for (Chart& chart : ws.charts) {
+            for (ChartSeries& s : chart.series) {
+                for (Color& c : s.pointFills)
+                    resolve(c);
+                resolve(s.dataLabelFont.color);
+            }
+            for (ChartAxis* a : {&chart.categoryAxis, &chart.valueAxis}) {
+                resolve(a->lineColor);
+                resolve(a->font.color);
+            }
+            resolve(chart.chartAreaFill);
+        }
 }
 
 int Workbook::sheetIndex(const QString& name) const

@@ -1,7 +1,8 @@
 #pragma once
 // The workbook model: sheets, a shared table of cell formats, named styles,
-// defined names, document properties and calculation settings.
+// defined names, document properties, calculation settings and the theme.
 #include "cell_format.h"
+#include "theme.h"
 #include "worksheet.h"
 #include <QString>
 #include <vector>
@@ -41,9 +42,15 @@ public:
     std::vector<DefinedName> names;
     DocumentProperties properties;
     CalcSettings calc;
+    Theme theme = Theme::office();
 
-    // Starts anew: one empty sheet, no names, styles or properties.
+    // Starts anew: one empty sheet, no names, styles or properties, the
+    // Office theme.
     void clear();
+
+    // Gives every theme colour of the formats, named styles and charts the
+    // RGB it has in `theme` (after the theme changed).
+    void resolveThemeColors();
 
     Worksheet& sheet(int index) { return sheets.at(index); }
     const Worksheet& sheet(int index) const { return sheets.at(index); }

@@ -93,26 +93,26 @@ AxisScale autoScale(double low, double high)
     high = std::max(high, 0.0);
     if (high - low <= 0)
         return {0, 1, 0.2};
-    // A major unit of 1, 2 or 5 times a power of ten that gives at most about
-    // ten steps, then the limits on whole steps with room above the data.
+    // The data widened by 5 % on the side(s) away from zero, a major unit of
+    // 1, 2 or 5 times a power of ten that makes at most ten steps of that,
+    // and the limits on whole steps: 0 .. 100 gives 0 .. 120 by 20,
+    // 0 .. 16 084 gives 0 .. 18 000 by 2 000.
     const double span = high - low;
-    const double raw = span / 8;
+    const double top = high > 0 ? high + 0.05 * span : 0.0;
+    const double bottom = low < 0 ? low - 0.05 * span : 0.0;
+    const double raw = (top - bottom) / 10;
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    double unit = magnitude;
-    for (double m : {1.0, 2.0, 5.0, 10.0})
-        if (m * magnitude >= raw) {
+    double unit = 10 * magnitude;
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * magnitude >= raw * (1 - 1e-12)) {
             unit = m * magnitude;
             break;
         }
     AxisScale s;
     s.major = unit;
-    s.max = std::ceil(high / unit) * unit;
-    if (high > 0 && s.max - high < 0.05 * span)
-        s.max += unit;
-    s.min = std::floor(low / unit) * unit;
-    if (low < 0 && low - s.min < 0.05 * span)
-        s.min -= unit;
-    if (s.max == s.min)
+    s.max = std::ceil(top / unit - 1e-9) * unit;
+    s.min = std::floor(bottom / unit + 1e-9) * unit;
+    if (s.max <= s.min)
         s.max = s.min + unit;
     return s;
 }
@@ -138,6 +138,8 @@ void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const
     size_t categories = 0;
     std::vector<QString> categoryNames;
     double low = 0, high = 0;
+    QString valueFormat = QStringLiteral("General");  // of the first value cell, for the value axis
+    bool valueFormatSet = false;
     for (const ChartSeries& s : chart.series) {
         const auto values = referencedCells(wb, sheet, s.values);
         const auto names = referencedCells(wb, sheet, s.categories);
@@ -154,6 +156,10 @@ void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const
                                                ? wb.format(cell->format).numberFormat
                                                : s.dataLabelNumberFormat;
                     p.label = plainText(formatCell(cell->value, format, separators));
+                    if (!valueFormatSet) {
+                        valueFormat = wb.format(cell->format).numberFormat;
+                        valueFormatSet = true;
+                    }
                     low = std::min(low, *d);
                     high = std::max(high, *d);
                 }
@@ -171,26 +177,50 @@ void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const
         series.push_back(std::move(pts));
     }
 
-    // The plot area: room for the category labels below and the value
-    // labels above.
+    // The plot area: room for the category labels below; the value labels
+    // above the bars use the room the axis leaves above the data.
     const FontSpec catFont{QStringLiteral("Calibri"), chart.categoryAxis.font.size, chart.categoryAxis.font.bold};
     const FontSpec labelFont{QStringLiteral("Calibri"),
                              chart.series.empty() ? 9.0 : chart.series.front().dataLabelFont.size,
                              !chart.series.empty() && chart.series.front().dataLabelFont.bold};
     const double pad = 7.0;
     const double catHeight = chart.categoryAxis.visible ? fonts.lineHeight(catFont) + 4 : 0;
-    QRectF plot = rect.adjusted(pad, pad + fonts.lineHeight(labelFont), -pad, -pad - catHeight);
+    QRectF plot = rect.adjusted(pad, pad, -pad, -pad - catHeight);
+    const AxisScale scale = autoScale(low, high);
+    const int steps = static_cast<int>(std::lround((scale.max - scale.min) / scale.major));
+    // A visible value axis: its labels (the format of the first value cell)
+    // at each major unit, left of the plot.
+    const FontSpec valueFont{QStringLiteral("Calibri"), chart.valueAxis.font.size, chart.valueAxis.font.bold};
+    std::vector<QString> valueLabels;
+    if (chart.valueAxis.visible) {
+        double widest = 0;
+        for (int k = 0; k <= steps; ++k) {
+            const double v = scale.min + k * scale.major;
+            valueLabels.push_back(plainText(formatCell(std::abs(v) < scale.major * 1e-9 ? 0.0 : v, valueFormat, separators)));
+            widest = std::max(widest, fonts.width(valueFont, valueLabels.back()));
+        }
+        plot.setLeft(plot.left() + widest + 4);
+    }
     if (plot.height() <= 1 || plot.width() <= 1 || categories == 0) {
         painter.restore();
         return;
     }
-    const AxisScale scale = autoScale(low, high);
     auto yOf = [&](double v) { return plot.bottom() - (v - scale.min) / (scale.max - scale.min) * plot.height(); };
 
     if (chart.valueAxis.majorGridlines) {
         painter.setPen(QPen(QColor(0xD9, 0xD9, 0xD9), 0.75));
-        for (double v = scale.min; v <= scale.max + scale.major / 2; v += scale.major)
-            painter.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
+        for (int k = 0; k <= steps; ++k)
+            painter.drawLine(QPointF(plot.left(), yOf(scale.min + k * scale.major)),
+                             QPointF(plot.right(), yOf(scale.min + k * scale.major)));
+    }
+    if (!valueLabels.empty()) {
+        painter.setFont(fonts.paintFont(valueFont, device));
+        painter.setPen(toQColor(wb, chart.valueAxis.font.color, QColor(0x59, 0x59, 0x59)));
+        const double shift = (fonts.ascent(valueFont) - fonts.descent(valueFont)) / 2;
+        for (int k = 0; k <= steps; ++k) {
+            const QString& t = valueLabels[static_cast<size_t>(k)];
+            painter.drawText(QPointF(plot.left() - 4 - fonts.width(valueFont, t), yOf(scale.min + k * scale.major) + shift), t);
+        }
     }
 
     // Bars: each category has room for its bars and the gap; bars of

@@ -608,26 +608,47 @@ private:
     std::vector<const Range*> merges_;
 };
 
-// Header and footer sections: lines of runs, on a common baseline per line.
+// Header and footer: three sections of lines of runs, each line on one
+// baseline. The fonts scale with the page, as spreadsheet programs scale
+// headers and footers with the document; the block of the tallest section
+// hangs from the header margin or stands on the footer margin, and each
+// section is centred in that block.
 class HeaderFooterPainter {
 public:
-    HeaderFooterPainter(QPainter& p, const Workbook& wb, const Fonts& fonts) : p_(p), wb_(wb), fonts_(fonts) {}
+    HeaderFooterPainter(QPainter& p, const Workbook& wb, const Fonts& fonts, double scale)
+        : p_(p), wb_(wb), fonts_(fonts), scale_(scale)
+    {
+    }
 
     void paint(const HeaderFooter& hf, const Page& page, bool footer)
     {
         const double left = page.marginLeft;
         const double right = page.paperPoints.width() - page.marginRight;
-        section(hf.left, page, footer, [&](double) { return left; });
-        section(hf.center, page, footer, [&](double w) { return (left + right - w) / 2; });
-        section(hf.right, page, footer, [&](double w) { return right - w; });
+        const Block blocks[] = {measure(hf.left), measure(hf.center), measure(hf.right)};
+        double height = 0;
+        for (const Block& b : blocks)
+            height = std::max(height, b.height);
+        const double top = footer ? page.paperPoints.height() - page.marginFooter - height : page.marginHeader;
+        draw(hf.left, blocks[0], top + (height - blocks[0].height) / 2, [&](double) { return left; });
+        draw(hf.center, blocks[1], top + (height - blocks[1].height) / 2,
+             [&](double w) { return (left + right - w) / 2; });
+        draw(hf.right, blocks[2], top + (height - blocks[2].height) / 2, [&](double w) { return right - w; });
     }
 
 private:
-    static FontSpec runFont(const TextRun& r)
+    struct LineMetrics {
+        double width = 0, ascent = 0, descent = 0;
+    };
+    struct Block {
+        std::vector<LineMetrics> lines;
+        double height = 0;
+    };
+
+    FontSpec runFont(const TextRun& r) const
     {
         FontSpec f;
         f.family = r.family.isEmpty() ? QStringLiteral("Calibri") : r.family;
-        f.size = r.superscript || r.subscript ? r.size * 0.6 : r.size;
+        f.size = (r.superscript || r.subscript ? r.size * 0.6 : r.size) * scale_;
         f.bold = r.bold;
         f.italic = r.italic;
         f.underline = r.underline || r.doubleUnderline;
@@ -635,48 +656,51 @@ private:
         return f;
     }
 
-    template <class Place>
-    void section(const HeaderFooterSection& s, const Page& page, bool footer, Place xFor)
+    Block measure(const HeaderFooterSection& s) const
     {
+        Block b;
         if (s.isEmpty())
-            return;
-        struct Metrics {
-            double width = 0, ascent = 0, descent = 0;
-        };
-        std::vector<Metrics> lines;
-        double total = 0;
+            return b;
         for (const TextLine& line : s.lines) {
-            Metrics m;
-            if (line.runs.empty()) {
-                const FontSpec f;
-                m.ascent = fonts_.ascent(f), m.descent = fonts_.descent(f);
-            }
+            LineMetrics m;
+            FontSpec plain;
+            plain.size *= scale_;
+            if (line.runs.empty())
+                m.ascent = fonts_.ascent(plain), m.descent = fonts_.descent(plain);
             for (const TextRun& r : line.runs) {
-                const FontSpec f = runFont(r);
-                m.width += fonts_.width(f, r.text);
-                m.ascent = std::max(m.ascent, fonts_.ascent(runFont(TextRun{QString(), r.family, r.size})));
-                m.descent = std::max(m.descent, fonts_.descent(runFont(TextRun{QString(), r.family, r.size})));
+                m.width += fonts_.width(runFont(r), r.text);
+                // The line's height comes from the full size, also of a superscript.
+                FontSpec f = runFont(r);
+                f.size = r.size * scale_;
+                m.ascent = std::max(m.ascent, fonts_.ascent(f));
+                m.descent = std::max(m.descent, fonts_.descent(f));
             }
-            lines.push_back(m);
-            total += m.ascent + m.descent;
+            b.lines.push_back(m);
+            b.height += m.ascent + m.descent;
         }
-        double y = footer ? page.paperPoints.height() - page.marginFooter - total : page.marginHeader;
-        for (size_t i = 0; i < s.lines.size(); ++i) {
-            const Metrics& m = lines[i];
+        return b;
+    }
+
+    template <class Place>
+    void draw(const HeaderFooterSection& s, const Block& block, double y, Place xFor)
+    {
+        for (size_t i = 0; i < block.lines.size(); ++i) {
+            const LineMetrics& m = block.lines[i];
             const double baseline = y + m.ascent;
             double x = xFor(m.width);
             for (const TextRun& r : s.lines[i].runs) {
                 const FontSpec f = runFont(r);
-                const double shift = r.superscript ? -r.size * 0.35 : r.subscript ? r.size * 0.15 : 0.0;
+                const double size = r.size * scale_;
+                const double shift = r.superscript ? -size * 0.35 : r.subscript ? size * 0.15 : 0.0;
+                const double w = fonts_.width(f, r.text);
                 p_.setFont(fonts_.paintFont(f, p_.device()));
                 p_.setPen(toQColor(wb_, r.color, Qt::black));
                 p_.drawText(QPointF(x, baseline + shift), r.text);
                 if (r.doubleUnderline) {
-                    const double w = fonts_.width(f, r.text);
                     p_.setPen(QPen(toQColor(wb_, r.color, Qt::black), f.size / 18));
                     p_.drawLine(QPointF(x, baseline + f.size * 0.22), QPointF(x + w, baseline + f.size * 0.22));
                 }
-                x += fonts_.width(f, r.text);
+                x += w;
             }
             y += m.ascent + m.descent;
         }
@@ -685,6 +709,7 @@ private:
     QPainter& p_;
     const Workbook& wb_;
     const Fonts& fonts_;
+    double scale_;
 };
 
 } // namespace
@@ -715,7 +740,7 @@ void PagePainter::paint(QPainter& painter, const Page& page, const HeaderFooterF
 
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    HeaderFooterPainter hf(painter, wb_, fonts_);
+    HeaderFooterPainter hf(painter, wb_, fonts_, page.scale);
     if (!page.header.isEmpty())
         hf.paint(parseHeaderFooter(page.header, fields), page, false);
     if (!page.footer.isEmpty())

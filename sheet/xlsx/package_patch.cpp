@@ -1,4 +1,5 @@
 #include "package_patch.h"
+#include "theme_part.h"
 #include "zip_archive.h"
 #include <QRegularExpression>
 
@@ -85,21 +86,31 @@ void replaceOrInsert(QByteArray& xml, const QByteArray& name, const QByteArray& 
     }
 }
 
-QByteArray colsXml(const std::map<int, double>& widths)
+QByteArray colsXml(const std::map<int, double>& widths, const std::set<int>& hidden, double defaultWidth)
 {
-    if (widths.empty())
+    if (widths.empty() && hidden.empty())
         return {};
+    // Each column with its width and whether it is hidden; runs of equal
+    // neighbours share one <col>.
+    std::map<int, std::pair<double, bool>> cols;
+    for (const auto& [c, w] : widths)
+        cols[c] = {w, false};
+    for (int c : hidden) {
+        const auto it = cols.find(c);
+        cols[c] = {it == cols.end() ? defaultWidth : it->second.first, true};
+    }
     QByteArray out = "<cols>";
-    auto it = widths.begin();
-    while (it != widths.end()) {
+    auto it = cols.begin();
+    while (it != cols.end()) {
         auto last = it;
         auto next = std::next(it);
-        while (next != widths.end() && next->first == last->first + 1 && next->second == it->second) {
+        while (next != cols.end() && next->first == last->first + 1 && next->second == it->second) {
             last = next;
             ++next;
         }
         out += "<col min=\"" + QByteArray::number(it->first + 1) + "\" max=\"" + QByteArray::number(last->first + 1) +
-               "\" width=\"" + num(it->second) + "\" customWidth=\"1\"/>";
+               "\" width=\"" + num(it->second.first) + "\"" + (it->second.second ? " hidden=\"1\"" : "") +
+               (widths.count(it->first) ? " customWidth=\"1\"" : "") + "/>";
         it = next;
     }
     return out + "</cols>";
@@ -181,8 +192,8 @@ qsizetype replaceAnchorPoint(QByteArray& xml, qsizetype pos, const char* tag, co
 
 QByteArray patchSheet(QByteArray xml, const SheetPatch& p)
 {
-    if (!p.colWidths.empty())
-        replaceOrInsert(xml, "cols", colsXml(p.colWidths), {"<sheetData"});
+    if (!p.colWidths.empty() || !p.hiddenCols.empty())
+        replaceOrInsert(xml, "cols", colsXml(p.colWidths, p.hiddenCols, p.hiddenColWidth), {"<sheetData"});
     if (p.defaultColWidth) {
         const qsizetype at = xml.indexOf("<sheetFormatPr");
         if (at >= 0)
@@ -311,12 +322,15 @@ QByteArray patchCoreProperties(QByteArray xml)
 
 QByteArray patchAppProperties(QByteArray xml)
 {
-    static const QByteArray open = "<Application>", close = "</Application>";
-    const qsizetype start = xml.indexOf(open);
-    const qsizetype end = start < 0 ? -1 : xml.indexOf(close, start);
-    if (end > start)
-        xml.replace(start + open.size(), end - start - open.size(), "Quantivo");
-    return patchCoreProperties(xml);
+    xml = patchCoreProperties(std::move(xml));
+    const QByteArray application = "<Application>Quantivo</Application>";
+    replaceOrInsert(xml, "Application", application, {});
+    if (!xml.contains(application))
+        if (const qsizetype root = xml.indexOf("<Properties"); root >= 0 && xml.indexOf('>', root) > root)
+            xml.insert(xml.indexOf('>', root) + 1, application);
+    // The version of the program named before; ours is not in that scheme.
+    replaceOrInsert(xml, "AppVersion", {}, {});
+    return xml;
 }
 
 QString quotedSheetName(const QString& name)
@@ -334,13 +348,27 @@ QString quotedSheetName(const QString& name)
 
 QByteArray headerFooterXml(const PageSetup& ps)
 {
-    if (ps.header.isEmpty() && ps.footer.isEmpty())
+    const bool even = ps.differentOddEven && (!ps.evenHeader.isEmpty() || !ps.evenFooter.isEmpty());
+    const bool first = ps.differentFirst && (!ps.firstHeader.isEmpty() || !ps.firstFooter.isEmpty());
+    if (ps.header.isEmpty() && ps.footer.isEmpty() && !even && !first)
         return {};
-    QByteArray out = "<headerFooter>";
-    if (!ps.header.isEmpty())
-        out += "<oddHeader>" + escapeText(ps.header) + "</oddHeader>";
-    if (!ps.footer.isEmpty())
-        out += "<oddFooter>" + escapeText(ps.footer) + "</oddFooter>";
+    QByteArray out = "<headerFooter";
+    if (even)
+        out += " differentOddEven=\"1\"";
+    if (first)
+        out += " differentFirst=\"1\"";
+    out += ">";
+    // The schema's order: odd, even, first; header before footer.
+    const struct {
+        const char* element;
+        const QString& text;
+        bool wanted;
+    } parts[] = {{"oddHeader", ps.header, true},        {"oddFooter", ps.footer, true},
+                 {"evenHeader", ps.evenHeader, even},   {"evenFooter", ps.evenFooter, even},
+                 {"firstHeader", ps.firstHeader, first}, {"firstFooter", ps.firstFooter, first}};
+    for (const auto& p : parts)
+        if (p.wanted && !p.text.isEmpty())
+            out += QByteArray("<") + p.element + ">" + escapeText(p.text) + "</" + p.element + ">";
     return out + "</headerFooter>";
 }
 
@@ -367,6 +395,11 @@ QByteArray applyPatch(const QByteArray& package, const PackagePatch& patch, QStr
     };
     edit(QStringLiteral("xl/styles.xml"), [&](const QByteArray& x) { return patchStyles(x, patch.namedStyles); });
     edit(QStringLiteral("xl/workbook.xml"), [&](const QByteArray& x) { return patchWorkbook(x, patch.calc); });
+    // libxlsxwriter writes the theme of Office 2007; the workbook's own
+    // replaces it.
+    const QString themePart = QStringLiteral("xl/theme/theme1.xml");
+    if (zip.indexOf(themePart) >= 0)
+        replaced[themePart] = xlsx::themePartXml(patch.theme);
     edit(QStringLiteral("docProps/core.xml"), patchCoreProperties);
     edit(QStringLiteral("docProps/app.xml"), patchAppProperties);
     int drawing = 0;

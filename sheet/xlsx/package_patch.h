@@ -3,10 +3,12 @@
 // model that library has no call for are put into the XML afterwards.
 #include "sheet/model/chart.h"
 #include "sheet/model/page_setup.h"
+#include "sheet/model/theme.h"
 #include "sheet/model/workbook.h"
 #include <QByteArray>
 #include <QString>
 #include <map>
+#include <set>
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,8 @@ struct CellPatch {
 
 struct SheetPatch {
     std::map<int, double> colWidths;       // exact stored widths
+    std::set<int> hiddenCols;              // and the hidden columns,
+    double hiddenColWidth = 8.43;          // of this width when they have none of their own
     std::optional<double> defaultColWidth;
     std::map<QByteArray, CellPatch> cells;  // by A1 name
     QByteArray pageMargins;                 // <pageMargins .../>
@@ -37,6 +41,7 @@ struct NamedStyleXf {
 };
 
 struct PackagePatch {
+    Theme theme;  // written whole as xl/theme/theme1.xml
     std::vector<SheetPatch> sheets;
     std::vector<NamedStyleXf> namedStyles;
     CalcSettings calc;
@@ -64,8 +69,9 @@ QByteArray patchDrawing(QByteArray xml, const std::vector<Anchor>& anchors);
 QByteArray patchChart(QByteArray xml, const Chart& chart);
 // Core document properties: line breaks kept as character references.
 QByteArray patchCoreProperties(QByteArray xml);
-// Extended properties: the same, and the application named is this program
-// (libxlsxwriter names a spreadsheet program of its own choosing).
+// Extended document properties: the same, and Quantivo named as the
+// application that wrote the package (libxlsxwriter names another program
+// and its version).
 QByteArray patchAppProperties(QByteArray xml);
 
 // Applies everything to the package bytes; empty with `error` on failure.

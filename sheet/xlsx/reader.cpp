@@ -3,6 +3,7 @@
 #include "sheet/formula/refs.h"
 #include "package.h"
 #include "styles_reader.h"
+#include "theme_part.h"
 #include "xml.h"
 #include <QFile>
 #include <QHash>
@@ -137,7 +138,11 @@ void Reader::readWorkbookPart(const QString& part)
     if (!xml)
         fail(QStringLiteral("a pasta de trabalho (%1) não existe no pacote").arg(part));
     QHash<QString, QString> sheetIds;  // r:id per sheet, in order below
-    std::vector<std::pair<QString, QString>> sheets;  // name, r:id
+    struct SheetEntry {
+        QString name, id;
+        bool hidden = false;
+    };
+    std::vector<SheetEntry> sheets;
     QXmlStreamReader r(*xml);
     if (!r.readNextStartElement() || r.name() != u"workbook") {
         checkXml(r, part);
@@ -148,8 +153,10 @@ void Reader::readWorkbookPart(const QString& part)
         if (n == u"sheets") {
             while (r.readNextStartElement()) {
                 if (r.name() == u"sheet")
-                    sheets.emplace_back(attr(r, QLatin1StringView("name")).toString(),
-                                        attr(r, QLatin1StringView("id")).toString());
+                    sheets.push_back({attr(r, QLatin1StringView("name")).toString(),
+                                      attr(r, QLatin1StringView("id")).toString(),
+                                      attr(r, QLatin1StringView("state")).startsWith(u"hidden") ||
+                                          attr(r, QLatin1StringView("state")) == u"veryHidden"});
                 r.skipCurrentElement();
             }
         } else if (n == u"definedNames") {
@@ -182,18 +189,24 @@ void Reader::readWorkbookPart(const QString& part)
         fail(QStringLiteral("%1: a pasta de trabalho não tem planilhas").arg(part));
 
     const auto rels = pkg_.relationships(part);
-    QString stylesPart, stringsPart;
+    QString stylesPart, stringsPart, themePart;
     for (const Relationship& rel : rels) {
         if (rel.external)
             continue;
         if (rel.type == QLatin1String("styles"))
             stylesPart = rel.target;
+        else if (rel.type == QLatin1String("theme"))
+            themePart = rel.target;
         else if (rel.type == QLatin1String("sharedStrings"))
             stringsPart = rel.target;
     }
     if (!stringsPart.isEmpty())
         if (const auto sst = pkg_.part(stringsPart))
             strings_ = readSharedStrings(*sst, stringsPart);
+
+    if (!themePart.isEmpty())
+        if (const auto th = pkg_.part(themePart))
+            wb_.theme = readThemePart(*th, themePart);
 
     Styles styles;
     if (!stylesPart.isEmpty())
@@ -211,7 +224,7 @@ void Reader::readWorkbookPart(const QString& part)
     wb_.sheets.clear();
     wb_.sheets.reserve(sheets.size());
     QSet<QString> seenParts;
-    for (const auto& [name, id] : sheets) {
+    for (const auto& [name, id, hidden] : sheets) {
         const auto rel = rels.constFind(id);
         if (rel == rels.cend() || rel->external)
             fail(QStringLiteral("%1: planilha \"%2\" sem parte").arg(part, name));
@@ -221,9 +234,11 @@ void Reader::readWorkbookPart(const QString& part)
         if (rel->type != QLatin1String("worksheet"))
             fail(QStringLiteral("%1: \"%2\" não é uma planilha de células").arg(part, name));
         wb_.sheets.emplace_back(name);
+        wb_.sheets.back().hidden = hidden;
         withPartName(rel->target, [&] { readSheet(wb_.sheets.back(), rel->target); });
     }
     applyDefinedNames();
+    wb_.resolveThemeColors();
 }
 
 void Reader::reserve(const Worksheet& ws, int row, int col)
@@ -383,6 +398,7 @@ void Reader::readPageSetup(QXmlStreamReader& r, PageSetup& ps)
     ps.fitWidth = std::clamp(intAttr(r, QLatin1StringView("fitToWidth"), 1), 0, 32767);
     ps.fitHeight = std::clamp(intAttr(r, QLatin1StringView("fitToHeight"), 1), 0, 32767);
     ps.scale = std::clamp(intAttr(r, QLatin1StringView("scale"), 100), 10, 400);
+    ps.overThenDown = attr(r, QLatin1StringView("pageOrder")) == u"overThenDown";
 }
 
 void Reader::readSheet(Worksheet& ws, const QString& part)
@@ -418,6 +434,15 @@ void Reader::readSheet(Worksheet& ws, const QString& part)
             r.skipCurrentElement();
         } else if (n == u"cols") {
             while (r.readNextStartElement()) {
+                if (r.name() == u"col" && boolAttr(r, QLatin1StringView("hidden"), false)) {
+                    const int min = std::clamp(intAttr(r, QLatin1StringView("min"), 1), 1, kMaxCols);
+                    const int max = std::clamp(intAttr(r, QLatin1StringView("max"), min), min, kMaxCols);
+                    colBudget += max - min + 1;
+                    if (colBudget > kMaxCols * 4)
+                        fail(QStringLiteral("%1: colunas demais").arg(part));
+                    for (int c = min; c <= max; ++c)
+                        ws.hiddenCols.insert(c - 1);
+                }
                 if (r.name() == u"col" && hasAttr(r, QLatin1StringView("width"))) {
                     const int min = std::clamp(intAttr(r, QLatin1StringView("min"), 1), 1, kMaxCols);
                     const int max = std::clamp(intAttr(r, QLatin1StringView("max"), min), min, kMaxCols);
@@ -480,7 +505,21 @@ void Reader::readSheet(Worksheet& ws, const QString& part)
             }
         } else if (n == u"printOptions") {
             ws.pageSetup.printGridLines = boolAttr(r, QLatin1StringView("gridLines"), false);
+            ws.pageSetup.centerHorizontally = boolAttr(r, QLatin1StringView("horizontalCentered"), false);
+            ws.pageSetup.centerVertically = boolAttr(r, QLatin1StringView("verticalCentered"), false);
             r.skipCurrentElement();
+        } else if (n == u"rowBreaks" || n == u"colBreaks") {
+            // Manual breaks: "id" is the first row or column after the break.
+            std::vector<int>& breaks = n == u"rowBreaks" ? ws.rowBreaks : ws.colBreaks;
+            const int limit = n == u"rowBreaks" ? kMaxRows : kMaxCols;
+            while (r.readNextStartElement()) {
+                if (r.name() == u"brk" && breaks.size() < 1026) {
+                    const int id = intAttr(r, QLatin1StringView("id"), 0);
+                    if (id > 0 && id < limit)
+                        breaks.push_back(id);
+                }
+                r.skipCurrentElement();
+            }
         } else if (n == u"pageMargins") {
             PageSetup& ps = ws.pageSetup;
             auto margin = [&](const char* name, double fallback) {
@@ -497,11 +536,20 @@ void Reader::readSheet(Worksheet& ws, const QString& part)
             readPageSetup(r, ws.pageSetup);
             r.skipCurrentElement();
         } else if (n == u"headerFooter") {
+            PageSetup& ps = ws.pageSetup;
+            ps.differentFirst = boolAttr(r, QLatin1StringView("differentFirst"), false);
+            ps.differentOddEven = boolAttr(r, QLatin1StringView("differentOddEven"), false);
             while (r.readNextStartElement()) {
-                if (r.name() == u"oddHeader")
-                    ws.pageSetup.header = r.readElementText();
-                else if (r.name() == u"oddFooter")
-                    ws.pageSetup.footer = r.readElementText();
+                const QStringView e = r.name();
+                QString* text = e == u"oddHeader"     ? &ps.header
+                                : e == u"oddFooter"   ? &ps.footer
+                                : e == u"evenHeader"  ? &ps.evenHeader
+                                : e == u"evenFooter"  ? &ps.evenFooter
+                                : e == u"firstHeader" ? &ps.firstHeader
+                                : e == u"firstFooter" ? &ps.firstFooter
+                                                      : nullptr;
+                if (text)
+                    *text = r.readElementText();
                 else
                     r.skipCurrentElement();
             }

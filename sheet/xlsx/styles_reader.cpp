@@ -58,10 +58,11 @@ BorderStyle borderStyle(QStringView s)
     if (s.isEmpty())
         return B::None;
     return lookup<B>(s,
-                     {{"none", B::None}, {"thin", B::Thin}, {"medium", B::Medium}, {"mediumDashDot", B::Medium},
-                      {"mediumDashDotDot", B::Medium}, {"slantDashDot", B::Medium}, {"thick", B::Thick},
-                      {"dashed", B::Dashed}, {"mediumDashed", B::Dashed}, {"dashDot", B::Dashed},
-                      {"dashDotDot", B::Dashed}, {"dotted", B::Dotted}, {"double", B::Double}, {"hair", B::Hair}},
+                     {{"none", B::None}, {"thin", B::Thin}, {"medium", B::Medium}, {"mediumDashDot", B::MediumDashDot},
+                      {"mediumDashDotDot", B::MediumDashDotDot}, {"slantDashDot", B::SlantDashDot},
+                      {"thick", B::Thick}, {"dashed", B::Dashed}, {"mediumDashed", B::MediumDashed},
+                      {"dashDot", B::DashDot}, {"dashDotDot", B::DashDotDot}, {"dotted", B::Dotted},
+                      {"double", B::Double}, {"hair", B::Hair}},
                      B::Thin);
 }
 
@@ -113,16 +114,41 @@ Font readFont(QXmlStreamReader& r)
     return f;
 }
 
-// Solid fill colour; `differential` fills keep it in bgColor.
-Color readFill(QXmlStreamReader& r, bool differential)
+FillPattern fillPattern(QStringView s)
+{
+    using P = FillPattern;
+    return lookup<P>(s,
+                     {{"solid", P::Solid}, {"darkGray", P::DarkGray}, {"mediumGray", P::MediumGray},
+                      {"lightGray", P::LightGray}, {"gray125", P::Gray125}, {"gray0625", P::Gray0625},
+                      {"darkHorizontal", P::DarkHorizontal}, {"darkVertical", P::DarkVertical},
+                      {"darkDown", P::DarkDown}, {"darkUp", P::DarkUp}, {"darkGrid", P::DarkGrid},
+                      {"darkTrellis", P::DarkTrellis}, {"lightHorizontal", P::LightHorizontal},
+                      {"lightVertical", P::LightVertical}, {"lightDown", P::LightDown}, {"lightUp", P::LightUp},
+                      {"lightGrid", P::LightGrid}, {"lightTrellis", P::LightTrellis}},
+                     P::Solid);
+}
+
+// A cell fill: the pattern's colour (for a solid fill, the colour itself),
+// the pattern and its background.
+struct Fill {
+    Color color;
+    FillPattern pattern = FillPattern::Solid;
+    Color background;
+};
+
+// `differential` fills (conditional formats) keep a solid colour in bgColor.
+Fill readFill(QXmlStreamReader& r, bool differential)
 {
     Color fg, bg;
     bool any = false;
     bool none = false;
+    FillPattern pattern = FillPattern::Solid;
     while (r.readNextStartElement()) {
         if (r.name() == u"patternFill") {
             const QStringView type = attr(r, QLatin1StringView("patternType"));
             none = type == u"none" || (!differential && type.isEmpty());
+            if (!type.isEmpty())
+                pattern = fillPattern(type);
             any = true;
             while (r.readNextStartElement()) {
                 if (r.name() == u"fgColor")
@@ -137,9 +163,12 @@ Color readFill(QXmlStreamReader& r, bool differential)
     }
     if (!any || none)
         return {};
-    if (differential)
-        return bg.isAuto() ? fg : bg;
-    return fg;
+    if (differential && pattern == FillPattern::Solid)
+        return {bg.isAuto() ? fg : bg, pattern, {}};
+    if (pattern == FillPattern::Solid)
+        return {fg, pattern, {}};
+    // A pattern without colours draws black on white.
+    return {fg.isAuto() ? Color::fromRgb(0x000000) : fg, pattern, bg};
 }
 
 void readBorder(QXmlStreamReader& r, CellFormat& f)
@@ -172,6 +201,7 @@ void readAlignment(QXmlStreamReader& r, CellFormat& f)
     f.hAlign = hAlign(attr(r, QLatin1StringView("horizontal")));
     f.vAlign = vAlign(attr(r, QLatin1StringView("vertical")));
     f.wrap = boolAttr(r, QLatin1StringView("wrapText"), false);
+    f.indent = std::clamp(intAttr(r, QLatin1StringView("indent"), 0), 0, 250);
     const int rot = intAttr(r, QLatin1StringView("textRotation"), 0);
     f.rotation = (rot >= 0 && rot <= 180) || rot == 255 ? rot : 0;
 }
@@ -179,7 +209,7 @@ void readAlignment(QXmlStreamReader& r, CellFormat& f)
 struct Parts {
     QHash<int, QString> numFmts;
     std::vector<Font> fonts;
-    std::vector<Color> fills;
+    std::vector<Fill> fills;
     std::vector<CellFormat> borders;  // only the four sides are used
 };
 
@@ -195,9 +225,13 @@ CellFormat readXf(QXmlStreamReader& r, const Parts& p)
     if (!p.fonts.empty() || hasAttr(r, QLatin1StringView("fontId")))
         f.font = p.fonts[static_cast<size_t>(
             indexAttr(r, QLatin1StringView("fontId"), static_cast<int>(p.fonts.size()), QStringLiteral("fonte")))];
-    if (hasAttr(r, QLatin1StringView("fillId")))
-        f.fill = p.fills[static_cast<size_t>(
+    if (hasAttr(r, QLatin1StringView("fillId"))) {
+        const Fill& fill = p.fills[static_cast<size_t>(
             indexAttr(r, QLatin1StringView("fillId"), static_cast<int>(p.fills.size()), QStringLiteral("preenchimento")))];
+        f.fill = fill.color;
+        f.fillPattern = fill.pattern;
+        f.fillBackground = fill.background;
+    }
     if (hasAttr(r, QLatin1StringView("borderId"))) {
         const CellFormat& b = p.borders[static_cast<size_t>(
             indexAttr(r, QLatin1StringView("borderId"), static_cast<int>(p.borders.size()), QStringLiteral("borda")))];
@@ -222,7 +256,10 @@ CellFormat readDxf(QXmlStreamReader& r)
         if (n == u"font") {
             f.font = readFont(r);
         } else if (n == u"fill") {
-            f.fill = readFill(r, true);
+            const Fill fill = readFill(r, true);
+            f.fill = fill.color;
+            f.fillPattern = fill.pattern;
+            f.fillBackground = fill.background;
         } else if (n == u"border") {
             readBorder(r, f);
         } else if (n == u"numFmt") {

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <xlsxwriter.h>
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -28,11 +29,6 @@ private:
     std::deque<QByteArray> pool_;
 };
 
-lxw_color_t lxwColor(const Color& c)
-{
-    const uint32_t rgb = c.rgb & 0xFFFFFF;
-    return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : rgb;
-}
 
 uint8_t lxwBorder(BorderStyle s)
 {
@@ -45,8 +41,40 @@ uint8_t lxwBorder(BorderStyle s)
     case BorderStyle::Dotted: return LXW_BORDER_DOTTED;
     case BorderStyle::Double: return LXW_BORDER_DOUBLE;
     case BorderStyle::Hair: return LXW_BORDER_HAIR;
+    case BorderStyle::MediumDashed: return LXW_BORDER_MEDIUM_DASHED;
+    case BorderStyle::DashDot: return LXW_BORDER_DASH_DOT;
+    case BorderStyle::MediumDashDot: return LXW_BORDER_MEDIUM_DASH_DOT;
+    case BorderStyle::DashDotDot: return LXW_BORDER_DASH_DOT_DOT;
+    case BorderStyle::MediumDashDotDot: return LXW_BORDER_MEDIUM_DASH_DOT_DOT;
+    case BorderStyle::SlantDashDot: return LXW_BORDER_SLANT_DASH_DOT;
     }
     return LXW_BORDER_NONE;
+}
+
+uint8_t lxwPattern(FillPattern p)
+{
+    switch (p) {
+    case FillPattern::None: return LXW_PATTERN_NONE;
+    case FillPattern::Solid: return LXW_PATTERN_SOLID;
+    case FillPattern::DarkGray: return LXW_PATTERN_DARK_GRAY;
+    case FillPattern::MediumGray: return LXW_PATTERN_MEDIUM_GRAY;
+    case FillPattern::LightGray: return LXW_PATTERN_LIGHT_GRAY;
+    case FillPattern::Gray125: return LXW_PATTERN_GRAY_125;
+    case FillPattern::Gray0625: return LXW_PATTERN_GRAY_0625;
+    case FillPattern::DarkHorizontal: return LXW_PATTERN_DARK_HORIZONTAL;
+    case FillPattern::DarkVertical: return LXW_PATTERN_DARK_VERTICAL;
+    case FillPattern::DarkDown: return LXW_PATTERN_DARK_DOWN;
+    case FillPattern::DarkUp: return LXW_PATTERN_DARK_UP;
+    case FillPattern::DarkGrid: return LXW_PATTERN_DARK_GRID;
+    case FillPattern::DarkTrellis: return LXW_PATTERN_DARK_TRELLIS;
+    case FillPattern::LightHorizontal: return LXW_PATTERN_LIGHT_HORIZONTAL;
+    case FillPattern::LightVertical: return LXW_PATTERN_LIGHT_VERTICAL;
+    case FillPattern::LightDown: return LXW_PATTERN_LIGHT_DOWN;
+    case FillPattern::LightUp: return LXW_PATTERN_LIGHT_UP;
+    case FillPattern::LightGrid: return LXW_PATTERN_LIGHT_GRID;
+    case FillPattern::LightTrellis: return LXW_PATTERN_LIGHT_TRELLIS;
+    }
+    return LXW_PATTERN_SOLID;
 }
 
 uint8_t lxwHAlign(HAlign a)
@@ -101,6 +129,7 @@ private:
     void writePageSetup(const Worksheet& sheet, lxw_worksheet* ws, xlsxpatch::SheetPatch& patch);
     bool writeChart(const Worksheet& sheet, const Chart& chart, lxw_worksheet* ws, QString* error);
     lxw_chart_font chartFont(const ChartFont& f) const;
+    lxw_color_t color(const Color& c) const;
 
     const Workbook& wb_;
     lxw_workbook* out_;
@@ -110,7 +139,18 @@ private:
     std::deque<lxw_chart_point> points_;
     std::deque<lxw_chart_fill> fills_;
     std::deque<std::vector<lxw_chart_point*>> pointLists_;
+    std::deque<std::vector<lxw_row_t>> rowBreaks_;
+    std::deque<std::vector<lxw_col_t>> colBreaks_;
 };
+
+// libxlsxwriter writes colours as RGB: a theme colour as the workbook's
+// theme gives it.
+lxw_color_t Writer::color(const Color& c) const
+{
+    const uint32_t rgb =
+        (c.kind == Color::Kind::Theme ? resolveThemeColor(wb_.theme, c.theme, c.tint) : c.rgb) & 0xFFFFFFu;
+    return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : rgb;
+}
 
 void Writer::applyFormat(lxw_format* f, const CellFormat& cf, bool differential)
 {
@@ -130,11 +170,19 @@ void Writer::applyFormat(lxw_format* f, const CellFormat& cf, bool differential)
     const Color& fc = cf.font.color;
     const bool darkText = fc.kind == Color::Kind::Theme && fc.theme == 1 && fc.tint == 0.0;
     if (!fc.isAuto() && !darkText)
-        format_set_font_color(f, lxwColor(fc));
-    if (!cf.fill.isAuto()) {
+        format_set_font_color(f, color(fc));
+    if (!cf.fill.isAuto() && cf.fillPattern == FillPattern::Solid) {
         format_set_pattern(f, LXW_PATTERN_SOLID);
-        format_set_bg_color(f, lxwColor(cf.fill));
+        format_set_bg_color(f, color(cf.fill));
+    } else if (!cf.fill.isAuto() && cf.fillPattern != FillPattern::None) {
+        // A pattern in the fill colour over the background.
+        format_set_pattern(f, lxwPattern(cf.fillPattern));
+        format_set_fg_color(f, color(cf.fill));
+        if (!cf.fillBackground.isAuto())
+            format_set_bg_color(f, color(cf.fillBackground));
     }
+    if (cf.indent > 0)
+        format_set_indent(f, static_cast<uint8_t>(std::min(cf.indent, 250)));
     const struct {
         const Border& border;
         void (*style)(lxw_format*, uint8_t);
@@ -148,7 +196,7 @@ void Writer::applyFormat(lxw_format* f, const CellFormat& cf, bool differential)
             continue;
         side.style(f, lxwBorder(side.border.style));
         if (!side.border.color.isAuto())
-            side.color(f, lxwColor(side.border.color));
+            side.color(f, color(side.border.color));
     }
     if (cf.numberFormat != def.numberFormat && !cf.numberFormat.isEmpty())
         format_set_num_format(f, utf8_(cf.numberFormat));
@@ -271,6 +319,35 @@ void Writer::writePageSetup(const Worksheet& sheet, lxw_worksheet* ws, xlsxpatch
     if (ps.printGridLines)
         grid |= LXW_SHOW_PRINT_GRIDLINES;
     worksheet_gridlines(ws, grid);
+    if (ps.centerHorizontally)
+        worksheet_center_horizontally(ws);
+    if (ps.centerVertically)
+        worksheet_center_vertically(ws);
+    if (ps.overThenDown)
+        worksheet_print_across(ws);
+    // Manual breaks, as zero-terminated lists of the rows and columns that
+    // start a page (libxlsxwriter takes up to 1 023 of each).
+    auto breaks = [](const std::vector<int>& model, int limit) {
+        std::vector<int> b;
+        for (int v : model)
+            if (v > 0 && v < limit)
+                b.push_back(v);
+        std::sort(b.begin(), b.end());
+        b.erase(std::unique(b.begin(), b.end()), b.end());
+        if (b.size() > 1023)
+            b.resize(1023);
+        return b;
+    };
+    if (const auto rb = breaks(sheet.rowBreaks, 1048576); !rb.empty()) {
+        rowBreaks_.emplace_back(rb.begin(), rb.end());
+        rowBreaks_.back().push_back(0);
+        worksheet_set_h_pagebreaks(ws, rowBreaks_.back().data());
+    }
+    if (const auto cb = breaks(sheet.colBreaks, 16384); !cb.empty()) {
+        colBreaks_.emplace_back(cb.begin(), cb.end());
+        colBreaks_.back().push_back(0);
+        worksheet_set_v_pagebreaks(ws, colBreaks_.back().data());
+    }
     // Header and footer go in afterwards: libxlsxwriter caps them at 255 bytes
     // of UTF-8, which accented footers can pass, and drops the margins when
     // there is no text.
@@ -284,7 +361,7 @@ lxw_chart_font Writer::chartFont(const ChartFont& f) const
     font.size = f.size;
     font.bold = f.bold ? LXW_TRUE : LXW_EXPLICIT_FALSE;
     if (!f.color.isAuto())
-        font.color = lxwColor(f.color);
+        font.color = color(f.color);
     return font;
 }
 
@@ -312,7 +389,7 @@ bool Writer::writeChart(const Worksheet& sheet, const Chart& chart, lxw_workshee
                 if (!c.isAuto()) {
                     lxw_chart_fill& fill = fills_.emplace_back();
                     fill = {};
-                    fill.color = lxwColor(c);
+                    fill.color = color(c);
                     p.fill = &fill;
                 }
                 list.push_back(&p);
@@ -343,7 +420,7 @@ bool Writer::writeChart(const Worksheet& sheet, const Chart& chart, lxw_workshee
             line.none = LXW_TRUE;
             chart_axis_set_line(a.axis, &line);
         } else if (!a.model.lineColor.isAuto()) {
-            line.color = lxwColor(a.model.lineColor);
+            line.color = color(a.model.lineColor);
             chart_axis_set_line(a.axis, &line);
         }
         lxw_chart_font font = chartFont(a.model.font);
@@ -361,7 +438,7 @@ bool Writer::writeChart(const Worksheet& sheet, const Chart& chart, lxw_workshee
                                                                 : LXW_CHART_BLANKS_AS_GAP);
     if (!chart.chartAreaFill.isAuto()) {
         lxw_chart_fill fill{};
-        fill.color = lxwColor(chart.chartAreaFill);
+        fill.color = color(chart.chartAreaFill);
         chart_chartarea_set_fill(ch, &fill);
     }
     if (!chart.chartAreaBorder) {
@@ -407,6 +484,11 @@ bool Writer::writeSheet(int index, lxw_worksheet* ws, xlsxpatch::SheetPatch& pat
         worksheet_set_column(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), shown, nullptr);
         patch.colWidths[col] = width;
     }
+    // Hidden columns go into the same <cols> of the patch.
+    for (int col : sheet.hiddenCols)
+        if (col >= 0 && col <= 16383)
+            patch.hiddenCols.insert(col);
+    patch.hiddenColWidth = sheet.defaultColWidth;
     if (sheet.defaultColWidth != Worksheet().defaultColWidth)
         patch.defaultColWidth = sheet.defaultColWidth;
     if (sheet.defaultRowHeight != Worksheet().defaultRowHeight)
@@ -473,6 +555,7 @@ bool Writer::writeSheet(int index, lxw_worksheet* ws, xlsxpatch::SheetPatch& pat
 bool Writer::write(xlsxpatch::PackagePatch& patch, QString* error)
 {
     patch.sheets.resize(wb_.sheets.size());
+    std::vector<lxw_worksheet*> sheets;
     for (size_t i = 0; i < wb_.sheets.size(); ++i) {
         lxw_worksheet* ws = workbook_add_worksheet(out_, utf8_(wb_.sheets[i].name));
         if (!ws) {
@@ -481,6 +564,16 @@ bool Writer::write(xlsxpatch::PackagePatch& patch, QString* error)
         }
         if (!writeSheet(static_cast<int>(i), ws, patch.sheets[i], patch.charts, error))
             return false;
+        sheets.push_back(ws);
+    }
+    // Hidden sheets, unless that would hide them all; the first visible one
+    // is the one shown on opening.
+    const auto visible = std::find_if(wb_.sheets.begin(), wb_.sheets.end(), [](const Worksheet& w) { return !w.hidden; });
+    if (visible != wb_.sheets.end()) {
+        worksheet_activate(sheets[static_cast<size_t>(visible - wb_.sheets.begin())]);
+        for (size_t i = 0; i < wb_.sheets.size(); ++i)
+            if (wb_.sheets[i].hidden)
+                worksheet_hide(sheets[i]);
     }
     for (const DefinedName& n : wb_.names) {
         QString name = n.name;
@@ -501,6 +594,7 @@ bool Writer::write(xlsxpatch::PackagePatch& patch, QString* error)
         patch.namedStyles.push_back({s.name, s.builtinId, static_cast<int>(lxw_format_get_xf_index(f))});
     }
     patch.calc = wb_.calc;
+    patch.theme = wb_.theme;
 
     const DocumentProperties& p = wb_.properties;
     if (!p.isEmpty()) {

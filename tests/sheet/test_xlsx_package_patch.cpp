@@ -2,9 +2,12 @@
 // part: each edit on a small part, compared element by element with the XML
 // it must give. A write-read round trip cannot see a fault that the writer
 // and the reader share; these tests pin the XML itself.
+#include "sheet/model/theme.h"
 #include "sheet/xlsx/package_patch.h"
+#include "sheet/xlsx/theme_part.h"
 #include "sheet/xlsx/writer.h"
 #include "sheet/xlsx/zip_archive.h"
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -41,6 +44,14 @@ std::vector<std::string> elements(const QByteArray& xml)
             return ::testing::AssertionFailure() << "element " << i << "\n  got:      " << gi << "\n  expected: " << ei;
     }
     return ::testing::AssertionSuccess();
+}
+
+bool wellFormed(const QByteArray& xml)
+{
+    QXmlStreamReader r(xml);
+    while (!r.atEnd())
+        r.readNext();
+    return !r.hasError();
 }
 
 // A sheet part laid out as libxlsxwriter writes it, with `tail` after the
@@ -88,6 +99,62 @@ TEST(XlsxPatchStyles, NamedStylesGetAStyleEntryAndACellStyle)
     EXPECT_EQ(patchStyles(in, {}), in) << "no named styles: the part stays as written";
 }
 
+// ---------------------------------------------------------------- theme
+
+TEST(XlsxPatchTheme, TheOfficeThemeColoursAndFonts)
+{
+    const QByteArray xml = xlsx::themePartXml(Theme::office());
+    ASSERT_TRUE(wellFormed(xml));
+    const qsizetype from = xml.indexOf("<a:clrScheme");
+    const qsizetype to = xml.indexOf("<a:fmtScheme");
+    ASSERT_GE(from, 0);
+    ASSERT_GT(to, from);
+    const QByteArray expected =
+        "<a:clrScheme name=\"Office\">"
+        "<a:dk1><a:sysClr val=\"windowText\" lastClr=\"000000\"/></a:dk1>"
+        "<a:lt1><a:sysClr val=\"window\" lastClr=\"FFFFFF\"/></a:lt1>"
+        "<a:dk2><a:srgbClr val=\"44546A\"/></a:dk2>"
+        "<a:lt2><a:srgbClr val=\"E7E6E6\"/></a:lt2>"
+        "<a:accent1><a:srgbClr val=\"4472C4\"/></a:accent1>"
+        "<a:accent2><a:srgbClr val=\"ED7D31\"/></a:accent2>"
+        "<a:accent3><a:srgbClr val=\"A5A5A5\"/></a:accent3>"
+        "<a:accent4><a:srgbClr val=\"FFC000\"/></a:accent4>"
+        "<a:accent5><a:srgbClr val=\"5B9BD5\"/></a:accent5>"
+        "<a:accent6><a:srgbClr val=\"70AD47\"/></a:accent6>"
+        "<a:hlink><a:srgbClr val=\"0563C1\"/></a:hlink>"
+        "<a:folHlink><a:srgbClr val=\"954F72\"/></a:folHlink>"
+        "</a:clrScheme>"
+        "<a:fontScheme name=\"Office\">"
+        "<a:majorFont><a:latin typeface=\"Calibri Light\"/><a:ea typeface=\"\"/><a:cs typeface=\"\"/></a:majorFont>"
+        "<a:minorFont><a:latin typeface=\"Calibri\"/><a:ea typeface=\"\"/><a:cs typeface=\"\"/></a:minorFont>"
+        "</a:fontScheme>";
+    EXPECT_TRUE(sameXml(xml.mid(from, to - from), expected));
+    EXPECT_TRUE(xml.contains("<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                             "name=\"Office Theme\"><a:themeElements>"));
+    // The format scheme comes whole, with its three fills, lines and effects.
+    EXPECT_EQ(xml.count("<a:ln w="), 3);
+    EXPECT_EQ(xml.count("<a:effectStyle>"), 3);
+    EXPECT_TRUE(xml.endsWith("</a:themeElements><a:objectDefaults/><a:extraClrSchemeLst/></a:theme>"));
+}
+
+TEST(XlsxPatchTheme, AnotherThemeIsWrittenAsItIsAndReadBack)
+{
+    Theme t = Theme::office();
+    t.name = QStringLiteral("Nosso <tema>");
+    t.setColor(ThemeSlot::Dk1, 0x1F1F1F);  // not black: no longer the system's text colour
+    t.setColor(ThemeSlot::Accent5, 0x00B0F0);
+    t.majorFont = QStringLiteral("Liberation Sans");
+    t.minorFont = QStringLiteral("Liberation \"Serif\"");
+    const QByteArray xml = xlsx::themePartXml(t);
+    ASSERT_TRUE(wellFormed(xml));
+    EXPECT_TRUE(xml.contains("name=\"Nosso &lt;tema&gt;\""));
+    EXPECT_TRUE(xml.contains("<a:dk1><a:srgbClr val=\"1F1F1F\"/></a:dk1>"));
+    EXPECT_TRUE(xml.contains("<a:accent5><a:srgbClr val=\"00B0F0\"/></a:accent5>"));
+    EXPECT_TRUE(xml.contains("<a:latin typeface=\"Liberation &quot;Serif&quot;\"/>"));
+    EXPECT_EQ(xlsx::readThemePart(xml, QStringLiteral("xl/theme/theme1.xml")), t);
+    EXPECT_EQ(xlsx::readThemePart(xlsx::themePartXml(Theme::office()), QStringLiteral("t")), Theme::office());
+}
+
 // ---------------------------------------------------------------- header and footer
 
 TEST(XlsxPatchHeaderFooter, TextsAreEscapedAndKeepTheirCodes)
@@ -114,6 +181,21 @@ TEST(XlsxPatchHeaderFooter, TextsAreEscapedAndKeepTheirCodes)
         ps.footer = QString::fromUtf8(c.footer);
         EXPECT_TRUE(sameXml(headerFooterXml(ps), c.expected));
     }
+}
+
+TEST(XlsxPatchHeaderFooter, FirstAndEvenPagesWhenAskedFor)
+{
+    PageSetup ps;
+    ps.footer = "odd";
+    ps.evenHeader = "even";
+    ps.firstFooter = "first";
+    EXPECT_TRUE(sameXml(headerFooterXml(ps), "<headerFooter><oddFooter>odd</oddFooter></headerFooter>"))
+        << "texts of pages nobody asked for stay out";
+    ps.differentOddEven = true;
+    ps.differentFirst = true;
+    EXPECT_TRUE(sameXml(headerFooterXml(ps),
+                        "<headerFooter differentOddEven=\"1\" differentFirst=\"1\"><oddFooter>odd</oddFooter>"
+                        "<evenHeader>even</evenHeader><firstFooter>first</firstFooter></headerFooter>"));
 }
 
 TEST(XlsxPatchHeaderFooter, ReplacesOrGoesWhereTheSchemaWantsIt)
@@ -279,11 +361,20 @@ TEST(XlsxPatchWorkbook, IterationSettings)
                         "calcId=\"124519\" fullCalcOnLoad=\"1\"/></workbook>"));
 }
 
-TEST(XlsxPatchProperties, LineBreaksAreKeptAsReferences)
+TEST(XlsxPatchProperties, LineBreaksAndTheApplicationName)
 {
     EXPECT_TRUE(sameXml(patchCoreProperties("<cp:coreProperties><dc:description>um\r\ndois</dc:description>"
                                             "</cp:coreProperties>"),
                         "<cp:coreProperties><dc:description>um&#13;\ndois</dc:description></cp:coreProperties>"));
+    const QByteArray app = "<Properties xmlns=\"x\"><Application>Microsoft Excel</Application><DocSecurity>0"
+                           "</DocSecurity><Company>Veltrin\r\nLtda</Company><AppVersion>12.0000</AppVersion></Properties>";
+    EXPECT_TRUE(sameXml(patchAppProperties(app),
+                        "<Properties xmlns=\"x\"><Application>Quantivo</Application><DocSecurity>0</DocSecurity>"
+                        "<Company>Veltrin&#13;\nLtda</Company></Properties>"));
+    EXPECT_TRUE(sameXml(patchAppProperties("<Properties xmlns=\"x\"><DocSecurity>0</DocSecurity></Properties>"),
+                        "<Properties xmlns=\"x\"><Application>Quantivo</Application><DocSecurity>0</DocSecurity>"
+                        "</Properties>"))
+        << "a part without the element gets one";
 }
 
 TEST(XlsxPatchProperties, TheApplicationIsThisProgram)
@@ -306,4 +397,25 @@ TEST(XlsxPatchPackage, AMissingSheetPartIsAnError)
     patch.sheets.resize(2);  // the package has one sheet part only
     EXPECT_TRUE(applyPatch(package, patch, &error).isEmpty());
     EXPECT_EQ(error, QStringLiteral("parte ausente: xl/worksheets/sheet2.xml"));
+}
+
+TEST(XlsxPatchPackage, EveryWrittenWorkbookCarriesItsThemeAndOurName)
+{
+    Workbook wb;
+    wb.sheet(0).setNumber(0, 0, 1.5);
+    QString error;
+    const QByteArray package = writeXlsx(wb, &error);
+    ASSERT_FALSE(package.isEmpty()) << error.toStdString();
+    const auto theme = readZipMember(package, QStringLiteral("xl/theme/theme1.xml"), &error);
+    ASSERT_TRUE(theme) << error.toStdString();
+    EXPECT_TRUE(sameXml(*theme, xlsx::themePartXml(Theme::office())));
+    const auto app = readZipMember(package, QStringLiteral("docProps/app.xml"), &error);
+    ASSERT_TRUE(app) << error.toStdString();
+    EXPECT_TRUE(app->contains("<Application>Quantivo</Application>"));
+    EXPECT_FALSE(app->contains("Microsoft") || app->contains("AppVersion"));
+
+    wb.theme.setColor(ThemeSlot::Accent1, 0x123456);
+    const auto own = readZipMember(writeXlsx(wb, &error), QStringLiteral("xl/theme/theme1.xml"), &error);
+    ASSERT_TRUE(own) << error.toStdString();
+    EXPECT_TRUE(sameXml(*own, xlsx::themePartXml(wb.theme)));
 }

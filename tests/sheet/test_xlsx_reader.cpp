@@ -234,3 +234,51 @@ TEST(XlsxReader, DeeplyNestedChartElementsDoNotExhaustTheStack)
     EXPECT_TRUE(readXlsx(withMember(samplePackage(), QStringLiteral("xl/charts/chart1.xml"), chart), wb, &error))
         << error.toStdString();
 }
+
+TEST(XlsxReader, ThemeColoursResolveInTheFilesOwnTheme)
+{
+    Workbook wb;
+    wb.theme.name = QStringLiteral("Outro");
+    wb.theme.setColor(ThemeSlot::Accent1, 0x224466);
+    wb.theme.setColor(ThemeSlot::Dk2, 0x102030);
+    wb.theme.majorFont = QStringLiteral("Arial");
+    wb.theme.minorFont = QStringLiteral("Arial Narrow");
+    CellFormat f;
+    f.fill = Color::fromRgb(0xABCDEF);
+    f.font.color = Color::fromRgb(0x123456);
+    wb.sheet(0).setNumber(0, 0, 1.0);
+    wb.sheet(0).setFormat(0, 0, wb.addFormat(f));
+    CellFormat accent;
+    accent.fill = Color::fromTheme(4);  // carries the Office theme's 4472C4
+    wb.sheet(0).setNumber(1, 0, 2.0);
+    wb.sheet(0).setFormat(1, 0, wb.addFormat(accent));
+    const QByteArray package = writeXlsx(wb, nullptr);
+    ASSERT_FALSE(package.isEmpty());
+
+    // Our writer stores colours as RGB; other programs refer to the theme.
+    QByteArray styles = member(package, QStringLiteral("xl/styles.xml"));
+    ASSERT_TRUE(styles.contains("rgb=\"FFABCDEF\"") && styles.contains("rgb=\"FF123456\""));
+    styles.replace("rgb=\"FFABCDEF\"", "theme=\"4\" tint=\"0.39997558519241921\"");
+    styles.replace("rgb=\"FF123456\"", "theme=\"3\" tint=\"-0.249977111117893\"");
+
+    Workbook back;
+    QString error;
+    ASSERT_TRUE(readXlsx(withMember(package, QStringLiteral("xl/styles.xml"), styles), back, &error))
+        << error.toStdString();
+    EXPECT_EQ(back.theme, wb.theme);
+    const CellFormat& read = back.format(back.sheet(0).find(0, 0)->format);
+    EXPECT_EQ(read.fill.kind, Color::Kind::Theme);
+    EXPECT_EQ(read.fill.theme, 4);
+    EXPECT_EQ(read.fill.rgb, resolveThemeColor(wb.theme, 4, 0.39997558519241921) & 0xFFFFFFu);
+    EXPECT_NE(read.fill.rgb, Color::fromTheme(4, 0.39997558519241921).rgb) << "not the Office theme's accent 1";
+    EXPECT_EQ(read.font.color.rgb, resolveThemeColor(wb.theme, 3, -0.249977111117893) & 0xFFFFFFu);
+    EXPECT_EQ(back.format(back.sheet(0).find(1, 0)->format).fill.rgb, 0x224466u)
+        << "the writer gives a theme colour the workbook's theme's RGB";
+
+    // A package without a theme part reads with the Office theme.
+    const QByteArray noTheme = withMember(package, QStringLiteral("xl/_rels/workbook.xml.rels"),
+                                          member(package, QStringLiteral("xl/_rels/workbook.xml.rels"))
+                                              .replace("relationships/theme\"", "relationships/none\""));
+    ASSERT_TRUE(readXlsx(noTheme, back, &error)) << error.toStdString();
+    EXPECT_EQ(back.theme, Theme::office());
+}

@@ -19,6 +19,7 @@ inline CellFormat plainFormat(CellFormat f)
     const bool darkText = fc.kind == Color::Kind::Theme && fc.theme == 1 && fc.tint == 0.0;
     f.font.color = darkText ? Color{} : plainColor(fc);
     f.fill = plainColor(f.fill);
+    f.fillBackground = plainColor(f.fillBackground);
     for (Border* b : {&f.left, &f.right, &f.top, &f.bottom})
         b->color = plainColor(b->color);
     return f;
@@ -48,6 +49,10 @@ inline void expectSameSheet(const Workbook& wa, const Worksheet& a, const Workbo
     EXPECT_EQ(a.colWidths, b.colWidths);
     EXPECT_EQ(a.showGridLines, b.showGridLines);
     EXPECT_EQ(a.merges, b.merges);
+    EXPECT_EQ(a.hidden, b.hidden);
+    EXPECT_EQ(a.hiddenCols, b.hiddenCols);
+    EXPECT_EQ(a.rowBreaks, b.rowBreaks);
+    EXPECT_EQ(a.colBreaks, b.colBreaks);
     EXPECT_EQ(a.pageSetup, b.pageSetup);
     ASSERT_EQ(a.charts.size(), b.charts.size());
     for (size_t i = 0; i < a.charts.size(); ++i)
@@ -89,6 +94,7 @@ inline void expectSameWorkbook(const Workbook& a, const Workbook& b)
         EXPECT_EQ(plainFormat(a.namedStyles[i].format), plainFormat(b.namedStyles[i].format));
     }
     EXPECT_EQ(a.properties, b.properties);
+    EXPECT_EQ(a.theme, b.theme);
     EXPECT_EQ(a.calc, b.calc);
 }
 

@@ -175,6 +175,28 @@ inline Workbook sampleWorkbook()
     b.pageSetup.header = QStringLiteral("&LEsquerda&CCentro&RDireita");
     b.pageSetup.marginHeader = 0.2;
     b.pageSetup.marginFooter = 0.4;
+    b.pageSetup.centerHorizontally = true;
+    b.pageSetup.centerVertically = true;
+    b.pageSetup.overThenDown = true;
+    b.pageSetup.differentFirst = true;
+    b.pageSetup.differentOddEven = true;
+    b.pageSetup.evenHeader = QStringLiteral("&CPar &P");
+    b.pageSetup.firstFooter = QStringLiteral("&RPrimeira");
+    b.rowBreaks = {10, 20};
+    b.colBreaks = {3};
+    b.hiddenCols = {7, 8};
+    b.setColWidth(8, 12.5);
+    b.hidden = true;
+    CellFormat pattern;
+    pattern.fill = Color::fromRgb(0x7030A0);
+    pattern.fillPattern = FillPattern::Gray125;
+    pattern.fillBackground = Color::fromRgb(0xFFFF00);
+    pattern.indent = 2;
+    pattern.hAlign = HAlign::Left;
+    pattern.left = {BorderStyle::MediumDashed, Color::fromRgb(0x0000FF)};
+    pattern.bottom = {BorderStyle::SlantDashDot, Color{}};
+    b.setText(3, 0, QStringLiteral("padrão"));
+    b.setFormat(3, 0, wb.addFormat(pattern));
 
     wb.names.push_back({QStringLiteral("__SAC__X"), QStringLiteral("'Análise'!$11:$11"), -1});
     wb.names.push_back({QStringLiteral("Local"), QStringLiteral("'Dados 2'!$A$1:$B$2"), 1});
