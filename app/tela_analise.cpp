@@ -85,7 +85,8 @@ void TpTela::btXLSClick()
     pedido.filter = QStringLiteral("Planilhas de cálculo (*.XLSx)|*.XLSx|Todos os arquivos (*.*)|*.*");
     pedido.defaultSuffix = QStringLiteral("XLSx");
     pedido.proposedName = QStringLiteral("Quantivo.XLSx");
-    pedido.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    pedido.folder
+        = opcoes_.pasta_documentos.value_or(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     QString arquivo = dialogs_.saveFileName(pedido);
     if (arquivo.isEmpty())
         return;

@@ -250,6 +250,60 @@ QByteArray patchChart(QByteArray xml, const Chart& chart)
         if (linked >= 0 && linked < serEnd)
             xml.replace(linked, 16, "sourceLinked=\"1\"");
     }
+    // Gaps for empty cells are Excel's default, which libxlsxwriter leaves
+    // out; the standard's default is zero, so it is written out, in its place
+    // right after <c:plotVisOnly>.
+    const qsizetype visOnly = xml.indexOf("<c:plotVisOnly");
+    if (chart.blanksAs == BlanksAs::Gap && visOnly >= 0 && !xml.contains("<c:dispBlanksAs"))
+        xml.insert(xml.indexOf("/>", visOnly) + 2, "<c:dispBlanksAs val=\"gap\"/>");
+    return explicitLabelFlags(xml);
+}
+
+QByteArray explicitLabelFlags(QByteArray xml)
+{
+    // An absent flag of <c:dLbls> reads as "shown" by the standard, while
+    // Excel (and other programs when the package names Excel as its writer)
+    // reads it as hidden; libxlsxwriter writes only the flags it sets. Labels
+    // with no flag at all are left as they are.
+    static const char* const flags[] = {"showLegendKey", "showVal",     "showCatName",
+                                        "showSerName",   "showPercent", "showBubbleSize"};
+    for (qsizetype at = xml.indexOf("<c:dLbls>"); at >= 0; at = xml.indexOf("<c:dLbls>", at + 1)) {
+        const qsizetype end = xml.indexOf("</c:dLbls>", at);
+        if (end < 0)
+            break;
+        // The group's own settings follow the labels of single points.
+        const qsizetype lastPoint = xml.lastIndexOf("</c:dLbl>", end);
+        const qsizetype from = lastPoint > at ? lastPoint + 9 : at + 9;
+        QByteArray block = xml.mid(from, end - from);
+        if (block.contains("<c:delete ") || !block.contains("<c:show"))
+            continue;
+        QByteArray run;
+        qsizetype place = -1;
+        for (const char* flag : flags) {
+            const QByteArray open = QByteArray("<c:") + flag + ' ';
+            const qsizetype f = block.indexOf(open);
+            if (f < 0) {
+                run += open + "val=\"0\"/>";
+                continue;
+            }
+            const qsizetype fEnd = block.indexOf("/>", f) + 2;
+            run += block.mid(f, fEnd - f);
+            block.remove(f, fEnd - f);
+            if (place < 0 || f < place)
+                place = f;
+        }
+        if (place < 0) {
+            // Before the separator and the leader lines, which come last.
+            place = block.size();
+            for (const char* after : {"<c:separator", "<c:showLeaderLines", "<c:extLst"}) {
+                const qsizetype a = block.indexOf(after);
+                if (a >= 0 && a < place)
+                    place = a;
+            }
+        }
+        block.insert(place, run);
+        xml.replace(from, end - from, block);
+    }
     return xml;
 }
 

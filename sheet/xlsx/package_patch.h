@@ -67,6 +67,8 @@ QByteArray patchDrawing(QByteArray xml, const std::vector<Anchor>& anchors);
 // Chart: union categories as text references; data labels that follow the
 // number format of their cells.
 QByteArray patchChart(QByteArray xml, const Chart& chart);
+// Data labels that set a show flag: every other one written out as "0" (part of patchChart).
+QByteArray explicitLabelFlags(QByteArray xml);
 // Core document properties: line breaks kept as character references.
 QByteArray patchCoreProperties(QByteArray xml);
 // Extended document properties: the same, and Quantivo named as the

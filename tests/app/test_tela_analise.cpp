@@ -6,7 +6,7 @@
 
 #include "report/exportacao.h"
 #include "sheet/xlsx/reader.h"
-#include "tests/support/arquivos.h"
+#include "tests/storage/arquivos_teste.h"
 #include "tests/support/ferramentas_pdf.h"
 #include "widgets/page_previewer.h"
 
@@ -61,13 +61,7 @@ protected:
     {
         app::TpTela& t = abre(std::move(opcoes));
         clica(t.lbPrice);
-        marca(t.ckPresente, true);
-        marca(t.ckQtde, true);
-        marca(t.ckJuros, true);
-        digita(t.edPresente, QStringLiteral("10000"));
-        digita(t.edQtde, QStringLiteral("24"));
-        digita(t.edJuros, QStringLiteral("2"));
-        clica(t.btAnalisar);
+        calcula_financiamento(t);
         EXPECT_TRUE(t.btAnalise->isVisible());
         clica(t.btAnalise);
         EXPECT_TRUE(t.Lay_Analise->isVisible());
@@ -143,7 +137,7 @@ TEST_F(Analise, PdfExportWritesThePreviewsPagesWithTheDocumentInformation)
         GTEST_SKIP() << "poppler-utils not installed";
     app::TpTela& t = abre_relatorio();
     const QString gerado = em(QStringLiteral("relatorio.PDF"));
-    grava(gerado, "antigo");
+    grava_arquivo(gerado, "antigo");
     for (const char* digitado : {"relatorio.pdf", "relatorio"}) {
         SCOPED_TRACE(digitado);
         dialogos.reset();
@@ -236,7 +230,7 @@ TEST_F(Analise, SpreadsheetExportTakesTheXlsxExtensionWhateverIsTyped)
         EXPECT_TRUE(dialogos.texts("error").isEmpty());
         sheet::Workbook lido;
         QString erro;
-        ASSERT_TRUE(sheet::readXlsx(conteudo(gerado), lido, &erro)) << erro.toStdString();
+        ASSERT_TRUE(sheet::readXlsx(le_arquivo(gerado), lido, &erro)) << erro.toStdString();
         EXPECT_EQ(lido.properties.title, QStringLiteral("Análise de financiamentos e investimentos"));
     }
     // Only the one file: no name with the typed extension, no temporary.
@@ -247,11 +241,11 @@ TEST_F(Analise, AnExistingSpreadsheetIsReplaced)
 {
     app::TpTela& t = abre_relatorio();
     const QString gerado = em(QStringLiteral("relatorio.XLSx"));
-    grava(gerado, "antigo");
+    grava_arquivo(gerado, "antigo");
     dialogos.saveAnswer = em(QStringLiteral("relatorio.xlsx"));
     clica(t.btXLS);
     EXPECT_EQ(dialogos.texts("information"), QStringList{kSucesso + gerado});
-    EXPECT_TRUE(conteudo(gerado).startsWith("PK"));
+    EXPECT_TRUE(le_arquivo(gerado).startsWith("PK"));
 }
 
 TEST_F(Analise, CancellingTheDialogDoesNothing)
@@ -270,7 +264,7 @@ TEST_F(Analise, AFolderThatCannotBeWrittenShowsTheErrorAndKeepsTheOldFile)
 {
     app::TpTela& t = abre_relatorio();
     // A folder that does not exist, and one under a file.
-    grava(em(QStringLiteral("arquivo")), "x");
+    grava_arquivo(em(QStringLiteral("arquivo")), "x");
     for (const QString& pastaRuim : {em(QStringLiteral("nao_existe")), em(QStringLiteral("arquivo"))}) {
         for (widgets::ImageButton* b : {t.btXLS, t.btPDF}) {
             SCOPED_TRACE((pastaRuim + u' ' + b->objectName()).toStdString());
@@ -290,14 +284,14 @@ TEST_F(Analise, AFolderThatCannotBeWrittenShowsTheErrorAndKeepsTheOldFile)
         return;
     QDir(pasta.path()).mkdir(QStringLiteral("fechada"));
     const QString antigo = em(QStringLiteral("fechada/relatorio.XLSx"));
-    grava(antigo, "antigo");
+    grava_arquivo(antigo, "antigo");
     QFile::setPermissions(em(QStringLiteral("fechada")), QFile::ReadOwner | QFile::ExeOwner);
     dialogos.reset();
     dialogos.saveAnswer = antigo;
     clica(t.btXLS);
     EXPECT_TRUE(dialogos.texts("information").isEmpty());
     EXPECT_EQ(dialogos.texts("error").size(), 1);
-    EXPECT_EQ(conteudo(antigo), QByteArray("antigo"));
+    EXPECT_EQ(le_arquivo(antigo), QByteArray("antigo"));
     QFile::setPermissions(em(QStringLiteral("fechada")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

@@ -6,7 +6,7 @@
 #include "report/exportacao.h"
 #include "sheet/xlsx/reader.h"
 #include "sheet/xlsx/zip_archive.h"
-#include "tests/support/arquivos.h"
+#include "tests/storage/arquivos_teste.h"
 #include "tests/support/ferramentas_pdf.h"
 
 #include <QFile>
@@ -20,6 +20,8 @@
 #include <unistd.h>
 
 using namespace relatorio_teste;
+using testes::grava_arquivo;
+using testes::le_arquivo;
 using namespace testing_support;
 
 namespace {
@@ -180,35 +182,35 @@ TEST_F(Exportacao, FilesAreReplacedOnlyWhenTheNewOneIsComplete)
         // An existing file is replaced.
         QTemporaryDir destino;
         const QString arquivo = QDir(destino.path()).filePath(QString::fromUtf8(c.nome));
-        grava(arquivo, "antigo");
+        grava_arquivo(arquivo, "antigo");
         QString erro;
         ASSERT_TRUE(c.exporta(arquivo, &erro)) << erro.toStdString();
-        EXPECT_TRUE(conteudo(arquivo).startsWith(c.inicio));
+        EXPECT_TRUE(le_arquivo(arquivo).startsWith(c.inicio));
         EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files).size(), 1); // no temporary left behind
 
         // A write that fails half way: the old file stays as it was, and no
         // temporary file is left beside it.
-        grava(arquivo, "antigo");
+        grava_arquivo(arquivo, "antigo");
         {
             LimiteDeArquivo limite(1000);
             erro.clear();
             EXPECT_FALSE(c.exporta(arquivo, &erro));
         }
         EXPECT_FALSE(erro.isEmpty());
-        EXPECT_EQ(conteudo(arquivo), QByteArray("antigo"));
+        EXPECT_EQ(le_arquivo(arquivo), QByteArray("antigo"));
         EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files).size(), 1);
 
         // A folder that cannot be written (root writes anywhere, so only for
         // other users): the old file stays as it was.
         QTemporaryDir fechada;
         const QString protegido = QDir(fechada.path()).filePath(QString::fromUtf8(c.nome));
-        grava(protegido, "antigo");
+        grava_arquivo(protegido, "antigo");
         ASSERT_TRUE(QFile::setPermissions(fechada.path(), QFile::ReadOwner | QFile::ExeOwner));
         if (::geteuid() != 0) {
             erro.clear();
             EXPECT_FALSE(c.exporta(protegido, &erro));
             EXPECT_FALSE(erro.isEmpty());
-            EXPECT_EQ(conteudo(protegido), QByteArray("antigo"));
+            EXPECT_EQ(le_arquivo(protegido), QByteArray("antigo"));
         }
         QFile::setPermissions(fechada.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -253,13 +255,13 @@ TEST_F(Exportacao, XlsxIsTheReportWithItsPropertiesNamingQuantivo)
     ASSERT_TRUE(report::Exporta_Xlsx(e.wRelatorio_XLS, arquivo, &erro)) << erro.toStdString();
 
     sheet::ZipReader zip;
-    ASSERT_TRUE(zip.open(conteudo(arquivo), &erro)) << erro.toStdString();
+    ASSERT_TRUE(zip.open(le_arquivo(arquivo), &erro)) << erro.toStdString();
     const auto app = zip.read(QStringLiteral("docProps/app.xml"), &erro);
     ASSERT_TRUE(app.has_value());
     EXPECT_TRUE(app->contains("<Application>Quantivo</Application>")) << app->constData();
 
     sheet::Workbook lido;
-    ASSERT_TRUE(sheet::readXlsx(conteudo(arquivo), lido, &erro)) << erro.toStdString();
+    ASSERT_TRUE(sheet::readXlsx(le_arquivo(arquivo), lido, &erro)) << erro.toStdString();
     EXPECT_EQ(lido.properties, e.wRelatorio_XLS.properties);
     EXPECT_EQ(lido.sheet(0).pageSetup, e.wRelatorio_XLS.sheet(0).pageSetup);
     EXPECT_EQ(lido.sheet(0).charts.size(), 1u);

@@ -377,6 +377,38 @@ TEST(XlsxPatchProperties, LineBreaksAndTheApplicationName)
         << "a part without the element gets one";
 }
 
+TEST(XlsxPatchChart, GapsForEmptyCellsAreWrittenOut)
+{
+    Chart chart;
+    const QByteArray in = "<c:chart><c:plotArea/><c:plotVisOnly val=\"1\"/></c:chart>";
+    EXPECT_TRUE(sameXml(patchChart(in, chart),
+                        "<c:chart><c:plotArea/><c:plotVisOnly val=\"1\"/><c:dispBlanksAs val=\"gap\"/></c:chart>"));
+    chart.blanksAs = BlanksAs::Zero; // libxlsxwriter writes any other choice itself
+    EXPECT_TRUE(sameXml(patchChart(in, chart), in));
+}
+
+TEST(XlsxPatchChart, DataLabelFlagsAreAllWrittenOut)
+{
+    const struct {
+        const char* given;
+        const char* expected;
+    } cases[] = {
+        // Only the value shown, as libxlsxwriter writes it: the others hidden, in schema order.
+        {"<c:dLbls><c:txPr/><c:showVal val=\"1\"/></c:dLbls>",
+         "<c:dLbls><c:txPr/><c:showLegendKey val=\"0\"/><c:showVal val=\"1\"/><c:showCatName val=\"0\"/>"
+         "<c:showSerName val=\"0\"/><c:showPercent val=\"0\"/><c:showBubbleSize val=\"0\"/></c:dLbls>"},
+        // Flags kept where set, before the separator.
+        {"<c:dLbls><c:showCatName val=\"1\"/><c:separator>; </c:separator></c:dLbls>",
+         "<c:dLbls><c:showLegendKey val=\"0\"/><c:showVal val=\"0\"/><c:showCatName val=\"1\"/>"
+         "<c:showSerName val=\"0\"/><c:showPercent val=\"0\"/><c:showBubbleSize val=\"0\"/>"
+         "<c:separator>; </c:separator></c:dLbls>"},
+        // Deleted labels stay deleted.
+        {"<c:dLbls><c:delete val=\"1\"/></c:dLbls>", "<c:dLbls><c:delete val=\"1\"/></c:dLbls>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(explicitLabelFlags(c.given), QByteArray(c.expected)) << c.given;
+}
+
 TEST(XlsxPatchProperties, TheApplicationIsThisProgram)
 {
     EXPECT_TRUE(sameXml(patchAppProperties("<Properties><Application>Microsoft Excel</Application>"
