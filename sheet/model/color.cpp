@@ -5,16 +5,6 @@
 
 namespace sheet {
 
-uint32_t defaultThemeRgb(int theme)
-{
-    // Office 2013+ default theme: lt1, dk1, lt2, dk2, accent1..6, hlink, folHlink.
-    static constexpr uint32_t palette[] = {0xFFFFFF, 0x000000, 0xE7E6E6, 0x44546A, 0x4472C4, 0xED7D31,
-                                           0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47, 0x0563C1, 0x954F72};
-    if (theme < 0 || theme >= static_cast<int>(std::size(palette)))
-        return 0;
-    return palette[theme];
-}
-
 std::optional<uint32_t> indexedRgb(int index)
 {
     static constexpr uint32_t palette[64] = {

@@ -22,8 +22,6 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
-// RGB of a theme colour of the Office default theme, before tint.
-uint32_t defaultThemeRgb(int theme);
 // RGB of the legacy indexed palette (0..63; 8..63 are also the [Color1] ..
 // [Color56] of number formats); nothing outside it.
 std::optional<uint32_t> indexedRgb(int index);

@@ -15,7 +15,7 @@ int columnWidthPixels(double width)
 
 double columnWidthPoints(double width)
 {
-    return pixelsToPoints(columnWidthPixels(width));
+    return width > 0 ? width * kMaxDigitWidthMillimetres / 25.4 * kPointsPerInch : 0.0;
 }
 
 double columnWidthFromShown(double shown)

@@ -5,8 +5,14 @@
 // these functions, so the file, the screen and the paper agree.
 //
 // - Column widths are stored in characters of the default font's maximum
-//   digit width: Calibri 11 pt, 7 px at 96 dpi. A width w is
-//   trunc((256·w + trunc(128/7)) / 256 · 7) pixels.
+//   digit width. On screen that digit is Calibri 11 pt's 7 whole pixels at
+//   96 dpi, and a width w is trunc((256·w + trunc(128/7)) / 256 · 7) pixels;
+//   the file's own geometry (drawing anchors, shown widths) is in these
+//   pixels. On paper spreadsheet programs measure the digit without rounding
+//   it to screen pixels: 1.96 mm for Calibri 11, so a width w prints
+//   w · 1.96 mm wide, about 6 % wider than its screen pixels. Page layout
+//   uses the paper width, so a report fitted to the page scales and breaks
+//   as it does when a spreadsheet program prints it.
 // - Row heights are stored in points (1/72 inch).
 // - Pixels are 1/96 inch; drawings place themselves in EMU (914 400 per
 //   inch: 9 525 per pixel, 12 700 per point).
@@ -15,6 +21,7 @@
 namespace sheet {
 
 inline constexpr double kMaxDigitWidthPixels = 7.0;  // Calibri 11 pt at 96 dpi
+inline constexpr double kMaxDigitWidthMillimetres = 1.96;  // Calibri 11 pt on paper
 inline constexpr double kPixelsPerInch = 96.0;
 inline constexpr double kPointsPerInch = 72.0;
 inline constexpr int64_t kEmuPerInch = 914400;
@@ -23,7 +30,8 @@ inline constexpr int64_t kEmuPerPoint = 12700;
 
 // Pixels of a column `width` characters wide (0 for a width of 0 or less).
 int columnWidthPixels(double width);
-// The same width in points: pixels · 72 / 96.
+// Points a column `width` characters wide takes on paper: width · 1.96 mm
+// (0 for a width of 0 or less).
 double columnWidthPoints(double width);
 
 // The stored width of a column shown as `shown` characters wide, the way

@@ -14,15 +14,7 @@ constexpr int kLastCol = 16383;
 // rounding error of the sums still fits.
 constexpr double kSlack = 1e-6;
 
-constexpr double kPointsPerPixel = 0.75;
-constexpr size_t kMaxPagesPerSheet = 10000;  // at 96 dpi
-
-// Pixels of a column width stored in characters of the default font's
-// maximum digit width (Calibri 11: 7 px).
-int columnWidthPixels(double width)
-{
-    return static_cast<int>(std::trunc((256.0 * width + std::trunc(128.0 / 7)) / 256.0 * 7.0));
-}
+constexpr size_t kMaxPagesPerSheet = 10000;
 
 double finiteOrZero(double v)
 {
@@ -293,13 +285,28 @@ void layoutSheet(const Workbook& wb, int sheetIndex, Layout& layout)
     };
     const double mL = margin(ps.marginLeft), mR = margin(ps.marginRight);
     const double mT = margin(ps.marginTop), mB = margin(ps.marginBottom);
+    const double mH = margin(ps.marginHeader), mF = margin(ps.marginFooter);
     const double roomW = std::max(1.0, paperPoints.width() - mL - mR);
-    const double roomH = std::max(1.0, paperPoints.height() - mT - mB);
+    // A header or footer keeps its size whatever the scale of the cells: the
+    // band it takes between its own margin and the cells' margin is measured
+    // at full size, so a page of cells printed smaller grows into what that
+    // band would have been at that scale (spreadsheet programs print so; at
+    // 85 % a footer 11 mm high lends the cells another 1.6 mm). Without a
+    // header or footer the cells reach the margin.
+    const bool hasHeader = !ps.header.isEmpty() || (ps.differentOddEven && !ps.evenHeader.isEmpty()) ||
+                           (ps.differentFirst && !ps.firstHeader.isEmpty());
+    const bool hasFooter = !ps.footer.isEmpty() || (ps.differentOddEven && !ps.evenFooter.isEmpty()) ||
+                           (ps.differentFirst && !ps.firstFooter.isEmpty());
+    auto cellsTop = [&](double scale) { return hasHeader && mT > mH ? mH + (mT - mH) * scale : mT; };
+    auto cellsBottom = [&](double scale) {
+        return paperPoints.height() - (hasFooter && mB > mF ? mF + (mB - mF) * scale : mB);
+    };
+    auto roomHeight = [&](double scale) { return std::max(1.0, cellsBottom(scale) - cellsTop(scale)); };
 
     const std::vector<int> rowBreaks = sortedBreaks(ws.rowBreaks);
     const std::vector<int> colBreaks = sortedBreaks(ws.colBreaks);
     auto rowRuns = [&](double scale) {
-        return split(geo.rows, area->row1, area->row2, roomH / scale, rowBreaks,
+        return split(geo.rows, area->row1, area->row2, roomHeight(scale) / scale, rowBreaks,
                      [&](int first) { return repeatsAbove(first) ? repeatHeight : 0.0; });
     };
     auto colRuns = [&](double scale) {
@@ -358,8 +365,8 @@ void layoutSheet(const Workbook& wb, int sheetIndex, Layout& layout)
         p.landscape = ps.landscape;
         p.paperPoints = paperPoints;
         p.marginLeft = mL, p.marginRight = mR, p.marginTop = mT, p.marginBottom = mB;
-        p.marginHeader = margin(ps.marginHeader);
-        p.marginFooter = margin(ps.marginFooter);
+        p.marginHeader = mH;
+        p.marginFooter = mF;
         p.scale = scale;
         double y = 0;
         if (repeatsAbove(rr.first)) {
@@ -370,8 +377,9 @@ void layoutSheet(const Workbook& wb, int sheetIndex, Layout& layout)
         p.cols.push_back({cr.first, cr.last, 0});
         p.cellsSize = QSizeF(g.cols.span(cr.first, cr.last), y + g.rows.span(rr.first, rr.last));
         const double usedW = p.cellsSize.width() * scale, usedH = p.cellsSize.height() * scale;
+        const double top = cellsTop(scale);
         p.origin = QPointF(ps.centerHorizontally ? mL + std::max(0.0, roomW - usedW) / 2 : mL,
-                           ps.centerVertically ? mT + std::max(0.0, roomH - usedH) / 2 : mT);
+                           ps.centerVertically ? top + std::max(0.0, roomHeight(scale) - usedH) / 2 : top);
         const bool first = p.number == 1 && ps.differentFirst;
         const bool even = p.number % 2 == 0 && ps.differentOddEven;
         p.header = first ? ps.firstHeader : even ? ps.evenHeader : ps.header;

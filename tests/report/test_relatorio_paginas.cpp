@@ -1,9 +1,8 @@
 // The reports as they print: one page for the compound-interest reports, and
 // the SAC schedule of 360 instalments broken into pages with the title rows
 // on top of each and the page numbers of the footer right. Expected breaks are
-// worked out by hand from the template's sizes: 832 px of columns (624 pt)
-// into 561.26 pt of A4 between 6 mm margins is 89 %; 734.17 pt between 19 mm
-// margins hold 824.9 pt of rows at 89 %.
+// worked out by hand from the template's sizes: 118.8 characters of columns
+// at 1.96 mm (660.0 pt) into 561.26 pt of A4 between 6 mm margins is 85 %.
 #include "calc/sac.h"
 #include "relatorio_fixture.h"
 #include "sheet/render/header_footer.h"
@@ -38,7 +37,7 @@ TEST_F(RelatorioTeste, CompoundInterestReportsFitOnePage)
         ASSERT_EQ(r.pageCount(), 1) << int(tipo);
         EXPECT_EQ(r.pageLayout(0).pageSize().id(), QPageSize::A4);
         EXPECT_EQ(r.pageLayout(0).orientation(), QPageLayout::Portrait);
-        EXPECT_DOUBLE_EQ(r.layout().pages[0].scale, 0.90);
+        EXPECT_DOUBLE_EQ(r.layout().pages[0].scale, 0.85);
     }
 }
 
@@ -50,28 +49,28 @@ TEST_F(RelatorioTeste, Sac360BreaksIntoPagesWithTheTitleRowsOnEach)
     sheet::render::PageRenderer r;
     r.setWorkbook(&e.wRelatorio_XLS);
     const auto& pages = r.layout().pages;
-    ASSERT_EQ(pages.size(), 8u);
+    ASSERT_EQ(pages.size(), 7u);
 
-    // Page 1: rows 1..10 and 47 instalments (rows 11..57); pages 2 to 6: the
-    // title rows 1..3 and 53 instalments; page 7 the last 48, the totals and
-    // the observation heading; page 8 the observations (to row 385).
-    EXPECT_EQ(pages[0].rows, (std::vector<Strip>{{0, 56, 0}}));
+    // At 85 %, with the footer's band kept at full size, a page holds 869 pt
+    // of cells. Page 1: rows 1..10 and 50 instalments (rows 11..60); pages 2
+    // to 6: the title rows 1..3 (25.5 pt) and 56 instalments of 15 pt; page 7
+    // the last 30, the totals and the observations (to row 385).
+    EXPECT_EQ(pages[0].rows, (std::vector<Strip>{{0, 59, 0}}));
     for (int i = 1; i < 6; ++i) {
-        const int first = 57 + 53 * (i - 1);
-        EXPECT_EQ(pages[static_cast<size_t>(i)].rows, (std::vector<Strip>{{0, 2, 0}, {first, first + 52, 25.5}}))
+        const int first = 60 + 56 * (i - 1);
+        EXPECT_EQ(pages[static_cast<size_t>(i)].rows, (std::vector<Strip>{{0, 2, 0}, {first, first + 55, 25.5}}))
             << "page " << i + 1;
     }
-    EXPECT_EQ(pages[6].rows, (std::vector<Strip>{{0, 2, 0}, {322, 374, 25.5}}));
-    EXPECT_EQ(pages[7].rows, (std::vector<Strip>{{0, 2, 0}, {375, 384, 25.5}}));
+    EXPECT_EQ(pages[6].rows, (std::vector<Strip>{{0, 2, 0}, {340, 384, 25.5}}));
     EXPECT_EQ(e.texto("B371"), "Totais:");
     for (const Page& pg : pages) {
-        EXPECT_DOUBLE_EQ(pg.scale, 0.89);
+        EXPECT_DOUBLE_EQ(pg.scale, 0.85);
         EXPECT_EQ(pg.cols, (std::vector<Strip>{{0, 24, 0}}));
     }
 
     // "Pág. nº x de y" at the right of every footer.
     for (size_t i = 0; i < pages.size(); ++i)
-        EXPECT_EQ(rodapeDireito(pages[i], e.folha().name), QStringLiteral("Pág. nº %1 de 8").arg(i + 1));
+        EXPECT_EQ(rodapeDireito(pages[i], e.folha().name), QStringLiteral("Pág. nº %1 de 7").arg(i + 1));
 }
 
 TEST_F(RelatorioTeste, SacOfOneInstalmentIsOnePage)

@@ -1,16 +1,10 @@
 // Our printed reports against LibreOffice's printing of the same workbook
 // exported with our writer: same paper, same page count and the same words on
-// each page (pdftotext), for the reports of several requests. Optional:
-// skipped when LibreOffice or poppler-utils are not installed.
-//
-// LibreOffice turns a column's stored width into points with the unrounded
-// digit width of the font it finds (Carlito 11: 5.55 pt a character) where we
-// round to whole pixels of a 7-pixel digit as the format's own program does
-// (4.86 characters: 34 px, 25.5 pt; LibreOffice 27 pt). Every column comes out
-// about 6 % wider there, so a report fitted to the page width prints at 85 %
-// instead of 89 % and holds more rows a page: the SAC schedule of 360
-// instalments takes 7 pages there and 8 here. For that report the test
-// compares the words of the whole document instead of page by page.
+// each page (pdftotext), for the reports of several requests. The SAC schedule
+// of 360 instalments is fitted to the page width and breaks into pages, so it
+// holds only when the columns are as wide on paper and the scale is the same
+// whole percentage. Optional: skipped when LibreOffice or poppler-utils are
+// not installed.
 #include "relatorio_resolvido.h"
 #include "sheet/render/paged_output.h"
 #include "sheet/xlsx/writer.h"
@@ -98,18 +92,6 @@ QString diferenca(const std::multiset<QString>& nossas, const std::multiset<QStr
     return t.join(' ');
 }
 
-// The words a document has, leaving out the bare numbers (instalment and
-// page numbers, which depend on where the pages break).
-std::set<QString> semNumeros(const std::multiset<QString>& w)
-{
-    static const QRegularExpression numero("^\\d+$");
-    std::set<QString> out;
-    for (const QString& s : w)
-        if (!numero.match(s).hasMatch())
-            out.insert(s);
-    return out;
-}
-
 class RelatorioPdfLibreOffice : public ::testing::Test {
 protected:
     void SetUp() override
@@ -164,15 +146,11 @@ TEST_F(RelatorioPdfLibreOffice, SamePagesAndWordsAsLibreOfficePrintingOurXlsx)
         ASSERT_TRUE(QFile::exists(deles)) << "LibreOffice wrote no PDF";
         const Pdf a = info(nosso), b = info(deles);
         EXPECT_EQ(a.papel, b.papel);
-        if (p.umaPagina) {
+        if (p.umaPagina)
             EXPECT_EQ(a.paginas, 1);
-            ASSERT_EQ(a.paginas, b.paginas);
-            for (int pg = 1; pg <= a.paginas; ++pg)
-                EXPECT_EQ(diferenca(palavras(nosso, pg, pg), palavras(deles, pg, pg)), "") << "page " << pg;
-        } else {
-            const auto x = semNumeros(palavras(nosso, 1, a.paginas)), y = semNumeros(palavras(deles, 1, b.paginas));
-            EXPECT_EQ(diferenca({x.begin(), x.end()}, {y.begin(), y.end()}), "");
-        }
+        ASSERT_EQ(a.paginas, b.paginas);
+        for (int pg = 1; pg <= a.paginas; ++pg)
+            EXPECT_EQ(diferenca(palavras(nosso, pg, pg), palavras(deles, pg, pg)), "") << "page " << pg;
     }
 }
 

@@ -1,30 +1,33 @@
 // Column widths, row heights, points, pixels and EMU as a spreadsheet
-// program converts them (Calibri 11: maximum digit width 7 px at 96 dpi).
+// program converts them (Calibri 11: maximum digit width 7 px at 96 dpi on
+// screen, 1.96 mm on paper).
 #include "sheet/model/units.h"
 
 #include <gtest/gtest.h>
 
 using namespace sheet;
 
-TEST(Units, ColumnWidthInPixelsAndPoints)
+TEST(Units, ColumnWidthOnScreenAndOnPaper)
 {
+    // On screen in whole pixels of a 7-pixel digit; on paper 1.96 mm a
+    // character, unrounded.
     const struct {
         double width;  // stored, in characters
         int pixels;
-        double points;
+        double millimetres;
     } cases[] = {
-        {9.140625, 64, 48.0},     // the default column: 8.43 characters shown
-        {4.85546875, 34, 25.5},   // 4.14 shown
-        {1.0, 7, 5.25},           // one digit, the padding rounded away
-        {0.85546875, 6, 4.5},     // narrower than one digit plus padding
-        {255.0, 1785, 1338.75},   // the widest column a file may hold
-        {0.0, 0, 0.0},            // hidden
-        {-3.0, 0, 0.0},           // damaged input is no width
+        {9.140625, 64, 17.915625},       // the default column: 8.43 characters shown
+        {4.85546875, 34, 9.51671875},    // 4.14 shown
+        {1.0, 7, 1.96},                  // one digit, the padding rounded away on screen
+        {0.85546875, 6, 1.6767187500},   // narrower than one digit plus padding
+        {255.0, 1785, 499.8},            // the widest column a file may hold
+        {0.0, 0, 0.0},                   // hidden
+        {-3.0, 0, 0.0},                  // damaged input is no width
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
         EXPECT_EQ(columnWidthPixels(c.width), c.pixels);
-        EXPECT_DOUBLE_EQ(columnWidthPoints(c.width), c.points);
+        EXPECT_NEAR(columnWidthPoints(c.width), c.millimetres / 25.4 * 72, 1e-9);
     }
 }
 

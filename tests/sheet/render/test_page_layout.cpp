@@ -1,8 +1,8 @@
 // Page layout without painting: positions of rows and columns in points,
 // scaling, breaks, repeated rows, page order, centring, and workbooks that
 // would trip a careless layout. Expected positions are worked out by hand from
-// the stored sizes (column pixels = trunc((256 w + trunc(128/7)) / 256 * 7),
-// 0.75 pt each; row heights in points).
+// the stored sizes (a column w characters wide prints w * 1.96 mm wide; row
+// heights in points).
 #include "resources/workbooks/templates.h"
 #include "sheet/model/cell_ref.h"
 #include "sheet/render/page_layout.h"
@@ -17,13 +17,16 @@ constexpr double kA4Width = 595.2756, kA4Height = 841.8898;
 
 CellRef at(const char* a1) { return *parseCellName(QString::fromLatin1(a1)); }
 
-// A sheet of `rows` rows of 20 pt and `cols` columns of 96 pt (stored width
-// 18.28515625: trunc((4681 + 18) / 256 * 7) = 128 px), margins of 36 pt.
+// A stored width that prints 96 pt wide: 96 pt / 1.96 mm, 17.28 characters.
+constexpr double kWidth96pt = 96 * 25.4 / 72 / 1.96;
+
+// A sheet of `rows` rows of 20 pt and `cols` columns of 96 pt, margins of
+// 36 pt.
 Workbook grade(int rows, int cols, double rowHeight = 20)
 {
     Workbook wb;
     Worksheet& ws = wb.sheet(0);
-    ws.defaultColWidth = 18.28515625;
+    ws.defaultColWidth = kWidth96pt;
     ws.defaultRowHeight = rowHeight;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
@@ -49,14 +52,16 @@ TEST(PageLayoutGeometry, FinancingTemplateColumnsAndRowsInPoints)
     const SheetGeometry& g = l.sheets[0];
     EXPECT_EQ(g.area, (Range{0, 0, 59, 24}));  // A1:Y60
 
-    // A 2 (19 px), B 2.57 (23 px), C..J 4.14 (34 px), K 6.43 (50 px),
-    // L..X 4.14, Y 2.29 (21 px).
+    // Stored widths: A 2.7109375, B 3.28515625, C..J 4.85546875 (34 px),
+    // K 7.140625, L..X 4.85546875, Y 3; 1.96 mm a character.
     const struct {
         const char* col;
-        double offset;
-    } cols[] = {{"A", 0}, {"B", 14.25}, {"C", 31.5}, {"K", 235.5}, {"L", 273}, {"Y", 604.5}, {"Z", 620.25}};
+        double millimetres;
+    } cols[] = {{"A", 0},           {"B", 5.3134375},    {"C", 11.75234375}, {"K", 87.88609375},
+                {"L", 101.88171875}, {"Y", 225.59906250}, {"Z", 231.47906250}};
     for (const auto& c : cols)
-        EXPECT_DOUBLE_EQ(g.cols.offset(at((QString(c.col) + "1").toLatin1()).col), c.offset) << c.col;
+        EXPECT_NEAR(g.cols.offset(at((QString(c.col) + "1").toLatin1()).col), c.millimetres / 25.4 * 72, 1e-9)
+            << c.col;
 
     // Rows 1 1.5, 2 15.75, then 4.5/15.6 pairs to row 14, 15 3.6, 16 15.6,
     // the chart's rows 17..32 and the heading 33 at 15, the boxes after.
@@ -67,9 +72,9 @@ TEST(PageLayoutGeometry, FinancingTemplateColumnsAndRowsInPoints)
     for (const auto& r : rows)
         EXPECT_NEAR(g.rows.offset(r.row - 1), r.offset, 1e-9) << r.row;
 
-    // Fitted to one page: 620.25 pt wide into 595.28 - 2 * 18 pt: 90 %.
+    // Fitted to one page: 231.48 mm wide into 210 - 2 * 6.35 mm: 85 %.
     const Page& p = l.pages[0];
-    EXPECT_DOUBLE_EQ(p.scale, 0.90);
+    EXPECT_DOUBLE_EQ(p.scale, 0.85);
     EXPECT_NEAR(p.paperPoints.width(), kA4Width, 0.01);
     EXPECT_NEAR(p.paperPoints.height(), kA4Height, 0.01);
     EXPECT_DOUBLE_EQ(p.origin.x(), 18);
@@ -144,6 +149,39 @@ TEST(PageLayoutBreaks, RepeatedRowsTopEveryLaterPage)
     EXPECT_EQ(l.pages[1].rows, (std::vector<Strip>{{0, 1, 0}, {38, 73, 40}}));
     EXPECT_EQ(l.pages[2].rows, (std::vector<Strip>{{0, 1, 0}, {74, 99, 40}}));
     EXPECT_DOUBLE_EQ(l.pages[2].cellsSize.height(), 40 + 26 * 20);
+}
+
+TEST(PageLayoutBreaks, HeaderAndFooterBandsKeepTheirSizeWhenTheCellsShrink)
+{
+    // Margins of 36 pt, header and footer 18 pt from the edge: each band is
+    // 18 pt at full size. At 50 % the cells take what the band leaves of its
+    // margin at that scale: 27 pt instead of 36.
+    const struct {
+        bool header, footer;
+        int scale;
+        int secondPage;  // first row of the second page
+        double top;      // where the cells start
+    } cases[] = {
+        {false, false, 100, 38, 36},  // 769.89 pt hold 38 rows of 20 pt
+        {true, true, 100, 38, 36},    // at full size the bands are the margins
+        {false, false, 50, 76, 36},   // 1539.78 pt: 76 rows
+        {false, true, 50, 77, 36},    // (841.89 - 36 - 27) / 0.5 = 1557.78 pt: 77 rows
+        {true, false, 50, 77, 27},
+        {true, true, 50, 78, 27},     // 1575.78 pt: 78 rows
+    };
+    for (const auto& c : cases) {
+        Workbook wb = grade(200, 1);
+        PageSetup& p = wb.sheet(0).pageSetup;
+        p.marginHeader = p.marginFooter = 0.25;
+        p.header = c.header ? "&CTop" : "";
+        p.footer = c.footer ? "&CBottom" : "";
+        p.scale = c.scale;
+        const Layout l = layoutWorkbook(wb);
+        SCOPED_TRACE(testing::Message() << c.header << c.footer << " " << c.scale);
+        ASSERT_GE(l.pages.size(), 2u);
+        EXPECT_EQ(l.pages[1].rows[0].first, c.secondPage);
+        EXPECT_NEAR(l.pages[0].origin.y(), c.top, 1e-9);
+    }
 }
 
 TEST(PageLayoutOrder, DownThenOverOrOverThenDown)

@@ -74,7 +74,7 @@ struct Folha {
     Worksheet& ws = wb.sheet(0);
     Folha()
     {
-        ws.defaultColWidth = 18.28515625;  // 128 px
+        ws.defaultColWidth = 96 * 25.4 / 72 / 1.96;  // 96 pt at 1.96 mm a character
         ws.defaultRowHeight = 20;
         PageSetup& p = ws.pageSetup;
         p.marginLeft = p.marginRight = p.marginTop = p.marginBottom = 0.5;
@@ -97,9 +97,10 @@ TEST(PagePainting, FillsWhereTheLayoutPutsTheCells)
     r.setWorkbook(&wb);
     ASSERT_EQ(r.pageCount(), 1);
     const QImage img = paint(r, 0);
-    // At 90 % from (18, 54): B2 starts at 14.25 pt, row 2 spans 1.5 .. 17.25.
-    auto onPage = [](double x, double y) { return QPointF(18 + 0.9 * x, 54 + 0.9 * y); };
-    EXPECT_EQ(pixel(img, onPage(16, 9)), 0x2F5597u);          // title bar, left end
+    // At 85 % from (18, 54): B2 starts at 15.06 pt (5.31 mm), row 2 spans
+    // 1.5 .. 17.25; column Y starts at 639.49 pt (225.60 mm).
+    auto onPage = [](double x, double y) { return QPointF(18 + 0.85 * x, 54 + 0.85 * y); };
+    EXPECT_EQ(pixel(img, onPage(17, 9)), 0x2F5597u);          // title bar, left end
     EXPECT_EQ(pixel(img, onPage(300, 30)), 0x548235u);        // present-value row
     EXPECT_EQ(pixel(img, onPage(300, 141.45 + 8)), 0xFF9900u);  // row 16, sum of instalments
     EXPECT_EQ(pixel(img, onPage(2, 415.65 + 8)), 0x000000u);   // letter A beside the first box
@@ -107,8 +108,8 @@ TEST(PagePainting, FillsWhereTheLayoutPutsTheCells)
     EXPECT_EQ(pixel(img, QPointF(10, 10)), 0xFFFFFFu);           // margin
     // The title bar ends where column X does.
     const QRectF title = colourBox(img, 0x2F5597);
-    EXPECT_NEAR(title.left(), 18 + 0.9 * 14.25, 0.5);
-    EXPECT_NEAR(title.right(), 18 + 0.9 * 604.5, 0.5);
+    EXPECT_NEAR(title.left(), 18 + 0.85 * 15.06, 0.5);
+    EXPECT_NEAR(title.right(), 18 + 0.85 * 639.49, 0.5);
 }
 
 TEST(PagePainting, TextRunsOnIntoEmptyNeighboursAndStopsAtTheFirstThatIsNot)
@@ -154,6 +155,24 @@ TEST(PagePainting, ConditionalFillsOnTheRowsWhereTheRuleHolds)
         const bool even = a1[1] == '2' || a1[1] == '4';
         EXPECT_EQ(pixel(img, Folha::celula(a1).topLeft() + QPointF(5, 10)), even ? 0xFFF2CCu : 0xFFFFFFu) << a1;
     }
+}
+
+TEST(PagePainting, ThemeColoursComeFromTheWorkbooksTheme)
+{
+    Folha f;
+    f.wb.theme.setColor(ThemeSlot::Accent1, 0x123456);
+    f.wb.theme.setColor(ThemeSlot::Lt2, 0xABCDEF);
+    CellFormat accent;
+    accent.fill = Color::fromTheme(4);  // accent 1
+    f.formato("A1", accent);
+    CellFormat lt2;
+    lt2.fill = Color::fromTheme(2);  // background 2
+    f.formato("A2", lt2);
+    PageRenderer r;
+    r.setWorkbook(&f.wb);
+    const QImage img = paint(r, 0);
+    EXPECT_EQ(pixel(img, Folha::celula("A1").center()), 0x123456u);
+    EXPECT_EQ(pixel(img, Folha::celula("A2").center()), 0xABCDEFu);
 }
 
 TEST(PagePainting, MergedTextCentredAndTurnedTextUpright)
