@@ -51,7 +51,7 @@ void TpTela::Coloca_Valores(bool tRes_Presente, bool tRes_Qtde, bool tRes_Juros,
     if (wModo == calc::SAC) {
         lRes_Inicial_SACp->setText(QStringLiteral("1ª parcela:"));
         lRes_Inicial_SAC->setText(Ret_VLR(vRes_Parcela));
-        lRes_Final_SACp->setText(QString::number(vRes_Qtde) + QStringLiteral("ª parcela:"));
+        lRes_Final_SACp->setText(calc::Formata_Numero(vRes_Qtde, QStringLiteral("0")) + QStringLiteral("ª parcela:"));
         lRes_Final_SAC->setText(Ret_VLR(vRes_Futuro));
         for (QLabel* l : {lRes_Inicial_SACp, lRes_Inicial_SAC, lRes_Final_SACp, lRes_Final_SAC})
             l->show();

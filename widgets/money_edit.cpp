@@ -1,5 +1,6 @@
 #include "widgets/money_edit.h"
 
+#include "sheet/numfmt/numfmt.h"
 #include "widgets/money_validator.h"
 
 #include <QAction>
@@ -94,9 +95,16 @@ QString MoneyEdit::formatted(double value, int decimals, bool grouped)
     const double scale = std::pow(10.0, decimals);
     if (std::round(std::fabs(value) * scale) == 0.0)
         value = 0.0;  // no "-0,00"
-    QLocale locale;
-    locale.setNumberOptions(grouped ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', decimals);
+    // Through the program's one number formatter, with the regional
+    // separators the validator reads back.
+    QString code = grouped ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (decimals > 0)
+        code += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+    const QLocale locale;
+    const QString decimal = locale.decimalPoint(), group = locale.groupSeparator();
+    return sheet::numfmt::text(code, value,
+                               sheet::numfmt::Separators(decimal.isEmpty() ? QChar(u',') : decimal.front(),
+                                                         group.isEmpty() ? QChar(u'.') : group.front()));
 }
 
 void MoneyEdit::setFloatValue(double value)
@@ -117,7 +125,7 @@ void MoneyEdit::setFloatValue(double value)
 void MoneyEdit::setIntValue(int value)
 {
     if (kind_ == Kind::Numeric)
-        setText(QString::number(value));
+        setText(formatted(value, 0, false));
     else
         setFloatValue(value);
 }

@@ -270,7 +270,7 @@ TEST_P(Formatting, ShowsTheValueWithRegionalSeparators)
     edit.setFloatValue(c.value);
     EXPECT_EQ(edit.text(), QString::fromUtf8(c.text));
     if (std::isfinite(c.value)) {
-        EXPECT_NEAR(edit.floatValue(), c.value, 0.5 * std::pow(10.0, -c.precision));
+        EXPECT_NEAR(edit.floatValue(), c.value, 0.5 * std::pow(10.0, -c.precision) + 1e-12);
     }
 }
 
@@ -280,6 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{2, 1234.56, "1.234,56"}, FormatCase{5, 1234.56, "1.234,56000"},
                       FormatCase{2, -1234.56, "-1.234,56"}, FormatCase{2, -0.001, "0,00"},
                       FormatCase{2, 1234567.891, "1.234.567,89"},
+                      FormatCase{2, 123456789012345.0, "123.456.789.012.345,00"},
+                      // Rounded on the decimal digits, as the results and the report round:
+                      // 2.675 is stored a hair below, 0.125 is a tie.
+                      FormatCase{2, 2.675, "2,68"}, FormatCase{2, 0.125, "0,13"},
                       FormatCase{2, std::numeric_limits<double>::quiet_NaN(), "0,00"},
                       FormatCase{2, std::numeric_limits<double>::infinity(), "0,00"},
                       FormatCase{2, -std::numeric_limits<double>::infinity(), "0,00"}));
