@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <xlsxwriter.h>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <deque>
 
 namespace sheet {
@@ -659,8 +661,24 @@ bool saveXlsx(const Workbook& workbook, const QString& path, QString* error)
     const QByteArray data = writeXlsx(workbook, error);
     if (data.isEmpty())
         return false;
+    // Unbuffered, so that a write cut short (a full disk, a size limit) fails
+    // here and the temporary file goes: buffered, the short write would only
+    // show at commit, which would then replace the old file with a part.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    errno = 0;
+    const qint64 written = file.write(data);
+    const int reason = errno;
+    if (written != data.size()) {
+        if (error)
+            *error = reason ? QString::fromLocal8Bit(std::strerror(reason)) : file.errorString();
+        return false;
+    }
+    if (!file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -8,6 +8,7 @@
 #include "sheet/xlsx/zip_archive.h"
 #include "tests/storage/arquivos_teste.h"
 #include "tests/support/ferramentas_pdf.h"
+#include "tests/support/limite_arquivo.h"
 
 #include <QFile>
 #include <QFont>
@@ -15,8 +16,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace relatorio_teste;
@@ -60,28 +59,6 @@ QImage pintada(const report::Paginas& paginas, int page)
     paginas.paintPage(painter, page);
     return imagem;
 }
-
-// While it lives, no file this process writes may grow past `bytes`: a write
-// beyond fails (EFBIG) half way through, as on a full disk, even for root.
-class LimiteDeArquivo {
-public:
-    explicit LimiteDeArquivo(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &antes_);
-        sinal_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limite{bytes, antes_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteDeArquivo()
-    {
-        setrlimit(RLIMIT_FSIZE, &antes_);
-        std::signal(SIGXFSZ, sinal_);
-    }
-
-private:
-    rlimit antes_{};
-    void (*sinal_)(int) = nullptr;
-};
 
 class Exportacao : public RelatorioTeste {
 protected:

@@ -3,7 +3,10 @@
 #include "sheet/xlsx/writer.h"
 #include "sheet/xlsx/zip_archive.h"
 #include "xlsx_compare.h"
+#include "tests/support/limite_arquivo.h"
 #include "xlsx_sample_workbook.h"
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -74,6 +77,26 @@ TEST(XlsxRoundTrip, SaveAndLoadThroughAFile)
     EXPECT_FALSE(loadXlsx(dir.filePath(QStringLiteral("não existe.xlsx")), wb, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(saveXlsx(sampleWorkbook(), dir.filePath(QStringLiteral("sem/pasta/a.xlsx")), &error));
+
+    // A write cut short (the process may not write files over 1 000 bytes)
+    // fails and leaves the earlier file whole, with no temporary beside it.
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_GT(before.size(), 1000);
+    bool saved = true;
+    error.clear();
+    {
+        const LimiteDeArquivo limit(1000);
+        saved = saveXlsx(sampleWorkbook(), path, &error);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(error.isEmpty());
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("relatório.xlsx")});
 }
 
 TEST(XlsxRoundTrip, EmptyWorkbookAndReadingClearsTheTarget)

@@ -2,14 +2,13 @@
 // and writing whole files.
 #include "storage/linhas_chave_valor.h"
 #include "tests/storage/arquivos_teste.h"
+#include "tests/support/limite_arquivo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 // Readable failures for texts.
@@ -108,15 +107,11 @@ TEST(LinhasChaveValor, WritingReplacesTheFileOrLeavesTheOldOneWhole)
 
     // A write that fails half-way (here: the process may not write more than
     // 64 bytes to any file) leaves the earlier file as it was.
-    rlimit antes{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
-    const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit pouco = antes;
-    pouco.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &pouco), 0);
-    const bool gravou = storage::Grava_Arquivo(caminho, QByteArray(4096, 'x'), erro);
-    setrlimit(RLIMIT_FSIZE, &antes);
-    std::signal(SIGXFSZ, sinal);
+    bool gravou = false;
+    {
+        const LimiteDeArquivo limite(64);
+        gravou = storage::Grava_Arquivo(caminho, QByteArray(4096, 'x'), erro);
+    }
     EXPECT_FALSE(gravou) << testes::le_arquivo(caminho).size();
     EXPECT_FALSE(erro.isEmpty());
     EXPECT_EQ(testes::le_arquivo(caminho), QByteArray("segundo\r\n"));
