@@ -80,11 +80,12 @@ void TpTela::Abre_Calculadora(QWidget* painel, Retangulo* retangulo, const QStri
     ly_Botoes_Config->hide();
     ly_Salvar->show();
 
-    // The list button is offered only when something was saved for this calculator.
+    // The list button is offered only when something was saved for this
+    // calculator; a folder in the single file's place is nothing to recover.
     const QDir pasta(calc::Pasta_Dados);
     const bool existe = calc::Nomear
         ? !pasta.entryList({padrao}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty()
-        : QFileInfo::exists(pasta.filePath(arquivo));
+        : QFileInfo(pasta.filePath(arquivo)).isFile();
     btLer->setEnabled(existe);
 
     setTag(painel, 1);

@@ -382,7 +382,11 @@ TEST_F(Simulacoes, WithoutNamedSavesEachCalculatorHasOneFile)
     EXPECT_EQ(t.edPresente_SAC->text(), QStringLiteral("50.000,00"));
 
     // A folder in the file's place is no saved calculation either.
+    // Opening the calculator does not offer it, and a press finds nothing.
     QDir().mkpath(arquivo("QUANTIVO_SAC.DAT"));
+    clica(t.lbPrice);
+    clica(t.lbSAC);
+    EXPECT_FALSE(t.btLer->isEnabled());
     t.btLer->setEnabled(true);
     avisos.reset();
     clica(t.btLer);
