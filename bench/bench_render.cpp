@@ -4,6 +4,7 @@
 #include "calc/sac.h"
 #include "resources/workbooks/templates.h"
 #include "sheet/fill/report_engine.h"
+#include "sheet/render/page_renderer.h"
 #include "sheet/render/paged_output.h"
 #include "sheet/xlsx/writer.h"
 #include "tests/report/relatorio_resolvido.h"

@@ -34,13 +34,6 @@ namespace {
 // fonts' advances are not rounded to whole device units.
 constexpr int kResolucaoPdf = 1200;
 
-QPageLayout PaginaInteira(QPageLayout layout)
-{
-    layout.setMode(QPageLayout::FullPageMode);
-    layout.setMargins(QMarginsF(0, 0, 0, 0));
-    return layout;
-}
-
 const QString kSemPaginas = QStringLiteral("O relatório não tem páginas.");
 
 // Paints every page on `destino` (a PDF writer or a printer), each on paper of
@@ -49,40 +42,20 @@ const QString kSemPaginas = QStringLiteral("O relatório não tem páginas.");
 // starts.
 bool PintaPaginas(const Paginas& paginas, QPagedPaintDevice& destino, const QString& onde, QString* erro)
 {
-    const int total = paginas.pageCount();
-    if (total <= 0) {
-        if (erro)
-            *erro = kSemPaginas;
-        return false;
-    }
-    destino.setPageLayout(PaginaInteira(paginas.pageLayout(0)));
-    QPainter painter;
-    if (!painter.begin(&destino)) {
-        if (erro)
-            *erro = QStringLiteral("Não foi possível começar a gravar %1.").arg(onde);
-        return false;
-    }
-    const double escala = destino.logicalDpiX() / 72.0;
-    for (int i = 0; i < total; ++i) {
-        if (i > 0) {
-            destino.setPageLayout(PaginaInteira(paginas.pageLayout(i)));
-            if (!destino.newPage()) {
-                if (erro)
-                    *erro = QStringLiteral("A página %1 não foi aceita por %2.").arg(i + 1).arg(onde);
-                return false;
-            }
+    using Passo = sheet::render::PaintOutcome::Step;
+    const sheet::render::PaintOutcome r = sheet::render::paintPages(paginas, destino);
+    if (r.ok())
+        return true;
+    if (erro) {
+        switch (r.failed) {
+        case Passo::NoPages: *erro = kSemPaginas; break;
+        case Passo::Begin: *erro = QStringLiteral("Não foi possível começar a gravar %1.").arg(onde); break;
+        case Passo::NewPage: *erro = QStringLiteral("A página %1 não foi aceita por %2.").arg(r.page + 1).arg(onde); break;
+        case Passo::End: *erro = QStringLiteral("Não foi possível concluir %1.").arg(onde); break;
+        case Passo::Done: break;
         }
-        painter.save();
-        painter.scale(escala, escala);
-        paginas.paintPage(painter, i);
-        painter.restore();
     }
-    if (!painter.end()) {
-        if (erro)
-            *erro = QStringLiteral("Não foi possível concluir %1.").arg(onde);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 // Qt's PDF writer records only the title and the creator; the author, the

@@ -10,6 +10,7 @@
 // 28); the five values as typed (unknown ones are computed; give 0); RATE in
 // percent a month. Writes OUT.xlsx and OUT.pdf. The second form renders any
 // workbook read with our reader.
+#include "sheet/render/page_renderer.h"
 #include "sheet/render/paged_output.h"
 #include "sheet/xlsx/reader.h"
 #include "sheet/xlsx/writer.h"
@@ -33,7 +34,7 @@ bool escrevePdf(const sheet::Workbook& wb, const QString& arquivo)
     renderer.setWorkbook(&wb);
     QPdfWriter pdf(arquivo);
     pdf.setCreator(QStringLiteral("Quantivo"));
-    return sheet::render::paintPages(renderer, pdf);
+    return sheet::render::paintPages(renderer, pdf).ok();
 }
 
 } // namespace

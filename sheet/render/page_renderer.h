@@ -8,6 +8,7 @@
 // (&P, &N) restart on each sheet. Page numbers out of range draw nothing and
 // give an A4 portrait layout.
 #include "page_layout.h"
+#include "paged_output.h"
 #include "sheet/numfmt/separators.h"
 #include <QDateTime>
 #include <QPageLayout>
@@ -20,21 +21,21 @@ namespace sheet::render {
 
 class PagePainter;
 
-class PageRenderer {
+class PageRenderer : public PagedDocument {
 public:
     PageRenderer();
-    ~PageRenderer();
+    ~PageRenderer() override;
 
     // Lays out the printable pages of every visible sheet of the workbook
     // anew; null: no pages. The workbook must outlive the renderer's use of
     // it; call setWorkbook again after it changes.
     void setWorkbook(const sheet::Workbook* workbook);
-    int pageCount() const;
+    int pageCount() const override;
     // That page's paper size and orientation, margins zero.
-    QPageLayout pageLayout(int page) const;
+    QPageLayout pageLayout(int page) const override;
     // Paints one page with its top-left corner at the painter's origin, one
     // painter unit = one point (1/72 in).
-    void paintPage(QPainter& painter, int page) const;
+    void paintPage(QPainter& painter, int page) const override;
 
     // What the header and footer fields &F and &Z show (empty by default),
     // and the moment &D and &T show (the time of setWorkbook by default).

@@ -4,27 +4,42 @@
 
 namespace sheet::render {
 
-bool paintPages(const PageRenderer& renderer, QPagedPaintDevice& device)
+namespace {
+
+QPageLayout fullPage(QPageLayout layout)
 {
-    const int count = renderer.pageCount();
-    if (count == 0)
-        return false;
-    device.setPageLayout(renderer.pageLayout(0));
+    layout.setMode(QPageLayout::FullPageMode);
+    layout.setMargins(QMarginsF(0, 0, 0, 0));
+    return layout;
+}
+
+} // namespace
+
+PaintOutcome paintPages(const PagedDocument& document, QPagedPaintDevice& device)
+{
+    using Step = PaintOutcome::Step;
+    const int count = document.pageCount();
+    if (count <= 0)
+        return {Step::NoPages};
+    device.setPageLayout(fullPage(document.pageLayout(0)));
     QPainter painter;
     if (!painter.begin(&device))
-        return false;
+        return {Step::Begin};
+    const double sx = device.logicalDpiX() / 72.0, sy = device.logicalDpiY() / 72.0;
     for (int i = 0; i < count; ++i) {
         if (i > 0) {
-            device.setPageLayout(renderer.pageLayout(i));
+            device.setPageLayout(fullPage(document.pageLayout(i)));
             if (!device.newPage())
-                return false;
+                return {Step::NewPage, i};
         }
         painter.save();
-        painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-        renderer.paintPage(painter, i);
+        painter.scale(sx, sy);
+        document.paintPage(painter, i);
         painter.restore();
     }
-    return painter.end();
+    if (!painter.end())
+        return {Step::End};
+    return {};
 }
 
 } // namespace sheet::render

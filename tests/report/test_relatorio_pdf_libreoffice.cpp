@@ -6,6 +6,7 @@
 // whole percentage. Optional: skipped when LibreOffice or poppler-utils are
 // not installed.
 #include "relatorio_resolvido.h"
+#include "sheet/render/page_renderer.h"
 #include "sheet/render/paged_output.h"
 #include "sheet/xlsx/writer.h"
 #include <QDir>
