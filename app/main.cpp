@@ -5,7 +5,33 @@
 #include "widgets/picture_container.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
+
+namespace {
+
+// Ends the program once the window has painted its first frame (a paint of
+// any of its widgets: those it is covered by may be all that paints). The
+// start-up benchmark sets QUANTIVO_SAIR_AO_PINTAR to time the whole process
+// from launch to a window on screen.
+class SaiAoPintar : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint && !pintou_ && alvo->isWidgetType()) {
+            pintou_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(alvo, evento);
+    }
+
+private:
+    bool pintou_ = false;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -26,6 +52,9 @@ int main(int argc, char** argv)
     widgets::MessageBoxDialogs dialogos;
     app::TpTela pTela(dialogos);
     dialogos.setParentWidget(&pTela);
+    SaiAoPintar saida;
+    if (qEnvironmentVariableIsSet("QUANTIVO_SAIR_AO_PINTAR"))
+        aplicacao.installEventFilter(&saida);
     pTela.show();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 // report button to the first page painted in the preview, and from the PDF
 // button (its dialog answered at once) to the file written and closed, for
 // the financing report and SAC reports of 360 and 999 instalments.
+#include "bench/bench_support.h"
 #include "app/tela.h"
 #include "widgets/dialog_service.h"
 #include "widgets/image_button.h"
@@ -148,15 +149,7 @@ BENCHMARK(BM_Pdf_SAC_999)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
-    QDir(home.path()).mkpath(QStringLiteral("Documents"));
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const bench::FreshUser usuario;
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // throwaway home folder: how long until the window shows, and how long one
 // press of the calculate button takes from reading the panel to the report
 // being ready.
+#include "bench/bench_support.h"
 #include "app/tela.h"
 #include "widgets/dialog_service.h"
 #include "widgets/image_button.h"
@@ -10,7 +11,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocale>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -52,6 +55,29 @@ void BM_Inicio_Ate_Janela_Visivel(benchmark::State& state)
         state.SkipWithError("a dialog was shown");
 }
 BENCHMARK(BM_Inicio_Ate_Janela_Visivel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole program, as a user starts it: a new process up to the first
+// frame of its window painted (it quits there when QUANTIVO_SAIR_AO_PINTAR
+// is set), on the offscreen platform and with this run's fresh home.
+void BM_Processo_Ate_Janela_Pintada(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QElapsedTimer relogio;
+        relogio.start();
+        QProcess programa;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QUANTIVO_SAIR_AO_PINTAR"), QStringLiteral("1"));
+        programa.setProcessEnvironment(ambiente);
+        programa.start(QStringLiteral(QUANTIVO_EXECUTAVEL), {});
+        if (!programa.waitForFinished(10000) || programa.exitStatus() != QProcess::NormalExit ||
+            programa.exitCode() != 0) {
+            state.SkipWithError("the program did not start and quit by itself");
+            return;
+        }
+        state.SetIterationTime(relogio.nsecsElapsed() / 1e9);
+    }
+}
+BENCHMARK(BM_Processo_Ate_Janela_Pintada)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // One calculator with PV, n and i typed, as a user leaves it before pressing calculate.
 void prepara(app::TpTela& t, int tipo, const char* pv, int n, const char* i)
@@ -112,18 +138,7 @@ BENCHMARK(BM_Calcular_SAC_999)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
-    QDir(home.path()).mkpath(QStringLiteral("Documents"));
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const bench::FreshUser usuario;
     QApplication aplicacao(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Calculator work: one compound-interest request through the calculation
 // workbook, loading each embedded workbook, and the SAC schedule of 999
 // instalments.
+#include "bench/bench_support.h"
 #include "calc/calculo_core.h"
 #include "calc/sac.h"
 #include "report/template_loader.h"
@@ -75,10 +76,5 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((std::string("BM_Prepara_Template/") + w.memberName).c_str(),
                                      BM_Prepara_Template, w.memberName)
             ->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The page renderer: a report laid out and painted into a PDF, one preview
 // page painted into an image, the cost per row as the schedule grows, and
 // the same SAC PDF made by LibreOffice from our exported XLSX in the same run.
+#include "bench/bench_support.h"
 #include "calc/sac.h"
 #include "resources/workbooks/templates.h"
 #include "sheet/fill/report_engine.h"
@@ -184,10 +185,5 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }
