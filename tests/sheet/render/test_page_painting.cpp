@@ -1,9 +1,12 @@
 // Painting laid-out pages: fills where the layout puts the cells, text that
 // runs on into empty neighbours and stops at the first that is not, merged
-// and turned text, conditional fills, chart bars in proportion, text kept as
-// text in a PDF, and workbooks that must not crash the painter.
+// and turned text, justified, distributed and center-across text, conditional
+// fills, chart bars in proportion, text kept as text in a PDF, and workbooks
+// that must not crash the painter.
+#include "recording_device.h"
 #include "resources/workbooks/templates.h"
 #include "sheet/model/cell_ref.h"
+#include "sheet/render/fonts.h"
 #include "sheet/render/page_renderer.h"
 #include "sheet/render/paged_output.h"
 #include <QImage>
@@ -16,6 +19,8 @@
 
 using namespace sheet;
 using namespace sheet::render;
+using sheet::testing::DrawnText;
+using sheet::testing::RecordingDevice;
 
 namespace {
 
@@ -66,6 +71,65 @@ QRectF colourBox(const QImage& img, QRgb colour)
     if (x1 < 0)
         return {};
     return QRectF(QPointF(x0, y0) / (kDpi / 72), QPointF(x1 + 1, y1 + 1) / (kDpi / 72));
+}
+
+// The texts a page paints, in points on the paper.
+std::vector<DrawnText> textos(const PageRenderer& r, int page)
+{
+    RecordingDevice device;
+    {
+        QPainter p(&device);
+        r.paintPage(p, page);
+    }
+    return device.texts;
+}
+
+// A painted word: its ends and its baseline, in points on the paper.
+struct Palavra {
+    QString text;
+    double left = 0, right = 0, baseline = 0;
+    std::optional<QRectF> clip;
+};
+
+// The words of the painted texts (in Calibri 11), whichever way the painter
+// grouped them into calls.
+std::vector<Palavra> palavras(const std::vector<DrawnText>& texts)
+{
+    static const Fonts fonts;
+    const FontSpec calibri;
+    std::vector<Palavra> out;
+    for (const DrawnText& t : texts) {
+        qsizetype i = 0;
+        while (i < t.text.size()) {
+            if (t.text[i] == u' ') {
+                ++i;
+                continue;
+            }
+            qsizetype j = t.text.indexOf(u' ', i);
+            if (j < 0)
+                j = t.text.size();
+            const double left = t.at.x() + fonts.width(calibri, QStringView(t.text).left(i));
+            out.push_back({t.text.mid(i, j - i), left, left + fonts.width(calibri, QStringView(t.text).mid(i, j - i)),
+                           t.at.y(), t.clip});
+            i = j;
+        }
+    }
+    return out;
+}
+
+// Words grouped into lines by their baselines, top to bottom, each left to right.
+std::vector<std::vector<Palavra>> linhas(std::vector<Palavra> words)
+{
+    std::sort(words.begin(), words.end(), [](const Palavra& a, const Palavra& b) {
+        return a.baseline < b.baseline - 0.01 || (std::abs(a.baseline - b.baseline) <= 0.01 && a.left < b.left);
+    });
+    std::vector<std::vector<Palavra>> out;
+    for (const Palavra& w : words) {
+        if (out.empty() || std::abs(out.back().front().baseline - w.baseline) > 0.01)
+            out.emplace_back();
+        out.back().push_back(w);
+    }
+    return out;
 }
 
 // A sheet at 100 % with 36 pt margins, columns of 96 pt and rows of 20 pt.
@@ -196,6 +260,141 @@ TEST(PagePainting, MergedTextCentredAndTurnedTextUpright)
     EXPECT_GT(turned.height(), 2 * turned.width());
     EXPECT_GT(turned.left(), a3.center().x());
     EXPECT_NEAR(turned.center().y(), a3.center().y(), 2.0);
+}
+
+// Justified text: every wrapped line but a paragraph's last from edge to
+// edge; distributed: every line, inside the indent on both sides, and a lone
+// word centred. Both wrap without the wrap flag.
+TEST(PagePainting, JustifiedAndDistributedLinesSpreadToTheEdges)
+{
+    const QString texto = QStringLiteral("um dois três quatro cinco seis sete oito\nnove dez onze doze treze catorze");
+    const struct {
+        HAlign h;
+        int indent;
+    } cases[] = {{HAlign::Justify, 0}, {HAlign::Distributed, 0}, {HAlign::Distributed, 1}};
+    const Fonts fonts;
+    const double space = fonts.width(FontSpec{}, QStringLiteral(" "));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.indent);
+        Folha f;
+        f.ws.setRowHeight(0, 120);
+        f.texto("A1", texto);
+        f.texto("A2", QStringLiteral("palavra"));
+        CellFormat format;
+        format.hAlign = c.h;
+        format.indent = c.indent;
+        format.vAlign = VAlign::Top;
+        f.formato("A1", format);
+        f.formato("A2", format);
+        PageRenderer r;
+        r.setWorkbook(&f.wb);
+        const auto lines = linhas(palavras(textos(r, 0)));
+        ASSERT_GE(lines.size(), 5u);  // four or more of A1, one of A2
+        const double indent = c.indent * 15.75;
+        const double left = 36 + 1 + (c.h == HAlign::Distributed ? indent : 0), right = 36 + 96 - 1 - indent;
+        for (size_t i = 0; i + 1 < lines.size(); ++i) {
+            const auto& words = lines[i];
+            const bool paragraphEnd = words.back().text == "oito" || words.back().text == "catorze";
+            EXPECT_NEAR(words.front().left, left, 0.3) << i;
+            if (c.h == HAlign::Distributed || !paragraphEnd) {
+                EXPECT_NEAR(words.back().right, right, 0.3) << i;
+            } else {
+                for (size_t w = 1; w < words.size(); ++w)
+                    EXPECT_NEAR(words[w].left - words[w - 1].right, space, 0.1) << i;
+                EXPECT_LT(words.back().right, right - 5) << i;
+            }
+        }
+        // The lone word in A2.
+        const Palavra& lone = lines.back().front();
+        ASSERT_EQ(lone.text, "palavra");
+        const double expected = c.h == HAlign::Distributed ? 84 - (lone.right - lone.left) / 2 : 37;
+        EXPECT_NEAR(lone.left, expected, 0.3);
+    }
+}
+
+// Lines of vertically justified or distributed text spread from the top of
+// the cell to its bottom; a single line stays at the top.
+TEST(PagePainting, VerticallyJustifiedLinesSpreadOverTheHeight)
+{
+    const Fonts fonts;
+    const FontSpec calibri;
+    for (VAlign v : {VAlign::Justify, VAlign::Distributed}) {
+        Folha f;
+        f.ws.setRowHeight(0, 120);
+        f.texto("A1", QStringLiteral("linha um\nlinha dois\nlinha três"));
+        f.texto("B1", QStringLiteral("sozinha"));
+        CellFormat format;
+        format.vAlign = v;
+        f.formato("A1", format);
+        f.formato("B1", format);
+        PageRenderer r;
+        r.setWorkbook(&f.wb);
+        std::vector<double> a1, b1;
+        for (const Palavra& w : palavras(textos(r, 0)))
+            if (w.text == "linha")
+                a1.push_back(w.baseline);
+            else if (w.text == "sozinha")
+                b1.push_back(w.baseline);
+        ASSERT_EQ(a1.size(), 3u);
+        ASSERT_EQ(b1.size(), 1u);
+        std::sort(a1.begin(), a1.end());
+        EXPECT_NEAR(a1[0] - fonts.ascent(calibri), 36 + 1.25, 0.1);
+        EXPECT_NEAR(a1[2] + fonts.descent(calibri), 36 + 120 - 0.75, 0.1);
+        EXPECT_NEAR(a1[1] - a1[0], a1[2] - a1[1], 0.01);
+        EXPECT_NEAR(b1[0] - fonts.ascent(calibri), 36 + 1.25, 0.1);
+    }
+}
+
+// Center across selection: the text centred over its cell and the empty
+// center-across cells to its right, also where a page break cuts them.
+TEST(PagePainting, CenterAcrossSelectionCentresOverTheEmptyCellsToTheRight)
+{
+    Folha f;
+    CellFormat across;
+    across.hAlign = HAlign::CenterAcross;
+    const int fAcross = f.wb.addFormat(across);
+    auto acrossRow = [&](int row, int first, int last) {
+        for (int c = first; c <= last; ++c)
+            f.ws.setFormat(row, c, fAcross);
+    };
+    f.texto("A1", QStringLiteral("primeira"));  // over A1:C1; D1 is not center-across
+    acrossRow(0, 0, 2);
+    f.ws.setFormat(0, 3, f.wb.addFormat(CellFormat{}));
+    f.texto("A2", QStringLiteral("segunda"));  // B2 is not empty: A2 alone
+    f.texto("B2", QStringLiteral("x"));
+    acrossRow(1, 0, 1);
+    f.texto("B3", QStringLiteral("terceira"));  // starts at its own cell: B3:C3
+    acrossRow(2, 0, 2);
+    f.numero("A4", 1234);  // numbers too
+    acrossRow(3, 0, 1);
+    f.texto("A5", QStringLiteral("quinta"));  // over A5:E5, cut by the break before C
+    acrossRow(4, 0, 4);
+    f.ws.colBreaks = {2};
+    f.ws.pageSetup.printArea = Range{0, 0, 4, 4};  // empty cells alone print nothing
+    PageRenderer r;
+    r.setWorkbook(&f.wb);
+    ASSERT_EQ(r.pageCount(), 2);
+
+    const struct {
+        const char* word;
+        double centre;
+    } cases[] = {{"primeira", 36 + 144}, {"segunda", 36 + 48}, {"x", 36 + 144}, {"terceira", 36 + 192},
+                 {"1234", 36 + 96}};
+    const std::vector<Palavra> page1 = palavras(textos(r, 0));
+    for (const auto& c : cases) {
+        auto it = std::find_if(page1.begin(), page1.end(), [&](const Palavra& w) { return w.text == c.word; });
+        ASSERT_NE(it, page1.end()) << c.word;
+        EXPECT_NEAR((it->left + it->right) / 2, c.centre, 0.3) << c.word;
+    }
+    // A5:E5 is 480 pt wide and centred at 240 from A; C starts the second page.
+    for (const Palavra& w : page1) {
+        if (w.text == "quinta")
+            EXPECT_TRUE(w.clip && w.clip->right() <= w.left) << "shown on the first page";
+    }
+    const std::vector<Palavra> page2 = palavras(textos(r, 1));
+    auto quinta = std::find_if(page2.begin(), page2.end(), [](const Palavra& w) { return w.text == "quinta"; });
+    ASSERT_NE(quinta, page2.end());
+    EXPECT_NEAR((quinta->left + quinta->right) / 2, 36 + 240 - 192, 0.3);
 }
 
 TEST(PagePainting, ChartBarsInProportionAndNoBarForTexts)
