@@ -21,6 +21,9 @@ constexpr double kPadBottom = 0.75;
 // Indent: three characters of the default font's maximum digit width (7 px).
 constexpr double kIndentStep = 3 * 7 * 0.75;
 constexpr double kSlack = 1e-6;
+// How far a border reaches past its cell edge: half a thick line, or the
+// outer line of a double one.
+constexpr double kBorderReach = 1.125;
 
 FontSpec fontSpec(const Font& f)
 {
@@ -237,7 +240,15 @@ public:
         fills();
         if (ws_.pageSetup.printGridLines)
             gridLines();
+        p_.restore();
+        // A border on the edge of the page's cells prints whole, as on any
+        // other cell edge, not cut along its middle.
+        p_.save();
+        p_.setClipRect(clip_.adjusted(-kBorderReach, -kBorderReach, kBorderReach, kBorderReach), Qt::IntersectClip);
         borders();
+        p_.restore();
+        p_.save();
+        p_.setClipRect(clip_, Qt::IntersectClip);
         texts();
         charts();
         p_.restore();
@@ -429,14 +440,18 @@ private:
             h = t.kind == CellText::Kind::Number ? HAlign::Right
                 : t.kind == CellText::Kind::Text ? HAlign::Left
                                                   : HAlign::Center;
-        int last = c;  // the cell's last column, or its selection's
-        if (h == HAlign::CenterAcross) {
-            if (!merged) {
-                last = acrossEnd(r, c);
-                rect.setRight(X(last + 1));
-            }
-            h = HAlign::Center;
+        // The cell's last column, its merged range's or its selection's: a
+        // merged range cut by a column break shows its text on every page.
+        int last = c;
+        if (merged) {
+            if (const Range* m = mergeAt(r, c))
+                last = m->col2;
+        } else if (h == HAlign::CenterAcross) {
+            last = acrossEnd(r, c);
+            rect.setRight(X(last + 1));
         }
+        if (h == HAlign::CenterAcross)
+            h = HAlign::Center;
         const bool inStrip = last >= cols_.first && c <= cols_.last;
         const double indent =
             (h == HAlign::Left || h == HAlign::Right || h == HAlign::Distributed) ? f.indent * kIndentStep : 0.0;

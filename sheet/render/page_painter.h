@@ -6,7 +6,9 @@
 // text and shapes as shapes, so a PDF keeps them selectable and sharp.
 //
 // How cells print, as spreadsheet programs print them: a merged range shows
-// its top-left cell across the whole range; conditional formats change fills
+// its top-left cell across the whole range, and where a page break cuts it
+// each page shows its part of the fill, the outline and the text placed in
+// the whole range; borders on the edge of a page's cells print whole; conditional formats change fills
 // and fonts; a text that does not fit runs on into empty neighbours (left
 // aligned to the right, right aligned to the left, centred both ways) and is
 // cut at the first one that is not empty; numbers never run on and show "#"

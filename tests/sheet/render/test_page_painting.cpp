@@ -397,6 +397,106 @@ TEST(PagePainting, CenterAcrossSelectionCentresOverTheEmptyCellsToTheRight)
     EXPECT_NEAR((quinta->left + quinta->right) / 2, 36 + 240 - 192, 0.3);
 }
 
+// A merged range cut by a page break, manual or automatic, across rows or
+// columns: each page paints its part of the fill and of the outline, and the
+// text where it lies in the whole merged rectangle, cut at the page's part.
+TEST(PagePainting, MergedRangeSplitByAPageBreakPrintsItsPartOnEachPage)
+{
+    const struct {
+        const char* name;
+        Range merge;
+        std::vector<int> rowBreaks, colBreaks;
+        // The whole merged rectangle and the part that shows, on each of the two pages.
+        QRectF whole[2], part[2];
+    } cases[] = {
+        {"row break", Range{1, 0, 10, 1}, {6}, {},
+         {QRectF(36, 56, 192, 200), QRectF(36, -64, 192, 200)}, {QRectF(36, 56, 192, 100), QRectF(36, 36, 192, 100)}},
+        {"column break", Range{1, 0, 2, 3}, {}, {2},
+         {QRectF(36, 56, 384, 40), QRectF(-156, 56, 384, 40)}, {QRectF(36, 56, 192, 40), QRectF(36, 56, 192, 40)}},
+        // A page holds 38 rows: the break falls after row 38, in the middle of rows 30 to 47.
+        {"automatic break", Range{29, 0, 46, 1}, {}, {},
+         {QRectF(36, 616, 192, 360), QRectF(36, -144, 192, 360)}, {QRectF(36, 616, 192, 180), QRectF(36, 36, 192, 180)}},
+    };
+    const QRgb azul = 0x00B0F0, vermelho = 0xFF0000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sheetWith = [&](Folha& f) {
+            CellFormat m;
+            m.fill = Color::fromRgb(azul);
+            m.hAlign = HAlign::Center;
+            m.vAlign = VAlign::Center;
+            m.left = m.right = m.top = m.bottom = {BorderStyle::Medium, Color::fromRgb(vermelho)};
+            const int fm = f.wb.addFormat(m);
+            for (int r = c.merge.row1; r <= c.merge.row2; ++r)
+                for (int col = c.merge.col1; col <= c.merge.col2; ++col)
+                    f.ws.setFormat(r, col, fm);
+            f.ws.setText(c.merge.row1, c.merge.col1, QStringLiteral("Mesclada"));
+            f.ws.merge(c.merge);
+        };
+        // Where the text sits in the merged rectangle when nothing cuts it.
+        QPointF inMerge;
+        {
+            Folha f;
+            f.ws.defaultRowHeight = 1;
+            f.ws.setRowHeight(c.merge.row1, c.whole[0].height());
+            f.ws.setColWidth(c.merge.col1, 18.28515625 * c.whole[0].width() / 96);
+            sheetWith(f);
+            for (int col = c.merge.col1 + 1; col <= c.merge.col2; ++col)
+                f.ws.setColWidth(col, 0);
+            for (int r = c.merge.row1 + 1; r <= c.merge.row2; ++r)
+                f.ws.setRowHeight(r, 0);
+            f.ws.pageSetup.printArea = c.merge;
+            PageRenderer r;
+            r.setWorkbook(&f.wb);
+            const std::vector<DrawnText> t = textos(r, 0);
+            ASSERT_EQ(t.size(), 1u);
+            inMerge = t[0].at - QPointF(36, 36);
+        }
+        Folha f;
+        sheetWith(f);
+        f.ws.rowBreaks = c.rowBreaks;
+        f.ws.colBreaks = c.colBreaks;
+        PageRenderer r;
+        r.setWorkbook(&f.wb);
+        ASSERT_EQ(r.pageCount(), 2);
+        for (int page = 0; page < 2; ++page) {
+            SCOPED_TRACE(page);
+            const QRectF whole = c.whole[page], part = c.part[page];
+            const QImage img = paint(r, page);
+            EXPECT_EQ(pixel(img, part.topLeft() + QPointF(10, 5)), azul);
+            EXPECT_EQ(pixel(img, part.bottomRight() - QPointF(10, 5)), azul);
+            // The outline where it is the merged range's, whole also on the
+            // edge of the page's cells; none where the page cuts the range.
+            const QPointF mid = part.center();
+            const struct {
+                bool outline;
+                QPointF inside, outside;
+            } sides[] = {
+                {whole.left() == part.left(), {part.left() + 0.5, mid.y()}, {part.left() - 0.5, mid.y()}},
+                {whole.right() == part.right(), {part.right() - 0.5, mid.y()}, {part.right() + 0.5, mid.y()}},
+                {whole.top() == part.top(), {mid.x() - 40, part.top() + 0.5}, {mid.x() - 40, part.top() - 0.5}},
+                {whole.bottom() == part.bottom(), {mid.x() - 40, part.bottom() - 0.5}, {mid.x() - 40, part.bottom() + 0.5}},
+            };
+            for (const auto& side : sides) {
+                EXPECT_EQ(pixel(img, side.inside), side.outline ? vermelho : azul) << side.inside.x() << ' ' << side.inside.y();
+                if (side.outline)
+                    EXPECT_EQ(pixel(img, side.outside), vermelho) << side.outside.x() << ' ' << side.outside.y();
+            }
+
+            std::vector<DrawnText> mesclada;
+            for (const DrawnText& t : textos(r, page))
+                if (t.text == "Mesclada")
+                    mesclada.push_back(t);
+            ASSERT_EQ(mesclada.size(), 1u);
+            const DrawnText& t = mesclada[0];
+            EXPECT_NEAR(t.at.x(), whole.left() + inMerge.x(), 0.05);
+            EXPECT_NEAR(t.at.y(), whole.top() + inMerge.y(), 0.05);
+            ASSERT_TRUE(t.clip.has_value());
+            EXPECT_TRUE(part.adjusted(-0.01, -0.01, 0.01, 0.01).contains(t.clip->intersected(whole)));
+        }
+    }
+}
+
 TEST(PagePainting, ChartBarsInProportionAndNoBarForTexts)
 {
     Folha f;
