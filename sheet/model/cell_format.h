@@ -6,8 +6,12 @@
 
 namespace sheet {
 
-enum class HAlign : uint8_t { General, Left, Center, Right, Fill, Justify, CenterAcross };
-enum class VAlign : uint8_t { Bottom, Top, Center, Justify };
+// Justify spreads every wrapped line but a paragraph's last over the cell's
+// width, Distributed every line (with the indent on both sides); CenterAcross
+// centres over the cell and the empty center-across cells to its right.
+// Vertically, Justify and Distributed spread the lines over the height.
+enum class HAlign : uint8_t { General, Left, Center, Right, Fill, Justify, CenterAcross, Distributed };
+enum class VAlign : uint8_t { Bottom, Top, Center, Justify, Distributed };
 enum class BorderStyle : uint8_t {
     None, Thin, Medium, Thick, Dashed, Dotted, Double, Hair,
     MediumDashed, DashDot, MediumDashDot, DashDotDot, MediumDashDotDot, SlantDashDot
@@ -47,7 +51,7 @@ struct CellFormat {
     HAlign hAlign = HAlign::General;
     VAlign vAlign = VAlign::Bottom;
     bool wrap = false;
-    int indent = 0;  // levels of indentation of left or right aligned text
+    int indent = 0;  // levels of indentation of left, right or distributed text
     // OOXML textRotation: 0..90 counter-clockwise, 91..180 clockwise
     // (180 = text turned downwards), 255 = stacked.
     int rotation = 0;

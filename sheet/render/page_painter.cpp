@@ -21,6 +21,9 @@ constexpr double kPadBottom = 0.75;
 // Indent: three characters of the default font's maximum digit width (7 px).
 constexpr double kIndentStep = 3 * 7 * 0.75;
 constexpr double kSlack = 1e-6;
+// How far a border reaches past its cell edge: half a thick line, or the
+// outer line of a double one.
+constexpr double kBorderReach = 1.125;
 
 FontSpec fontSpec(const Font& f)
 {
@@ -118,11 +121,27 @@ void withoutLineBreaks(numfmt::Result& r)
     }
 }
 
+// Alignments that spread text over the cell's width or height, and wrap it.
+bool spreads(HAlign h)
+{
+    return h == HAlign::Justify || h == HAlign::Distributed;
+}
+
+bool spreads(VAlign v)
+{
+    return v == VAlign::Justify || v == VAlign::Distributed;
+}
+
+struct WrappedLine {
+    QString text;
+    bool endsParagraph = false;  // the last line before a line break or the end
+};
+
 // Breaks a text into lines no wider than `room`: at line breaks, then at
 // spaces, and inside a word that alone is too wide.
-QStringList wrapLines(const QString& text, double room, const FontSpec& font, const Fonts& fonts)
+std::vector<WrappedLine> wrapLines(const QString& text, double room, const FontSpec& font, const Fonts& fonts)
 {
-    QStringList out;
+    std::vector<WrappedLine> out;
     QString normalized = text;
     normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     for (const QString& paragraph : normalized.split(u'\n')) {
@@ -137,7 +156,7 @@ QStringList wrapLines(const QString& text, double room, const FontSpec& font, co
             }
             if (!line.isEmpty() || wi > 0) {
                 if (!line.isEmpty())
-                    out << line;
+                    out.push_back({line});
                 line.clear();
             }
             // The word on a line of its own, broken where it must be.
@@ -145,12 +164,12 @@ QStringList wrapLines(const QString& text, double room, const FontSpec& font, co
                 qsizetype n = 1;
                 while (n < word.size() && fonts.width(font, QStringView(word).left(n + 1)) <= room + kSlack)
                     ++n;
-                out << word.left(n);
+                out.push_back({word.left(n)});
                 word = word.mid(n);
             }
             line = word;
         }
-        out << line;
+        out.push_back({line, true});
     }
     return out;
 }
@@ -221,7 +240,15 @@ public:
         fills();
         if (ws_.pageSetup.printGridLines)
             gridLines();
+        p_.restore();
+        // A border on the edge of the page's cells prints whole, as on any
+        // other cell edge, not cut along its middle.
+        p_.save();
+        p_.setClipRect(clip_.adjusted(-kBorderReach, -kBorderReach, kBorderReach, kBorderReach), Qt::IntersectClip);
         borders();
+        p_.restore();
+        p_.save();
+        p_.setClipRect(clip_, Qt::IntersectClip);
         texts();
         charts();
         p_.restore();
@@ -384,11 +411,25 @@ private:
         }
     }
 
-    void cellText(int r, int c, const Cell& cell, const QRectF& rect, bool merged)
+    // The last column of the selection a center-across text at (r, c) is
+    // centred over: the empty center-across cells to its right.
+    int acrossEnd(int r, int c) const
+    {
+        int last = c;
+        for (int n = c + 1; n <= g_.area.col2; ++n) {
+            const Cell* cell = ws_.find(r, n);
+            if (!cell || !isEmpty(cell->value) || mergeAt(r, n) ||
+                wb_.format(cell->format).hAlign != HAlign::CenterAcross)
+                break;
+            last = n;
+        }
+        return last;
+    }
+
+    void cellText(int r, int c, const Cell& cell, QRectF rect, bool merged)
     {
         if (rect.width() <= 0 || rect.height() <= 0)
             return;
-        const bool inStrip = c >= cols_.first && c <= cols_.last;
         const CellFormat f = formatOf(r, c, &cell);
         const CellText t = formatCell(cell.value, f.numberFormat, separators_);
         const FontSpec font = fontSpec(f.font);
@@ -399,19 +440,35 @@ private:
             h = t.kind == CellText::Kind::Number ? HAlign::Right
                 : t.kind == CellText::Kind::Text ? HAlign::Left
                                                   : HAlign::Center;
-        const double indent = (h == HAlign::Left || h == HAlign::Right) ? f.indent * kIndentStep : 0.0;
+        // The cell's last column, its merged range's or its selection's: a
+        // merged range cut by a column break shows its text on every page.
+        int last = c;
+        if (merged) {
+            if (const Range* m = mergeAt(r, c))
+                last = m->col2;
+        } else if (h == HAlign::CenterAcross) {
+            last = acrossEnd(r, c);
+            rect.setRight(X(last + 1));
+        }
+        if (h == HAlign::CenterAcross)
+            h = HAlign::Center;
+        const bool inStrip = last >= cols_.first && c <= cols_.last;
+        const double indent =
+            (h == HAlign::Left || h == HAlign::Right || h == HAlign::Distributed) ? f.indent * kIndentStep : 0.0;
         QRectF inner = rect.adjusted(kPadX, kPadTop, -kPadX, -kPadBottom);
-        if (h == HAlign::Left)
+        if (h == HAlign::Left || h == HAlign::Distributed)
             inner.setLeft(inner.left() + indent);
-        else if (h == HAlign::Right)
+        if (h == HAlign::Right || h == HAlign::Distributed)
             inner.setRight(inner.right() - indent);
+        if (inner.width() < 0)  // an indent wider than the cell
+            inner.setWidth(0);
 
         if (f.rotation != 0) {
             if (inStrip || merged)
                 rotatedText(t, f, font, color, h, rect, inner);
             return;
         }
-        if (f.wrap || h == HAlign::Justify) {
+        if (f.wrap || spreads(h) || spreads(f.vAlign)) {
             if (inStrip || merged)
                 wrappedText(t, f, font, color, h, rect, inner);
             return;
@@ -449,7 +506,7 @@ private:
         if (runsOn && fitted.width > room + kSlack) {
             const double needRight = x + fitted.width + kPadX;
             const double needLeft = x - kPadX;
-            for (int n = c + 1; right < needRight && n <= g_.area.col2 && isEmptyCell(r, n); ++n)
+            for (int n = last + 1; right < needRight && n <= g_.area.col2 && isEmptyCell(r, n); ++n)
                 right = X(n + 1);
             for (int n = c - 1; left > needLeft && n >= g_.area.col1 && isEmptyCell(r, n); --n)
                 left = X(n);
@@ -475,7 +532,8 @@ private:
         double top;
         switch (v) {
         case VAlign::Top:
-        case VAlign::Justify: top = rect.top() + kPadTop; break;
+        case VAlign::Justify:
+        case VAlign::Distributed: top = rect.top() + kPadTop; break;
         case VAlign::Center: top = rect.center().y() - block / 2; break;
         case VAlign::Bottom:
         default: top = rect.bottom() - kPadBottom - block; break;
@@ -499,30 +557,51 @@ private:
             p_.restore();
     }
 
+    // Wrapped lines: justified lines spread over the width (all but a
+    // paragraph's last; distributed ones all, a lone word centred), lines of
+    // vertically justified or distributed text spread over the height.
     void wrappedText(const CellText& t, const CellFormat& f, const FontSpec& font, const QColor& color, HAlign h,
                      const QRectF& rect, const QRectF& inner)
     {
-        const QStringList lines = wrapLines(t.shown.text, std::max(1.0, inner.width()), font, fonts_);
+        const std::vector<WrappedLine> lines = wrapLines(t.shown.text, std::max(1.0, inner.width()), font, fonts_);
+        const int n = static_cast<int>(lines.size());
         const double lh = fonts_.lineHeight(font);
-        double baseline = baselineFor(f.vAlign, rect, font, static_cast<int>(lines.size()));
+        const double room = rect.height() - kPadTop - kPadBottom;
+        double baseline = baselineFor(f.vAlign, rect, font, n);
+        double step = lh;
         // A block taller than its cell starts at the top, as it would when typed.
-        if (lh * lines.size() > rect.height() - kPadTop - kPadBottom)
+        if (lh * n > room)
             baseline = rect.top() + kPadTop + fonts_.ascent(font);
+        else if (spreads(f.vAlign) && n > 1)
+            step = (room - lh) / (n - 1);
         const bool cut = baseline - fonts_.ascent(font) < rect.top() - kSlack ||
-                         baseline + lh * (lines.size() - 1) + fonts_.descent(font) > rect.bottom() + kSlack;
+                         baseline + step * (n - 1) + fonts_.descent(font) > rect.bottom() + kSlack;
         p_.save();
         if (cut)
             p_.setClipRect(rect, Qt::IntersectClip);
         p_.setFont(fonts_.paintFont(font, p_.device()));
         p_.setPen(color);
-        for (const QString& line : lines) {
-            const double w = fonts_.width(font, line);
-            const double x = h == HAlign::Right    ? inner.right() - w
-                             : h == HAlign::Center ? inner.center().x() - w / 2
-                                                   : inner.left();
-            if (!line.isEmpty())
-                p_.drawText(QPointF(x, baseline), line);
-            baseline += lh;
+        for (const WrappedLine& line : lines) {
+            const bool spread = h == HAlign::Distributed || (h == HAlign::Justify && !line.endsParagraph);
+            const QStringList words = spread ? line.text.split(u' ', Qt::SkipEmptyParts) : QStringList();
+            if (words.size() > 1) {
+                double used = 0;
+                for (const QString& w : words)
+                    used += fonts_.width(font, w);
+                const double gap = std::max(0.0, inner.width() - used) / static_cast<double>(words.size() - 1);
+                double x = inner.left();
+                for (const QString& w : words) {
+                    p_.drawText(QPointF(x, baseline), w);
+                    x += fonts_.width(font, w) + gap;
+                }
+            } else if (!line.text.isEmpty()) {
+                const double w = fonts_.width(font, line.text);
+                const double x = h == HAlign::Right                                 ? inner.right() - w
+                                 : h == HAlign::Center || h == HAlign::Distributed ? inner.center().x() - w / 2
+                                                                                    : inner.left();
+                p_.drawText(QPointF(x, baseline), line.text);
+            }
+            baseline += step;
         }
         p_.restore();
     }
@@ -545,7 +624,7 @@ private:
             const double bx = h == HAlign::Left    ? inner.left()
                               : h == HAlign::Right ? inner.right() - boxW
                                                    : inner.center().x() - boxW / 2;
-            const double by = f.vAlign == VAlign::Top      ? inner.top()
+            const double by = f.vAlign == VAlign::Top || spreads(f.vAlign) ? inner.top()
                               : f.vAlign == VAlign::Center ? inner.center().y() - boxH / 2
                                                            : inner.bottom() - boxH;
             return QRectF(bx, by, boxW, boxH);

@@ -6,12 +6,19 @@
 // text and shapes as shapes, so a PDF keeps them selectable and sharp.
 //
 // How cells print, as spreadsheet programs print them: a merged range shows
-// its top-left cell across the whole range; conditional formats change fills
+// its top-left cell across the whole range, and where a page break cuts it
+// each page shows its part of the fill, the outline and the text placed in
+// the whole range; borders on the edge of a page's cells print whole; conditional formats change fills
 // and fonts; a text that does not fit runs on into empty neighbours (left
 // aligned to the right, right aligned to the left, centred both ways) and is
 // cut at the first one that is not empty; numbers never run on and show "#"
 // across a cell they do not fit; wrapped text breaks at spaces (and inside
-// words too long for a line) and is cut at the cell's edges.
+// words too long for a line) and is cut at the cell's edges. Justified text
+// wraps and spreads each line but a paragraph's last over the cell's width,
+// distributed text every line (a lone word centred) inside its indent on both
+// sides; center-across text is centred over its cell and the empty
+// center-across cells to its right; vertically justified or distributed lines
+// spread from the cell's top to its bottom (one line stays at the top).
 #include "fonts.h"
 #include "header_footer.h"
 #include "page_layout.h"

@@ -70,7 +70,7 @@ HAlign hAlign(QStringView s)
 {
     return lookup<HAlign>(s,
                           {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right},
-                           {"fill", HAlign::Fill}, {"justify", HAlign::Justify}, {"distributed", HAlign::Justify},
+                           {"fill", HAlign::Fill}, {"justify", HAlign::Justify}, {"distributed", HAlign::Distributed},
                            {"centerContinuous", HAlign::CenterAcross}},
                           HAlign::General);
 }
@@ -79,7 +79,7 @@ VAlign vAlign(QStringView s)
 {
     return lookup<VAlign>(s,
                           {{"top", VAlign::Top}, {"center", VAlign::Center}, {"justify", VAlign::Justify},
-                           {"distributed", VAlign::Justify}},
+                           {"distributed", VAlign::Distributed}},
                           VAlign::Bottom);
 }
 

@@ -89,6 +89,7 @@ uint8_t lxwHAlign(HAlign a)
     case HAlign::Fill: return LXW_ALIGN_FILL;
     case HAlign::Justify: return LXW_ALIGN_JUSTIFY;
     case HAlign::CenterAcross: return LXW_ALIGN_CENTER_ACROSS;
+    case HAlign::Distributed: return LXW_ALIGN_DISTRIBUTED;
     }
     return LXW_ALIGN_NONE;
 }
@@ -100,6 +101,7 @@ uint8_t lxwVAlign(VAlign a)
     case VAlign::Top: return LXW_ALIGN_VERTICAL_TOP;
     case VAlign::Center: return LXW_ALIGN_VERTICAL_CENTER;
     case VAlign::Justify: return LXW_ALIGN_VERTICAL_JUSTIFY;
+    case VAlign::Distributed: return LXW_ALIGN_VERTICAL_DISTRIBUTED;
     }
     return LXW_ALIGN_VERTICAL_BOTTOM;
 }

@@ -62,6 +62,18 @@ TEST(XlsxRoundTrip, SpotChecksOfTheReadModel)
     EXPECT_EQ(b.value(1, 2), Value(true));
     EXPECT_TRUE(isEmpty(b.value(1, 4)));
     EXPECT_EQ(b.find(1, 4)->formula, QStringLiteral("_xlfn.PDURATION(0.02,100,200)"));
+    const CellFormat& distributed = wb.format(b.find(4, 0)->format);
+    EXPECT_EQ(distributed.hAlign, HAlign::Distributed);
+    EXPECT_EQ(distributed.vAlign, VAlign::Distributed);
+    EXPECT_EQ(distributed.indent, 1);
+    EXPECT_EQ(wb.format(b.find(4, 1)->format).vAlign, VAlign::Justify);
+    EXPECT_EQ(wb.format(b.find(5, 1)->format).hAlign, HAlign::CenterAcross);
+    // Written with the names other spreadsheet programs read.
+    const QByteArray styles =
+        readZipMember(writeXlsx(sampleWorkbook(), nullptr), QStringLiteral("xl/styles.xml"), nullptr).value_or("");
+    for (const char* attribute : {"horizontal=\"distributed\"", "vertical=\"distributed\"", "vertical=\"justify\"",
+                                  "horizontal=\"centerContinuous\"", "indent=\"1\""})
+        EXPECT_TRUE(styles.contains(attribute)) << attribute;
 }
 
 TEST(XlsxRoundTrip, SaveAndLoadThroughAFile)

@@ -197,6 +197,24 @@ inline Workbook sampleWorkbook()
     pattern.bottom = {BorderStyle::SlantDashDot, Color{}};
     b.setText(3, 0, QStringLiteral("padrão"));
     b.setFormat(3, 0, wb.addFormat(pattern));
+    // Every alignment that spreads or spans text.
+    CellFormat distributed;
+    distributed.hAlign = HAlign::Distributed;
+    distributed.vAlign = VAlign::Distributed;
+    distributed.indent = 1;
+    b.setText(4, 0, QStringLiteral("espalhado nas duas direções"));
+    b.setFormat(4, 0, wb.addFormat(distributed));
+    CellFormat justified;
+    justified.hAlign = HAlign::Justify;
+    justified.vAlign = VAlign::Justify;
+    b.setText(4, 1, QStringLiteral("justificado"));
+    b.setFormat(4, 1, wb.addFormat(justified));
+    CellFormat across;
+    across.hAlign = HAlign::CenterAcross;
+    const int fAcross = wb.addFormat(across);
+    b.setText(5, 0, QStringLiteral("centrado na seleção"));
+    b.setFormat(5, 0, fAcross);
+    b.setFormat(5, 1, fAcross);
 
     wb.names.push_back({QStringLiteral("__SAC__X"), QStringLiteral("'Análise'!$11:$11"), -1});
     wb.names.push_back({QStringLiteral("Local"), QStringLiteral("'Dados 2'!$A$1:$B$2"), 1});

@@ -1,9 +1,12 @@
 // Painting laid-out pages: fills where the layout puts the cells, text that
 // runs on into empty neighbours and stops at the first that is not, merged
-// and turned text, conditional fills, chart bars in proportion, text kept as
-// text in a PDF, and workbooks that must not crash the painter.
+// and turned text, justified, distributed and center-across text, conditional
+// fills, chart bars in proportion, text kept as text in a PDF, and workbooks
+// that must not crash the painter.
+#include "recording_device.h"
 #include "resources/workbooks/templates.h"
 #include "sheet/model/cell_ref.h"
+#include "sheet/render/fonts.h"
 #include "sheet/render/page_renderer.h"
 #include "sheet/render/paged_output.h"
 #include <QImage>
@@ -16,6 +19,8 @@
 
 using namespace sheet;
 using namespace sheet::render;
+using sheet::testing::DrawnText;
+using sheet::testing::RecordingDevice;
 
 namespace {
 
@@ -66,6 +71,65 @@ QRectF colourBox(const QImage& img, QRgb colour)
     if (x1 < 0)
         return {};
     return QRectF(QPointF(x0, y0) / (kDpi / 72), QPointF(x1 + 1, y1 + 1) / (kDpi / 72));
+}
+
+// The texts a page paints, in points on the paper.
+std::vector<DrawnText> textos(const PageRenderer& r, int page)
+{
+    RecordingDevice device;
+    {
+        QPainter p(&device);
+        r.paintPage(p, page);
+    }
+    return device.texts;
+}
+
+// A painted word: its ends and its baseline, in points on the paper.
+struct Palavra {
+    QString text;
+    double left = 0, right = 0, baseline = 0;
+    std::optional<QRectF> clip;
+};
+
+// The words of the painted texts (in Calibri 11), whichever way the painter
+// grouped them into calls.
+std::vector<Palavra> palavras(const std::vector<DrawnText>& texts)
+{
+    static const Fonts fonts;
+    const FontSpec calibri;
+    std::vector<Palavra> out;
+    for (const DrawnText& t : texts) {
+        qsizetype i = 0;
+        while (i < t.text.size()) {
+            if (t.text[i] == u' ') {
+                ++i;
+                continue;
+            }
+            qsizetype j = t.text.indexOf(u' ', i);
+            if (j < 0)
+                j = t.text.size();
+            const double left = t.at.x() + fonts.width(calibri, QStringView(t.text).left(i));
+            out.push_back({t.text.mid(i, j - i), left, left + fonts.width(calibri, QStringView(t.text).mid(i, j - i)),
+                           t.at.y(), t.clip});
+            i = j;
+        }
+    }
+    return out;
+}
+
+// Words grouped into lines by their baselines, top to bottom, each left to right.
+std::vector<std::vector<Palavra>> linhas(std::vector<Palavra> words)
+{
+    std::sort(words.begin(), words.end(), [](const Palavra& a, const Palavra& b) {
+        return a.baseline < b.baseline - 0.01 || (std::abs(a.baseline - b.baseline) <= 0.01 && a.left < b.left);
+    });
+    std::vector<std::vector<Palavra>> out;
+    for (const Palavra& w : words) {
+        if (out.empty() || std::abs(out.back().front().baseline - w.baseline) > 0.01)
+            out.emplace_back();
+        out.back().push_back(w);
+    }
+    return out;
 }
 
 // A sheet at 100 % with 36 pt margins, columns of 96 pt and rows of 20 pt.
@@ -215,6 +279,241 @@ TEST(PagePainting, MergedTextCentredAndTurnedTextUpright)
     EXPECT_GT(turned.height(), 2 * turned.width());
     EXPECT_GT(turned.left(), a3.center().x());
     EXPECT_NEAR(turned.center().y(), a3.center().y(), 2.0);
+}
+
+// Justified text: every wrapped line but a paragraph's last from edge to
+// edge; distributed: every line, inside the indent on both sides, and a lone
+// word centred. Both wrap without the wrap flag.
+TEST(PagePainting, JustifiedAndDistributedLinesSpreadToTheEdges)
+{
+    const QString texto = QStringLiteral("um dois três quatro cinco seis sete oito\nnove dez onze doze treze catorze");
+    const struct {
+        HAlign h;
+        int indent;
+    } cases[] = {{HAlign::Justify, 0}, {HAlign::Distributed, 0}, {HAlign::Distributed, 1}};
+    const Fonts fonts;
+    const double space = fonts.width(FontSpec{}, QStringLiteral(" "));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.indent);
+        Folha f;
+        f.ws.setRowHeight(0, 120);
+        f.texto("A1", texto);
+        f.texto("A2", QStringLiteral("palavra"));
+        CellFormat format;
+        format.hAlign = c.h;
+        format.indent = c.indent;
+        format.vAlign = VAlign::Top;
+        f.formato("A1", format);
+        f.formato("A2", format);
+        PageRenderer r;
+        r.setWorkbook(&f.wb);
+        const auto lines = linhas(palavras(textos(r, 0)));
+        ASSERT_GE(lines.size(), 5u);  // four or more of A1, one of A2
+        const double indent = c.indent * 15.75;
+        const double left = 36 + 1 + (c.h == HAlign::Distributed ? indent : 0), right = 36 + 96 - 1 - indent;
+        for (size_t i = 0; i + 1 < lines.size(); ++i) {
+            const auto& words = lines[i];
+            const bool paragraphEnd = words.back().text == "oito" || words.back().text == "catorze";
+            EXPECT_NEAR(words.front().left, left, 0.3) << i;
+            if (c.h == HAlign::Distributed || !paragraphEnd) {
+                EXPECT_NEAR(words.back().right, right, 0.3) << i;
+            } else {
+                for (size_t w = 1; w < words.size(); ++w)
+                    EXPECT_NEAR(words[w].left - words[w - 1].right, space, 0.1) << i;
+                EXPECT_LT(words.back().right, right - 5) << i;
+            }
+        }
+        // The lone word in A2.
+        const Palavra& lone = lines.back().front();
+        ASSERT_EQ(lone.text, "palavra");
+        const double expected = c.h == HAlign::Distributed ? 84 - (lone.right - lone.left) / 2 : 37;
+        EXPECT_NEAR(lone.left, expected, 0.3);
+    }
+}
+
+// Lines of vertically justified or distributed text spread from the top of
+// the cell to its bottom; a single line stays at the top.
+TEST(PagePainting, VerticallyJustifiedLinesSpreadOverTheHeight)
+{
+    const Fonts fonts;
+    const FontSpec calibri;
+    for (VAlign v : {VAlign::Justify, VAlign::Distributed}) {
+        Folha f;
+        f.ws.setRowHeight(0, 120);
+        f.texto("A1", QStringLiteral("linha um\nlinha dois\nlinha três"));
+        f.texto("B1", QStringLiteral("sozinha"));
+        CellFormat format;
+        format.vAlign = v;
+        f.formato("A1", format);
+        f.formato("B1", format);
+        PageRenderer r;
+        r.setWorkbook(&f.wb);
+        std::vector<double> a1, b1;
+        for (const Palavra& w : palavras(textos(r, 0)))
+            if (w.text == "linha")
+                a1.push_back(w.baseline);
+            else if (w.text == "sozinha")
+                b1.push_back(w.baseline);
+        ASSERT_EQ(a1.size(), 3u);
+        ASSERT_EQ(b1.size(), 1u);
+        std::sort(a1.begin(), a1.end());
+        EXPECT_NEAR(a1[0] - fonts.ascent(calibri), 36 + 1.25, 0.1);
+        EXPECT_NEAR(a1[2] + fonts.descent(calibri), 36 + 120 - 0.75, 0.1);
+        EXPECT_NEAR(a1[1] - a1[0], a1[2] - a1[1], 0.01);
+        EXPECT_NEAR(b1[0] - fonts.ascent(calibri), 36 + 1.25, 0.1);
+    }
+}
+
+// Center across selection: the text centred over its cell and the empty
+// center-across cells to its right, also where a page break cuts them.
+TEST(PagePainting, CenterAcrossSelectionCentresOverTheEmptyCellsToTheRight)
+{
+    Folha f;
+    CellFormat across;
+    across.hAlign = HAlign::CenterAcross;
+    const int fAcross = f.wb.addFormat(across);
+    auto acrossRow = [&](int row, int first, int last) {
+        for (int c = first; c <= last; ++c)
+            f.ws.setFormat(row, c, fAcross);
+    };
+    f.texto("A1", QStringLiteral("primeira"));  // over A1:C1; D1 is not center-across
+    acrossRow(0, 0, 2);
+    f.ws.setFormat(0, 3, f.wb.addFormat(CellFormat{}));
+    f.texto("A2", QStringLiteral("segunda"));  // B2 is not empty: A2 alone
+    f.texto("B2", QStringLiteral("x"));
+    acrossRow(1, 0, 1);
+    f.texto("B3", QStringLiteral("terceira"));  // starts at its own cell: B3:C3
+    acrossRow(2, 0, 2);
+    f.numero("A4", 1234);  // numbers too
+    acrossRow(3, 0, 1);
+    f.texto("A5", QStringLiteral("quinta"));  // over A5:E5, cut by the break before C
+    acrossRow(4, 0, 4);
+    f.ws.colBreaks = {2};
+    f.ws.pageSetup.printArea = Range{0, 0, 4, 4};  // empty cells alone print nothing
+    PageRenderer r;
+    r.setWorkbook(&f.wb);
+    ASSERT_EQ(r.pageCount(), 2);
+
+    const struct {
+        const char* word;
+        double centre;
+    } cases[] = {{"primeira", 36 + 144}, {"segunda", 36 + 48}, {"x", 36 + 144}, {"terceira", 36 + 192},
+                 {"1234", 36 + 96}};
+    const std::vector<Palavra> page1 = palavras(textos(r, 0));
+    for (const auto& c : cases) {
+        auto it = std::find_if(page1.begin(), page1.end(), [&](const Palavra& w) { return w.text == c.word; });
+        ASSERT_NE(it, page1.end()) << c.word;
+        EXPECT_NEAR((it->left + it->right) / 2, c.centre, 0.3) << c.word;
+    }
+    // A5:E5 is 480 pt wide and centred at 240 from A; C starts the second page.
+    for (const Palavra& w : page1) {
+        if (w.text == "quinta")
+            EXPECT_TRUE(w.clip && w.clip->right() <= w.left) << "shown on the first page";
+    }
+    const std::vector<Palavra> page2 = palavras(textos(r, 1));
+    auto quinta = std::find_if(page2.begin(), page2.end(), [](const Palavra& w) { return w.text == "quinta"; });
+    ASSERT_NE(quinta, page2.end());
+    EXPECT_NEAR((quinta->left + quinta->right) / 2, 36 + 240 - 192, 0.3);
+}
+
+// A merged range cut by a page break, manual or automatic, across rows or
+// columns: each page paints its part of the fill and of the outline, and the
+// text where it lies in the whole merged rectangle, cut at the page's part.
+TEST(PagePainting, MergedRangeSplitByAPageBreakPrintsItsPartOnEachPage)
+{
+    const struct {
+        const char* name;
+        Range merge;
+        std::vector<int> rowBreaks, colBreaks;
+        // The whole merged rectangle and the part that shows, on each of the two pages.
+        QRectF whole[2], part[2];
+    } cases[] = {
+        {"row break", Range{1, 0, 10, 1}, {6}, {},
+         {QRectF(36, 56, 192, 200), QRectF(36, -64, 192, 200)}, {QRectF(36, 56, 192, 100), QRectF(36, 36, 192, 100)}},
+        {"column break", Range{1, 0, 2, 3}, {}, {2},
+         {QRectF(36, 56, 384, 40), QRectF(-156, 56, 384, 40)}, {QRectF(36, 56, 192, 40), QRectF(36, 56, 192, 40)}},
+        // A page holds 38 rows: the break falls after row 38, in the middle of rows 30 to 47.
+        {"automatic break", Range{29, 0, 46, 1}, {}, {},
+         {QRectF(36, 616, 192, 360), QRectF(36, -144, 192, 360)}, {QRectF(36, 616, 192, 180), QRectF(36, 36, 192, 180)}},
+    };
+    const QRgb azul = 0x00B0F0, vermelho = 0xFF0000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sheetWith = [&](Folha& f) {
+            CellFormat m;
+            m.fill = Color::fromRgb(azul);
+            m.hAlign = HAlign::Center;
+            m.vAlign = VAlign::Center;
+            m.left = m.right = m.top = m.bottom = {BorderStyle::Medium, Color::fromRgb(vermelho)};
+            const int fm = f.wb.addFormat(m);
+            for (int r = c.merge.row1; r <= c.merge.row2; ++r)
+                for (int col = c.merge.col1; col <= c.merge.col2; ++col)
+                    f.ws.setFormat(r, col, fm);
+            f.ws.setText(c.merge.row1, c.merge.col1, QStringLiteral("Mesclada"));
+            f.ws.merge(c.merge);
+        };
+        // Where the text sits in the merged rectangle when nothing cuts it.
+        QPointF inMerge;
+        {
+            Folha f;
+            f.ws.defaultRowHeight = 1;
+            f.ws.setRowHeight(c.merge.row1, c.whole[0].height());
+            f.ws.setColWidth(c.merge.col1, 18.28515625 * c.whole[0].width() / 96);
+            sheetWith(f);
+            for (int col = c.merge.col1 + 1; col <= c.merge.col2; ++col)
+                f.ws.setColWidth(col, 0);
+            for (int r = c.merge.row1 + 1; r <= c.merge.row2; ++r)
+                f.ws.setRowHeight(r, 0);
+            f.ws.pageSetup.printArea = c.merge;
+            PageRenderer r;
+            r.setWorkbook(&f.wb);
+            const std::vector<DrawnText> t = textos(r, 0);
+            ASSERT_EQ(t.size(), 1u);
+            inMerge = t[0].at - QPointF(36, 36);
+        }
+        Folha f;
+        sheetWith(f);
+        f.ws.rowBreaks = c.rowBreaks;
+        f.ws.colBreaks = c.colBreaks;
+        PageRenderer r;
+        r.setWorkbook(&f.wb);
+        ASSERT_EQ(r.pageCount(), 2);
+        for (int page = 0; page < 2; ++page) {
+            SCOPED_TRACE(page);
+            const QRectF whole = c.whole[page], part = c.part[page];
+            const QImage img = paint(r, page);
+            EXPECT_EQ(pixel(img, part.topLeft() + QPointF(10, 5)), azul);
+            EXPECT_EQ(pixel(img, part.bottomRight() - QPointF(10, 5)), azul);
+            // The outline where it is the merged range's, whole also on the
+            // edge of the page's cells; none where the page cuts the range.
+            const QPointF mid = part.center();
+            const struct {
+                bool outline;
+                QPointF inside, outside;
+            } sides[] = {
+                {whole.left() == part.left(), {part.left() + 0.5, mid.y()}, {part.left() - 0.5, mid.y()}},
+                {whole.right() == part.right(), {part.right() - 0.5, mid.y()}, {part.right() + 0.5, mid.y()}},
+                {whole.top() == part.top(), {mid.x() - 40, part.top() + 0.5}, {mid.x() - 40, part.top() - 0.5}},
+                {whole.bottom() == part.bottom(), {mid.x() - 40, part.bottom() - 0.5}, {mid.x() - 40, part.bottom() + 0.5}},
+            };
+            for (const auto& side : sides) {
+                EXPECT_EQ(pixel(img, side.inside), side.outline ? vermelho : azul) << side.inside.x() << ' ' << side.inside.y();
+                if (side.outline)
+                    EXPECT_EQ(pixel(img, side.outside), vermelho) << side.outside.x() << ' ' << side.outside.y();
+            }
+
+            std::vector<DrawnText> mesclada;
+            for (const DrawnText& t : textos(r, page))
+                if (t.text == "Mesclada")
+                    mesclada.push_back(t);
+            ASSERT_EQ(mesclada.size(), 1u);
+            const DrawnText& t = mesclada[0];
+            EXPECT_NEAR(t.at.x(), whole.left() + inMerge.x(), 0.05);
+            EXPECT_NEAR(t.at.y(), whole.top() + inMerge.y(), 0.05);
+            ASSERT_TRUE(t.clip.has_value());
+            EXPECT_TRUE(part.adjusted(-0.01, -0.01, 0.01, 0.01).contains(t.clip->intersected(whole)));
+        }
+    }
 }
 
 TEST(PagePainting, ChartBarsInProportionAndNoBarForTexts)
