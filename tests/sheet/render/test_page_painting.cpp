@@ -458,7 +458,7 @@ TEST(PagePainting, MergedRangeSplitByAPageBreakPrintsItsPartOnEachPage)
             Folha f;
             f.ws.defaultRowHeight = 1;
             f.ws.setRowHeight(c.merge.row1, c.whole[0].height());
-            f.ws.setColWidth(c.merge.col1, 18.28515625 * c.whole[0].width() / 96);
+            f.ws.setColWidth(c.merge.col1, f.ws.defaultColWidth * c.whole[0].width() / 96);
             sheetWith(f);
             for (int col = c.merge.col1 + 1; col <= c.merge.col2; ++col)
                 f.ws.setColWidth(col, 0);
@@ -486,15 +486,17 @@ TEST(PagePainting, MergedRangeSplitByAPageBreakPrintsItsPartOnEachPage)
             EXPECT_EQ(pixel(img, part.bottomRight() - QPointF(10, 5)), azul);
             // The outline where it is the merged range's, whole also on the
             // edge of the page's cells; none where the page cuts the range.
+            // Outside the range the samples take the pixel next to the edge,
+            // which the 1.5 pt line covers whole (two pixels a point).
             const QPointF mid = part.center();
             const struct {
                 bool outline;
                 QPointF inside, outside;
             } sides[] = {
                 {whole.left() == part.left(), {part.left() + 0.5, mid.y()}, {part.left() - 0.5, mid.y()}},
-                {whole.right() == part.right(), {part.right() - 0.5, mid.y()}, {part.right() + 0.5, mid.y()}},
+                {whole.right() == part.right(), {part.right() - 0.5, mid.y()}, {part.right() + 0.2, mid.y()}},
                 {whole.top() == part.top(), {mid.x() - 40, part.top() + 0.5}, {mid.x() - 40, part.top() - 0.5}},
-                {whole.bottom() == part.bottom(), {mid.x() - 40, part.bottom() - 0.5}, {mid.x() - 40, part.bottom() + 0.5}},
+                {whole.bottom() == part.bottom(), {mid.x() - 40, part.bottom() - 0.5}, {mid.x() - 40, part.bottom() + 0.2}},
             };
             for (const auto& side : sides) {
                 EXPECT_EQ(pixel(img, side.inside), side.outline ? vermelho : azul) << side.inside.x() << ' ' << side.inside.y();
