@@ -62,8 +62,28 @@ struct Fonts::Face {
                 ascent = ascender / upem * kReferencePixels;
         }
     }
+    // The width of a text at the reference size. Cells are neither kerned
+    // nor shaped, so a text is as wide as its characters one by one; each
+    // character is measured once. Pairs of surrogates, marks and control
+    // characters go to Qt whole.
+    double width(QStringView text)
+    {
+        double w = 0;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < 0x20 || c.isSurrogate() || c.isMark())
+                return metrics.horizontalAdvance(text.toString());
+            auto it = advances.find(u);
+            if (it == advances.end())
+                it = advances.emplace(u, metrics.horizontalAdvance(QString(c))).first;
+            w += it->second;
+        }
+        return w;
+    }
+
     QFontMetricsF metrics;
     double ascent = 0;
+    std::unordered_map<char16_t, double> advances;
 };
 
 Fonts::Fonts() = default;
@@ -92,10 +112,20 @@ QString faceKey(const FontSpec& spec)
            (spec.italic ? QLatin1Char('i') : QLatin1Char('-'));
 }
 
+bool sameFont(const FontSpec& a, const FontSpec& b)
+{
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+           a.strikeOut == b.strikeOut && a.family.compare(b.family, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
-const Fonts::Face& Fonts::face(const FontSpec& spec) const
+Fonts::Face& Fonts::face(const FontSpec& spec) const
 {
+    // Cells ask for the same face many times in a row.
+    if (last_ && last_->bold == spec.bold && last_->italic == spec.italic &&
+        last_->family.compare(spec.family, Qt::CaseInsensitive) == 0)
+        return *last_->face;
     const QString key = faceKey(spec);
     auto it = faces_.find(key);
     if (it == faces_.end()) {
@@ -105,12 +135,15 @@ const Fonts::Face& Fonts::face(const FontSpec& spec) const
         f.setPixelSize(static_cast<int>(kReferencePixels));
         it = faces_.emplace(key, std::make_unique<Face>(f)).first;
     }
+    last_ = LastFace{spec.family, spec.bold, spec.italic, it->second.get()};
     return *it->second;
 }
 
 const QFont& Fonts::paintFont(const FontSpec& spec, const QPaintDevice* device) const
 {
     const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 72;
+    if (lastPaint_ && lastPaint_->dpi == dpi && sameFont(lastPaint_->spec, spec))
+        return *lastPaint_->font;
     const QString key = faceKey(spec) + (spec.underline ? u'u' : u'-') + (spec.strikeOut ? u's' : u'-') +
                         QString::number(spec.size) + u'@' + QString::number(dpi);
     auto it = paintFonts_.find(key);
@@ -119,6 +152,7 @@ const QFont& Fonts::paintFont(const FontSpec& spec, const QPaintDevice* device) 
         f.setPointSizeF(std::max(spec.size, 0.1) * 72.0 / dpi);
         it = paintFonts_.emplace(key, f).first;
     }
+    lastPaint_ = LastPaintFont{spec, dpi, &it->second};
     return it->second;
 }
 
@@ -126,7 +160,7 @@ double Fonts::width(const FontSpec& spec, QStringView text) const
 {
     if (text.isEmpty())
         return 0;
-    return face(spec).metrics.horizontalAdvance(text.toString()) * spec.size / kReferencePixels;
+    return face(spec).width(text) * spec.size / kReferencePixels;
 }
 
 double Fonts::ascent(const FontSpec& spec) const

@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class QPaintDevice;
@@ -50,8 +51,20 @@ public:
 
 private:
     struct Face;
-    const Face& face(const FontSpec& spec) const;
+    Face& face(const FontSpec& spec) const;
     mutable std::unordered_map<QString, std::unique_ptr<Face>> faces_;
+    struct LastFace {
+        QString family;
+        bool bold, italic;
+        Face* face;
+    };
+    mutable std::optional<LastFace> last_;
+    struct LastPaintFont {
+        FontSpec spec;
+        int dpi;
+        const QFont* font;
+    };
+    mutable std::optional<LastPaintFont> lastPaint_;
     mutable std::unordered_map<QString, QFont> paintFonts_;
 };
 

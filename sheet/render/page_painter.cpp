@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace sheet::render {
 
@@ -229,6 +230,12 @@ public:
         clip_ = QRectF(X(cols.first), Y(rows.first), g.cols.span(cols.first, cols.last),
                        g.rows.span(rows.first, rows.last));
         merges_ = data.mergesIn(rows.first, rows.last, g.area.col1, g.area.col2);
+        // Every cell asks whether a merged range covers it: each row keeps
+        // the few that cross it.
+        mergesByRow_.resize(static_cast<size_t>(std::max(rows.last - rows.first + 1, 0)));
+        for (const Range* m : merges_)
+            for (int r = std::max(m->row1, rows.first); r <= std::min(m->row2, rows.last); ++r)
+                mergesByRow_[static_cast<size_t>(r - rows.first)].push_back(m);
     }
 
     void paint()
@@ -265,7 +272,8 @@ private:
 
     const Range* mergeAt(int r, int c) const
     {
-        for (const Range* m : merges_)
+        const bool inRows = r >= rows_.first && r <= rows_.last;
+        for (const Range* m : inRows ? mergesByRow_[static_cast<size_t>(r - rows_.first)] : merges_)
             if (m->contains(r, c))
                 return m;
         return nullptr;
@@ -293,19 +301,50 @@ private:
         p_.fillRect(rect, QBrush(fg, brushOf(f.fillPattern)));
     }
 
+    static bool hasFill(const CellFormat& f) { return !f.fill.isAuto() && f.fillPattern != FillPattern::None; }
+    static bool sameFill(const CellFormat& a, const CellFormat& b)
+    {
+        return a.fill == b.fill && a.fillPattern == b.fillPattern && a.fillBackground == b.fillBackground;
+    }
+
+    // Neighbours in a row with the same fill are filled as one rectangle:
+    // fewer shapes in a PDF, and no seam between the cells in a viewer that
+    // smooths edges.
     void fills()
     {
         for (int r = rows_.first; r <= rows_.last; ++r) {
             if (g_.rows.size(r) <= 0)
                 continue;
+            std::optional<CellFormat> run;
+            QRectF runRect;
+            auto flush = [&] {
+                if (run)
+                    fillRect(runRect, *run);
+                run.reset();
+            };
             for (int c = cols_.first; c <= cols_.last; ++c) {
-                if (g_.cols.size(c) <= 0 || mergeAt(r, c))
+                if (g_.cols.size(c) <= 0)
                     continue;
                 const Cell* cell = ws_.find(r, c);
-                if (!cell && data_.conditional.isEmpty())
+                if (mergeAt(r, c) || (!cell && data_.conditional.isEmpty())) {
+                    flush();
                     continue;
-                fillRect(cellRect(r, c), formatOf(r, c, cell));
+                }
+                const CellFormat f = formatOf(r, c, cell);
+                if (!hasFill(f)) {
+                    flush();
+                    continue;
+                }
+                const QRectF rect = cellRect(r, c);
+                if (run && sameFill(*run, f) && std::abs(runRect.right() - rect.left()) < kSlack) {
+                    runRect.setRight(rect.right());
+                    continue;
+                }
+                flush();
+                run = f;
+                runRect = rect;
             }
+            flush();
         }
         for (const Range* m : merges_)
             fillRect(rangeRect(*m), formatOf(m->row1, m->col1, ws_.find(m->row1, m->col1)));
@@ -685,6 +724,7 @@ private:
     double dx_ = 0, dy_ = 0;
     QRectF clip_;
     std::vector<const Range*> merges_;
+    std::vector<std::vector<const Range*>> mergesByRow_;
 };
 
 // Header and footer: three sections of lines of runs, each line on one

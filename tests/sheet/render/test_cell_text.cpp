@@ -95,4 +95,25 @@ TEST_F(CellTextFit, PlainTextForChartLabels)
     EXPECT_EQ(plainText(formatCell(16084.37, kContabil, kBr)), "R$ 16.084,37");
 }
 
+// Cells are neither kerned nor shaped, so a text measures as Qt measures it
+// whole, whatever the measure keeps of its characters; pairs, marks and tabs
+// included.
+TEST_F(CellTextFit, TextsMeasureAsTheFontMeasuresThemWhole)
+{
+    QFont q(drawnFamily(font.family));
+    q.setPixelSize(1000);
+    q.setHintingPreference(QFont::PreferNoHinting);
+    q.setKerning(false);
+    q.setStyleStrategy(QFont::PreferNoShaping);
+    const QFontMetricsF whole(q);
+    const QString texts[] = {QStringLiteral("R$ 1.234,50"), QStringLiteral("Relatório preparado para você"),
+                             QStringLiteral("AVATAR fi ffl"), QStringLiteral("e\u0301 cafe\u0301"),
+                             QStringLiteral("moeda \U0001F4B0 fim"), QStringLiteral("a\tb"), QStringLiteral("###")};
+    for (const QString& t : texts) {
+        // Twice: the second time from what the first kept.
+        for (int pass = 0; pass < 2; ++pass)
+            EXPECT_DOUBLE_EQ(w(t), whole.horizontalAdvance(t) * font.size / 1000) << t.toStdString() << ' ' << pass;
+    }
+}
+
 } // namespace
