@@ -24,6 +24,18 @@ bool scientific(double value, const Significant& s)
     return decimals > 16;
 }
 
+void appendScientific(QString& out, const Significant& s, const Separators& separators, int positiveExponentDigits)
+{
+    out += QLatin1Char(s.digits[0]);
+    if (s.count > 1) {
+        out += separators.decimal;
+        appendDigits(out, s.digits + 1, s.count - 1);
+    }
+    out += s.exponent < 0 ? QLatin1StringView("E-") : QLatin1StringView("E+");
+    const QString e = QString::number(std::abs(s.exponent));
+    out += QString(std::max<qsizetype>(0, (s.exponent < 0 ? 2 : positiveExponentDigits) - e.size()), u'0') + e;
+}
+
 } // namespace
 
 QString generalText(double value, const Separators& separators, int digits)
@@ -37,15 +49,8 @@ QString generalText(double value, const Separators& separators, int digits)
         out += u'-';
     const double magnitude = std::fabs(value);
     if (scientific(magnitude, s)) {
-        out += QLatin1Char(s.digits[0]);
-        if (s.count > 1) {
-            out += separators.decimal;
-            appendDigits(out, s.digits + 1, s.count - 1);
-        }
-        out += s.exponent < 0 ? QLatin1StringView("E-") : QLatin1StringView("E+");
         // Positive exponents have at least three digits, negative ones two.
-        const QString e = QString::number(std::abs(s.exponent));
-        out += QString(std::max<qsizetype>(0, (s.exponent < 0 ? 2 : 3) - e.size()), u'0') + e;
+        appendScientific(out, s, separators, 3);
         return out;
     }
     if (s.exponent >= 0) {
@@ -63,6 +68,18 @@ QString generalText(double value, const Separators& separators, int digits)
         out += QString(-s.exponent - 1, u'0');
         appendDigits(out, s.digits, s.count);
     }
+    return out;
+}
+
+QString shortGeneralText(double value, const Separators& separators, int digits)
+{
+    if (value == 0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    QString out;
+    out.reserve(16);
+    if (value < 0)
+        out += u'-';
+    appendScientific(out, significantDigits(value, digits), separators, 2);
     return out;
 }
 

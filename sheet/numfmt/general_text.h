@@ -13,4 +13,9 @@ namespace sheet::numfmt {
 // the text too wide for its cell may ask for fewer significant `digits`.
 QString generalText(double value, const Separators& separators, int digits = 15);
 
+// The same number in scientific notation with up to `digits` significant
+// digits and exponents of two digits or more (1,23E+11), as a cell too narrow
+// for the fixed notation shows it.
+QString shortGeneralText(double value, const Separators& separators, int digits);
+
 } // namespace sheet::numfmt

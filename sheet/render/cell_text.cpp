@@ -105,13 +105,17 @@ FittedText fitText(const CellText& t, double room, const FontSpec& font, const F
     if (!number || whole.width <= room + kSlack)
         return whole;
     if (r.general) {
-        for (int digits = 14; digits >= 1; --digits) {
-            numfmt::Result shorter = r;
-            shorter.text = numfmt::generalText(t.number, t.separators, digits);
-            shorter.spaces.clear();
-            FittedText f = place(shorter, 0, static_cast<int>(shorter.text.size()), font, fonts);
-            if (f.width <= room + kSlack)
-                return f;
+        // Fewer decimals first, then scientific notation with fewer digits.
+        for (const bool scientific : {false, true}) {
+            for (int digits = 14; digits >= 1; --digits) {
+                numfmt::Result shorter = r;
+                shorter.text = scientific ? numfmt::shortGeneralText(t.number, t.separators, digits)
+                                          : numfmt::generalText(t.number, t.separators, digits);
+                shorter.spaces.clear();
+                FittedText f = place(shorter, 0, static_cast<int>(shorter.text.size()), font, fonts);
+                if (f.width <= room + kSlack)
+                    return f;
+            }
         }
     }
     return hashes(room, font, fonts);

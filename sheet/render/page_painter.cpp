@@ -507,7 +507,9 @@ private:
                 rotatedText(t, f, font, color, h, rect, inner);
             return;
         }
-        if (f.wrap || spreads(h) || spreads(f.vAlign)) {
+        // Only texts wrap: a number keeps to one line, shortened or "###"
+        // when it does not fit, as spreadsheet programs print it.
+        if (t.kind == CellText::Kind::Text && (f.wrap || spreads(h) || spreads(f.vAlign))) {
             if (inStrip || merged)
                 wrappedText(t, f, font, color, h, rect, inner);
             return;

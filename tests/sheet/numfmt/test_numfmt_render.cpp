@@ -186,6 +186,12 @@ TEST(NumfmtRender, GeneralTextOnItsOwn)
     EXPECT_EQ(generalText(123456.789, kBrazil, 4), "123500");
     EXPECT_EQ(generalText(-0.000123456, kBrazil, 1), "-0,0001");
     EXPECT_EQ(generalText(9.99, kBrazil, 1), "10");
+    // Scientific, for a cell too narrow for the whole number.
+    EXPECT_EQ(shortGeneralText(123456789012, kBrazil, 3), "1,23E+11");
+    EXPECT_EQ(shortGeneralText(-123456789012, kBrazil, 1), "-1E+11");
+    EXPECT_EQ(shortGeneralText(1.5e-10, kBrazil, 2), "1,5E-10");
+    EXPECT_EQ(shortGeneralText(1e100, kBrazil, 4), "1E+100");
+    EXPECT_EQ(shortGeneralText(99999, kBrazil, 2), "1E+05");
 }
 
 TEST(NumfmtRender, CellValues)

@@ -331,6 +331,39 @@ TEST(PagePainting, JustifiedAndDistributedLinesSpreadToTheEdges)
     }
 }
 
+// A General number too wide for its cell loses decimals, then turns
+// scientific with fewer digits; wrapping or not, it keeps to one line. The
+// widths and texts are LibreOffice's printing of 123456789012345 in Calibri
+// 11 in columns of 1.2 to 2.8 cm (at 1.4 cm it prints "1E+14", where
+// "1,2E+14" fits: its count of digits is not the most that fit).
+TEST(PagePainting, GeneralNumbersNarrowedAsLibreOfficePrintsThem)
+{
+    const struct {
+        double centimetres;
+        const char* shown;
+    } cases[] = {{1.2, "1E+14"},        {1.6, "1,23E+14"},      {1.8, "1,235E+14"},
+                 {2.0, "1,2346E+14"},   {2.2, "1,23457E+14"},   {2.4, "1,234568E+14"},
+                 {2.6, "1,2345679E+14"}, {2.8, "1,23456789E+14"}};
+    for (const auto& c : cases) {
+        for (const bool wrap : {false, true}) {
+            SCOPED_TRACE(c.shown);
+            SCOPED_TRACE(wrap);
+            Folha f;
+            f.ws.defaultColWidth = c.centimetres * 10 / 1.96;
+            f.ws.setRowHeight(0, 60);
+            f.numero("A1", 123456789012345);
+            CellFormat format;
+            format.wrap = wrap;
+            f.formato("A1", format);
+            PageRenderer r;
+            r.setWorkbook(&f.wb);
+            const std::vector<DrawnText> t = textos(r, 0);
+            ASSERT_EQ(t.size(), 1u);
+            EXPECT_EQ(t[0].text, QString::fromLatin1(c.shown));
+        }
+    }
+}
+
 // Lines of vertically justified or distributed text spread from the top of
 // the cell to its bottom; a single line stays at the top.
 TEST(PagePainting, VerticallyJustifiedLinesSpreadOverTheHeight)
