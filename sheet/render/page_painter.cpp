@@ -592,8 +592,27 @@ private:
         }
         p_.setFont(fonts_.paintFont(font, p_.device()));
         p_.setPen(color);
-        for (const TextPiece& piece : t.pieces)
-            p_.drawText(QPointF(at.x() + piece.x, at.y()), piece.text);
+        // Blanks at the ends of a piece (the fill of an accounting format is
+        // one) print nothing unless a line runs under or through them: the
+        // PDF is spared a positioned glyph for each.
+        const bool lined = font.underline || font.strikeOut;
+        for (const TextPiece& piece : t.pieces) {
+            QStringView text = piece.text;
+            double x = at.x() + piece.x;
+            if (!lined) {
+                qsizetype first = 0, last = text.size();
+                while (first < last && text[first] == u' ')
+                    ++first;
+                while (last > first && text[last - 1] == u' ')
+                    --last;
+                if (first == last)
+                    continue;
+                if (first > 0)
+                    x += fonts_.width(font, text.left(first));
+                text = text.mid(first, last - first);
+            }
+            p_.drawText(QPointF(x, at.y()), text.size() == piece.text.size() ? piece.text : text.toString());
+        }
         if (clip)
             p_.restore();
     }

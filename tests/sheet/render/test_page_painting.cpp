@@ -331,6 +331,41 @@ TEST(PagePainting, JustifiedAndDistributedLinesSpreadToTheEdges)
     }
 }
 
+// The blank fill of the accounting format and the blanks at the ends of its
+// pieces are not drawn, the currency and the number staying where they were;
+// under an underline they are, for the line runs under them.
+TEST(PagePainting, BlanksAtTheEndsOfPiecesDrawnOnlyUnderALine)
+{
+    const QString contabil = QStringLiteral("_-\"R$\"\\ * #,##0.00_-;\\-\"R$\"\\ * #,##0.00_-;_-\"R$\"\\ * \"-\"??_-;_-@_-");
+    for (const bool underline : {false, true}) {
+        SCOPED_TRACE(underline);
+        Folha f;
+        f.numero("A1", 1234.5);
+        CellFormat format;
+        format.numberFormat = contabil;
+        format.font.underline = underline;
+        f.formato("A1", format);
+        PageRenderer r;
+        r.setWorkbook(&f.wb);
+        const std::vector<DrawnText> t = textos(r, 0);
+        // Under a line the fill is drawn as a piece of its own.
+        ASSERT_EQ(t.size(), underline ? 3u : 2u);
+        EXPECT_EQ(t.front().text, underline ? QStringLiteral("R$ ") : QStringLiteral("R$"));
+        if (underline)
+            EXPECT_TRUE(!t[1].text.isEmpty() && t[1].text.trimmed().isEmpty());
+        EXPECT_EQ(t.back().text, QStringLiteral("1.234,50"));
+        // "R$" after the blank of a "-", the number one "-" short of the right edge.
+        const Fonts fonts;
+        FontSpec font;
+        font.underline = underline;
+        const double dash = fonts.width(font, QStringLiteral("-"));
+        const QRectF cell = Folha::celula("A1");
+        // (The painter keeps positions in 64ths.)
+        EXPECT_NEAR(t.front().at.x(), cell.left() + 1 + dash, 0.02);
+        EXPECT_NEAR(t.back().at.x() + fonts.width(font, t.back().text), cell.right() - 1 - dash, 0.02);
+    }
+}
+
 // A General number too wide for its cell loses decimals, then turns
 // scientific with fewer digits; wrapping or not, it keeps to one line. The
 // widths and texts are LibreOffice's printing of 123456789012345 in Calibri
