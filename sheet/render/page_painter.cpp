@@ -309,9 +309,20 @@ private:
 
     // Neighbours in a row with the same fill are filled as one rectangle:
     // fewer shapes in a PDF, and no seam between the cells in a viewer that
-    // smooths edges.
+    // smooths edges. Solid fills of one colour go out together, cells never
+    // overlapping: one shape with many rectangles in a PDF.
     void fills()
     {
+        std::vector<std::pair<QColor, std::vector<QRectF>>> solid;
+        auto fillRect = [&](const QRectF& rect, const CellFormat& f) {
+            if (f.fillPattern != FillPattern::Solid || f.fill.isAuto())
+                return this->fillRect(rect, f);
+            const QColor color = toQColor(wb_, f.fill, Qt::black);
+            auto it = std::find_if(solid.begin(), solid.end(), [&](const auto& s) { return s.first == color; });
+            if (it == solid.end())
+                it = solid.insert(solid.end(), {color, {}});
+            it->second.push_back(rect);
+        };
         for (int r = rows_.first; r <= rows_.last; ++r) {
             if (g_.rows.size(r) <= 0)
                 continue;
@@ -348,6 +359,12 @@ private:
         }
         for (const Range* m : merges_)
             fillRect(rangeRect(*m), formatOf(m->row1, m->col1, ws_.find(m->row1, m->col1)));
+        p_.setPen(Qt::NoPen);
+        for (const auto& [color, rects] : solid) {
+            p_.setBrush(color);
+            p_.drawRects(rects.data(), static_cast<int>(rects.size()));
+        }
+        p_.setBrush(Qt::NoBrush);
     }
 
     void gridLines()
