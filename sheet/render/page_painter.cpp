@@ -19,8 +19,6 @@ namespace {
 constexpr double kPadX = 1.0;
 constexpr double kPadTop = 1.25;
 constexpr double kPadBottom = 0.75;
-// Indent: three characters of the default font's maximum digit width (7 px).
-constexpr double kIndentStep = 3 * 7 * 0.75;
 constexpr double kSlack = 1e-6;
 // How far a border reaches past its cell edge: half a thick line, or the
 // outer line of a double one.
@@ -236,6 +234,9 @@ public:
         for (const Range* m : merges_)
             for (int r = std::max(m->row1, rows.first); r <= std::min(m->row2, rows.last); ++r)
                 mergesByRow_[static_cast<size_t>(r - rows.first)].push_back(m);
+        // A level of indent is three blanks of the workbook's default font
+        // (7.5 pt in Calibri 11, as LibreOffice prints it).
+        indentStep_ = 3 * fonts.width(fontSpec(wb.format(0).font), u" ");
     }
 
     void paint()
@@ -245,13 +246,13 @@ public:
         p_.save();
         p_.setClipRect(clip_, Qt::IntersectClip);
         fills();
-        if (ws_.pageSetup.printGridLines)
-            gridLines();
         p_.restore();
-        // A border on the edge of the page's cells prints whole, as on any
-        // other cell edge, not cut along its middle.
+        // A grid line or border on the edge of the page's cells prints whole,
+        // as on any other cell edge, not cut along its middle.
         p_.save();
         p_.setClipRect(clip_.adjusted(-kBorderReach, -kBorderReach, kBorderReach, kBorderReach), Qt::IntersectClip);
+        if (ws_.pageSetup.printGridLines)
+            gridLines();
         borders();
         p_.restore();
         p_.save();
@@ -377,6 +378,8 @@ private:
         for (int c = cols_.first; c <= cols_.last + 1; ++c)
             p_.drawLine(QPointF(X(c), top), QPointF(X(c), bottom));
         // Merged ranges show no grid inside.
+        p_.save();
+        p_.setClipRect(clip_, Qt::IntersectClip);
         for (const Range* m : merges_) {
             CellFormat f = formatOf(m->row1, m->col1, ws_.find(m->row1, m->col1));
             const QRectF rr = rangeRect(*m).adjusted(0.25, 0.25, -0.25, -0.25);
@@ -385,6 +388,7 @@ private:
             else
                 fillRect(rr, f);
         }
+        p_.restore();
     }
 
     void line(const Border& b, QPointF a, QPointF z)
@@ -510,7 +514,7 @@ private:
             h = HAlign::Center;
         const bool inStrip = last >= cols_.first && c <= cols_.last;
         const double indent =
-            (h == HAlign::Left || h == HAlign::Right || h == HAlign::Distributed) ? f.indent * kIndentStep : 0.0;
+            (h == HAlign::Left || h == HAlign::Right || h == HAlign::Distributed) ? f.indent * indentStep_ : 0.0;
         QRectF inner = rect.adjusted(kPadX, kPadTop, -kPadX, -kPadBottom);
         if (h == HAlign::Left || h == HAlign::Distributed)
             inner.setLeft(inner.left() + indent);
@@ -763,6 +767,7 @@ private:
     QRectF clip_;
     std::vector<const Range*> merges_;
     std::vector<std::vector<const Range*>> mergesByRow_;
+    double indentStep_ = 0;
 };
 
 // Header and footer: three sections of lines of runs, each line on one

@@ -309,10 +309,12 @@ TEST(PagePainting, JustifiedAndDistributedLinesSpreadToTheEdges)
         r.setWorkbook(&f.wb);
         const auto lines = linhas(palavras(textos(r, 0)));
         ASSERT_GE(lines.size(), 5u);  // four or more of A1, one of A2
-        const double indent = c.indent * 15.75;
+        const double indent = c.indent * 3 * space;
         const double left = 36 + 1 + (c.h == HAlign::Distributed ? indent : 0), right = 36 + 96 - 1 - indent;
         for (size_t i = 0; i + 1 < lines.size(); ++i) {
             const auto& words = lines[i];
+            if (words.size() == 1)
+                continue;  // a lone word: as in A2 below
             const bool paragraphEnd = words.back().text == "oito" || words.back().text == "catorze";
             EXPECT_NEAR(words.front().left, left, 0.3) << i;
             if (c.h == HAlign::Distributed || !paragraphEnd) {
@@ -363,6 +365,50 @@ TEST(PagePainting, BlanksAtTheEndsOfPiecesDrawnOnlyUnderALine)
         // (The painter keeps positions in 64ths.)
         EXPECT_NEAR(t.front().at.x(), cell.left() + 1 + dash, 0.02);
         EXPECT_NEAR(t.back().at.x() + fonts.width(font, t.back().text), cell.right() - 1 - dash, 0.02);
+    }
+}
+
+// Grid lines, when the sheet prints them, print whole on the edges of the
+// page's cells as inside them: both halves of the line at each edge.
+TEST(PagePainting, GridLinesOnThePageEdgesPrintWhole)
+{
+    Folha f;
+    f.texto("A1", QStringLiteral("x"));
+    f.texto("B2", QStringLiteral("y"));
+    f.ws.pageSetup.printGridLines = true;
+    PageRenderer r;
+    r.setWorkbook(&f.wb);
+    constexpr double dpi = 576;  // eight pixels a point: the 0.5 pt line is four
+    const QImage img = paint(r, 0, dpi);
+    // The cells A1:B2 run from (36, 36) to (228, 76).
+    const QPointF sides[] = {{35.9, 46}, {36.1, 46}, {227.9, 46}, {228.1, 46},
+                             {46, 35.9}, {46, 36.1}, {46, 75.9}, {46, 76.1}};
+    for (const QPointF& at : sides)
+        EXPECT_EQ(img.pixel((at * (dpi / 72)).toPoint()) & 0xFFFFFF, 0xC0C0C0u) << at.x() << ' ' << at.y();
+}
+
+// A level of indent moves left-aligned text by three blanks of the default
+// font: LibreOffice prints levels 0, 1, 2 and 5 of Calibri 11 text 1.0, 8.5,
+// 16.0 and 38.5 pt from the cell's left edge.
+TEST(PagePainting, IndentsAsLibreOfficePrintsThem)
+{
+    const struct {
+        int level;
+        double offset;
+    } cases[] = {{0, 0.99}, {1, 8.51}, {2, 15.99}, {5, 38.50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        Folha f;
+        f.texto("A1", QStringLiteral("Xtexto"));
+        CellFormat format;
+        format.hAlign = HAlign::Left;
+        format.indent = c.level;
+        f.formato("A1", format);
+        PageRenderer r;
+        r.setWorkbook(&f.wb);
+        const std::vector<DrawnText> t = textos(r, 0);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_NEAR(t[0].at.x() - Folha::celula("A1").left(), c.offset, 0.25);
     }
 }
 
