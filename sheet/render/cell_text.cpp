@@ -35,15 +35,13 @@ FittedText place(const numfmt::Result& r, int from, int to, const FontSpec& font
     return out;
 }
 
-FittedText hashes(double room, const FontSpec& font, const Fonts& fonts)
+// A number that does not fit its cell shows "###", aligned as the number
+// would be and cut at the cell's edges, as LibreOffice prints it.
+FittedText hashes(const FontSpec& font, const Fonts& fonts)
 {
-    const double each = fonts.width(font, QStringLiteral("#"));
-    const int n = each > 0 ? std::max(0, static_cast<int>(std::floor(room / each + kSlack))) : 0;
     FittedText out;
-    if (n > 0)
-        out.pieces.push_back({QString(n, u'#'), 0});
-    out.width = n * each;
-    out.fillsRoom = true;
+    out.pieces.push_back({QStringLiteral("###"), 0});
+    out.width = fonts.width(font, out.pieces.front().text);
     return out;
 }
 
@@ -86,7 +84,7 @@ FittedText fitText(const CellText& t, double room, const FontSpec& font, const F
         FittedText right = place(r, r.fillPosition, size, font, fonts);
         const double fixed = left.width + right.width;
         if (number && fixed > room + kSlack)
-            return hashes(room, font, fonts);
+            return hashes(font, fonts);
         const double each = fonts.width(font, QString(r.fill));
         const int n = each > 0 ? std::max(0, static_cast<int>(std::floor((room - fixed) / each + kSlack))) : 0;
         FittedText out = std::move(left);
@@ -118,7 +116,7 @@ FittedText fitText(const CellText& t, double room, const FontSpec& font, const F
             }
         }
     }
-    return hashes(room, font, fonts);
+    return hashes(font, fonts);
 }
 
 } // namespace sheet::render

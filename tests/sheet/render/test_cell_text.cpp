@@ -44,7 +44,7 @@ TEST_F(CellTextFit, AccountingCurrencyAtTheLeftEdgeNumberAtTheRight)
     EXPECT_EQ(joined(f).simplified(), "R$ 1.234,50");
 }
 
-TEST_F(CellTextFit, NumbersThatDoNotFitShowHashesAcrossTheRoom)
+TEST_F(CellTextFit, NumbersThatDoNotFitShowThreeHashes)
 {
     const struct {
         const char* format;
@@ -52,14 +52,17 @@ TEST_F(CellTextFit, NumbersThatDoNotFitShowHashesAcrossTheRoom)
     } cases[] = {{"\"R$\"\\ #,##0.00", 123456789.0}, {"0.00%", 12.5}, {"#,##0", 1e12}};
     for (const auto& c : cases) {
         const CellText t = formatCell(c.value, QString::fromUtf8(c.format), kBr);
-        const double room = w("888");
-        const FittedText f = fitText(t, room, font, fonts);
-        ASSERT_EQ(f.pieces.size(), 1u) << c.format;
-        EXPECT_EQ(f.pieces[0].text, QString(static_cast<int>(room / w("#")), u'#')) << c.format;
-        EXPECT_TRUE(f.fillsRoom);
+        // Whether the room holds more hashes or fewer.
+        for (const double room : {w("888"), w("8888888"), w("8")}) {
+            const FittedText f = fitText(t, room, font, fonts);
+            ASSERT_EQ(f.pieces.size(), 1u) << c.format;
+            EXPECT_EQ(f.pieces[0].text, "###") << c.format;
+            EXPECT_DOUBLE_EQ(f.width, w("###"));
+            EXPECT_FALSE(f.fillsRoom);
+        }
     }
     // The accounting format gives up the same way when even its fixed parts do not fit.
-    EXPECT_TRUE(joined(fitText(formatCell(1e9, kContabil, kBr), w("88"), font, fonts)).startsWith("#"));
+    EXPECT_EQ(joined(fitText(formatCell(1e9, kContabil, kBr), w("88"), font, fonts)), "###");
 }
 
 TEST_F(CellTextFit, GeneralNumbersLoseDigitsBeforeTheyGiveUp)
@@ -68,8 +71,7 @@ TEST_F(CellTextFit, GeneralNumbersLoseDigitsBeforeTheyGiveUp)
     EXPECT_EQ(joined(fitText(t, 200, font, fonts)), "0,052871097");
     EXPECT_EQ(joined(fitText(t, w("0,0529"), font, fonts)), "0,0529");
     const double room = w("22");
-    EXPECT_EQ(joined(fitText(formatCell(240.0, QStringLiteral("General"), kBr), room, font, fonts)),
-              QString(static_cast<int>(room / w("#")), u'#'));
+    EXPECT_EQ(joined(fitText(formatCell(240.0, QStringLiteral("General"), kBr), room, font, fonts)), "###");
 }
 
 TEST_F(CellTextFit, TextsAreNeverShortened)

@@ -413,16 +413,19 @@ TEST(PagePainting, IndentsAsLibreOfficePrintsThem)
 }
 
 // A General number too wide for its cell loses decimals, then turns
-// scientific with fewer digits; wrapping or not, it keeps to one line. The
-// widths and texts are LibreOffice's printing of 123456789012345 in Calibri
-// 11 in columns of 1.2 to 2.8 cm (at 1.4 cm it prints "1E+14", where
-// "1,2E+14" fits: its count of digits is not the most that fit).
+// scientific with fewer digits, and shows "###" when not even one digit fits;
+// wrapping or not, it keeps to one line. The widths and texts are
+// LibreOffice's printing of 123456789012345 in Calibri 11 in columns of 0.6
+// to 2.8 cm (at 1.4 cm it prints "1E+14", where "1,2E+14" fits: its count of
+// digits is not the most that fit). "###" ends where the number would, cut
+// at the cell's edges.
 TEST(PagePainting, GeneralNumbersNarrowedAsLibreOfficePrintsThem)
 {
     const struct {
         double centimetres;
         const char* shown;
-    } cases[] = {{1.2, "1E+14"},        {1.6, "1,23E+14"},      {1.8, "1,235E+14"},
+    } cases[] = {{0.6, "###"},          {1.0, "###"},           {1.2, "1E+14"},
+                 {1.6, "1,23E+14"},      {1.8, "1,235E+14"},
                  {2.0, "1,2346E+14"},   {2.2, "1,23457E+14"},   {2.4, "1,234568E+14"},
                  {2.6, "1,2345679E+14"}, {2.8, "1,23456789E+14"}};
     for (const auto& c : cases) {
@@ -441,6 +444,13 @@ TEST(PagePainting, GeneralNumbersNarrowedAsLibreOfficePrintsThem)
             const std::vector<DrawnText> t = textos(r, 0);
             ASSERT_EQ(t.size(), 1u);
             EXPECT_EQ(t[0].text, QString::fromLatin1(c.shown));
+            if (t[0].text == "###") {
+                const Fonts fonts;
+                const QRectF cell(36, 36, c.centimetres / 2.54 * 72, 20);
+                EXPECT_NEAR(t[0].at.x() + fonts.width(FontSpec{}, t[0].text), cell.right() - 1, 0.02);
+                if (t[0].at.x() < cell.left())
+                    EXPECT_TRUE(t[0].clip && std::abs(t[0].clip->left() - cell.left()) < 0.01);
+            }
         }
     }
 }
