@@ -2,9 +2,9 @@
 // What a cell shows, fitted to the room it has: the text of its value in its
 // number format, placed as pieces on one line. A fill character of the format
 // repeats to fill the room (the accounting format's currency symbol stays at
-// the left edge), a blank the width of a character keeps that width, a number
-// that does not fit shows "#" across the cell, and a General number loses
-// digits before it gives up.
+// the left edge), a blank the width of a character keeps that width, a General
+// number loses digits (then turns scientific) before it gives up, and a number
+// that does not fit shows "###".
 #include "fonts.h"
 #include "sheet/model/value.h"
 #include "sheet/numfmt/result.h"
@@ -34,7 +34,7 @@ struct TextPiece {
 struct FittedText {
     std::vector<TextPiece> pieces;
     double width = 0;        // from the left of the first piece to the end of the last
-    bool fillsRoom = false;  // fitted to exactly the room (a fill or "#")
+    bool fillsRoom = false;  // fitted to exactly the room (a fill)
 };
 
 // The text of `value` in `numberFormat`, written with `separators`. Logical
@@ -47,7 +47,7 @@ QString plainText(const CellText& text);
 
 // Fits `text` into `room` points in `font`: expands the fill, widens the
 // blanks, shortens a General number, turns a number that still does not fit
-// into "#" across the room. A text (not a number) is never shortened: the
+// into "###" (as wide as it is: the painter aligns it and cuts it). A text (not a number) is never shortened: the
 // painter lets it run on or cuts it.
 FittedText fitText(const CellText& text, double room, const FontSpec& font, const Fonts& fonts);
 

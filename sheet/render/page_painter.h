@@ -11,8 +11,8 @@
 // the whole range; borders on the edge of a page's cells print whole; conditional formats change fills
 // and fonts; a text that does not fit runs on into empty neighbours (left
 // aligned to the right, right aligned to the left, centred both ways) and is
-// cut at the first one that is not empty; numbers never run on and show "#"
-// across a cell they do not fit; wrapped text breaks at spaces (and inside
+// cut at the first one that is not empty; numbers never run on or wrap and
+// show "###" in a cell they do not fit; wrapped text breaks at spaces (and inside
 // words too long for a line) and is cut at the cell's edges. Justified text
 // wraps and spreads each line but a paragraph's last over the cell's width,
 // distributed text every line (a lone word centred) inside its indent on both

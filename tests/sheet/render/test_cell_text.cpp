@@ -1,6 +1,6 @@
 // A cell's text fitted to its room: the fill of the accounting format to the
-// width, blanks of a character's width, General numbers shortened, "#" for a
-// number that does not fit, texts left as they are.
+// width, blanks of a character's width, General numbers shortened, "###" for
+// a number that does not fit, texts left as they are.
 #include "sheet/render/cell_text.h"
 #include <gtest/gtest.h>
 
