@@ -315,9 +315,9 @@ private:
     void fills()
     {
         std::vector<std::pair<QColor, std::vector<QRectF>>> solid;
-        auto fillRect = [&](const QRectF& rect, const CellFormat& f) {
+        auto addFill = [&](const QRectF& rect, const CellFormat& f) {
             if (f.fillPattern != FillPattern::Solid || f.fill.isAuto())
-                return this->fillRect(rect, f);
+                return fillRect(rect, f);
             const QColor color = toQColor(wb_, f.fill, Qt::black);
             auto it = std::find_if(solid.begin(), solid.end(), [&](const auto& s) { return s.first == color; });
             if (it == solid.end())
@@ -331,7 +331,7 @@ private:
             QRectF runRect;
             auto flush = [&] {
                 if (run)
-                    fillRect(runRect, *run);
+                    addFill(runRect, *run);
                 run.reset();
             };
             for (int c = cols_.first; c <= cols_.last; ++c) {
@@ -359,7 +359,7 @@ private:
             flush();
         }
         for (const Range* m : merges_)
-            fillRect(rangeRect(*m), formatOf(m->row1, m->col1, ws_.find(m->row1, m->col1)));
+            addFill(rangeRect(*m), formatOf(m->row1, m->col1, ws_.find(m->row1, m->col1)));
         p_.setPen(Qt::NoPen);
         for (const auto& [color, rects] : solid) {
             p_.setBrush(color);

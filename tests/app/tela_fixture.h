@@ -74,15 +74,20 @@ inline void digita(widgets::MoneyEdit* ed, const QString& texto)
 }
 
 // The financing request of the reference figures, which has a report: in the
-// financing panel, PV 10 000, 24 instalments, 2 % a month, then calculate.
-inline void calcula_financiamento(app::TpTela& t)
+// financing panel, PV 10 000, 24 instalments and 2 % a month marked and typed.
+inline void preenche_financiamento(app::TpTela& t)
 {
-    marca(t.ckPresente, true);
-    marca(t.ckQtde, true);
-    marca(t.ckJuros, true);
+    for (QCheckBox* ck : {t.ckPresente, t.ckQtde, t.ckJuros})
+        marca(ck, true);
     digita(t.edPresente, QStringLiteral("10000"));
     digita(t.edQtde, QStringLiteral("24"));
     digita(t.edJuros, QStringLiteral("2"));
+}
+
+// The same request, calculated.
+inline void calcula_financiamento(app::TpTela& t)
+{
+    preenche_financiamento(t);
     clica(t.btAnalisar);
 }
 

@@ -312,11 +312,7 @@ TEST_F(TelaTest, EditsAreNeverChangedAndTheRateUnitTakesTheFocus)
 {
     app::TpTela& t = abre();
     clica(t.lbPrice);
-    for (QCheckBox* ck : {t.ckPresente, t.ckQtde, t.ckJuros})
-        marca(ck, true);
-    digita(t.edPresente, QStringLiteral("10000"));
-    digita(t.edQtde, QStringLiteral("24"));
-    digita(t.edJuros, QStringLiteral("2"));
+    preenche_financiamento(t);
     t.edParcela->setFloatValue(3);
     const QString antes = t.edPresente->text();
     clica(t.btAnalisar);

@@ -35,11 +35,7 @@ QStringList percorre(QWidget* inicio, Qt::Key tecla)
 void financiamento_exemplo(app::TpTela& t)
 {
     clica(t.lbPrice);
-    for (QCheckBox* ck : {t.ckPresente, t.ckQtde, t.ckJuros})
-        marca(ck, true);
-    digita(t.edPresente, QStringLiteral("10000"));
-    digita(t.edQtde, QStringLiteral("24"));
-    digita(t.edJuros, QStringLiteral("2"));
+    preenche_financiamento(t);
 }
 
 } // namespace
