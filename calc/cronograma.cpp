@@ -1,0 +1,180 @@
+#include "cronograma.h"
+
+#include "centavos.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace calc {
+
+namespace {
+
+double Reais(qint64 centavos) { return static_cast<double>(centavos) / 100; }
+
+// The extra payment due after each month 1 … n − 1, in cents; index 0 and
+// n stay 0. A month's sum is capped at the loan itself, which no balance
+// ever exceeds, so long lists of large amounts cannot overflow.
+std::vector<qint64> Extras_Por_Mes(std::span<const Amortizacao_Extra> extras, int n, qint64 teto)
+{
+    std::vector<qint64> porMes(static_cast<size_t>(n) + 1, 0);
+    for (const Amortizacao_Extra& e : extras) {
+        if (Verifica_Extra(e, n).recusada())
+            continue;
+        for (int m = e.Mes; m <= n - 1; m += e.Cada) {
+            qint64& soma = porMes[static_cast<size_t>(m)];
+            soma = std::min(teto, soma + std::min(teto, e.Valor));
+            if (e.Cada == 0)
+                break;
+        }
+    }
+    return porMes;
+}
+
+Cronograma Cronograma_Price(const Emprestimo& emp, const std::vector<qint64>& extras, Modo_Extra modo)
+{
+    const int n = emp.Parcelas;
+    // The balance is exact in cents; the interest product carries only the
+    // error of a multiplication and a division.
+    const double tolerancia = Tolerancia_Juros(2, Reais(emp.Valor), emp.Juros);
+
+    Cronograma linhas;
+    linhas.reserve(static_cast<size_t>(n));
+    qint64 saldo = emp.Valor;
+    qint64 parcela = Parcela_Price(saldo, emp.Juros, n);
+    for (int k = 1; k <= n && saldo > 0; ++k) {
+        const auto juros = static_cast<qint64>(Corta_Centavos(static_cast<double>(saldo) * emp.Juros / 100, tolerancia));
+        // The last instalment pays what is left with its interest: at month
+        // n, or earlier when the instalment already covers it.
+        const bool ultima = k == n || parcela - juros >= saldo;
+        const qint64 amortizacao = ultima ? saldo : parcela - juros;
+        saldo -= amortizacao;
+
+        const qint64 extra = std::min(extras[static_cast<size_t>(k)], saldo);
+        saldo -= extra;
+        if (extra > 0 && saldo > 0 && modo == Modo_Extra::Reduzir_Parcela)
+            parcela = Parcela_Price(saldo, emp.Juros, n - k);
+
+        linhas.push_back({k, Reais(juros + amortizacao), Reais(juros), Reais(amortizacao), Reais(extra), Reais(saldo)});
+    }
+    return linhas;
+}
+
+Cronograma Cronograma_SAC(const Emprestimo& emp, const std::vector<qint64>& extras, Modo_Extra modo)
+{
+    const int n = emp.Parcelas;
+    const double valor = Reais(emp.Valor);
+    // Every extra payment adds a subtraction, and a new amortisation a
+    // division, to the running balance's rounding.
+    const auto meses_com_extra = std::count_if(extras.begin(), extras.end(), [](qint64 e) { return e > 0; });
+    const int operacoes = n + 2 * static_cast<int>(meses_com_extra);
+    const double tolerancia = Tolerancia_Juros(operacoes, valor, emp.Juros);
+    const double residuo = Residuo_Saldo(operacoes, valor);
+
+    Cronograma linhas;
+    linhas.reserve(static_cast<size_t>(n));
+    double amortizacao = valor / n;
+    double saldo = valor;
+    for (int k = 1; k <= n && saldo > 0; ++k) {
+        Linha_Cronograma l;
+        l.Mes = k;
+        l.Juros = Corta_Centavos(saldo * emp.Juros, tolerancia) / 100;
+        if (k == n || saldo - amortizacao <= residuo) {
+            // The last instalment pays what is left. A balance equal to the
+            // amortisation up to rounding noise is that amortisation, as the
+            // SAC calculator shows it.
+            l.Amortizacao = std::fabs(saldo - amortizacao) <= residuo ? amortizacao : saldo;
+            saldo = 0;
+        } else {
+            l.Amortizacao = amortizacao;
+            saldo -= amortizacao;
+        }
+        l.Parcela = l.Juros + l.Amortizacao;
+
+        if (saldo > 0 && extras[static_cast<size_t>(k)] > 0) {
+            const double pedido = Reais(extras[static_cast<size_t>(k)]);
+            // An amount that reaches the balance, up to rounding noise, pays it off.
+            l.Extra = pedido >= saldo - residuo ? saldo : pedido;
+            saldo = l.Extra == saldo ? 0 : saldo - l.Extra;
+            if (saldo > 0 && modo == Modo_Extra::Reduzir_Parcela)
+                amortizacao = saldo / (n - k);
+        }
+        l.Saldo = saldo;
+        linhas.push_back(l);
+    }
+    return linhas;
+}
+
+} // namespace
+
+qint64 Parcela_Price(qint64 saldo, double juros_percentual, int meses)
+{
+    if (meses < 1)
+        return saldo;
+    const double i = juros_percentual / 100;
+    if (i == 0)
+        return Arredonda_Centavos(static_cast<double>(saldo) / meses);
+    // 1 − (1 + i)^−n through expm1/log1p: no cancellation for small i · n.
+    const double fator = -std::expm1(-meses * std::log1p(i));
+    return Arredonda_Centavos(static_cast<double>(saldo) * i / fator);
+}
+
+Cronograma Monta_Cronograma(Sistema sistema, const Emprestimo& emprestimo, std::span<const Amortizacao_Extra> extras,
+                            Modo_Extra modo)
+{
+    if (emprestimo.Parcelas < 1 || emprestimo.Valor <= 0)
+        return {};
+    const std::vector<qint64> porMes = Extras_Por_Mes(extras, emprestimo.Parcelas, emprestimo.Valor);
+    return sistema == Sistema::Price ? Cronograma_Price(emprestimo, porMes, modo)
+                                     : Cronograma_SAC(emprestimo, porMes, modo);
+}
+
+Economia Calcula_Economia(const Cronograma& com_extras, const Cronograma& sem_extras)
+{
+    // Interest is whole cents in both systems: summed as integers, exactly.
+    auto juros_centavos = [](const Cronograma& c) {
+        qint64 soma = 0;
+        for (const Linha_Cronograma& l : c)
+            soma += std::llround(l.Juros * 100);
+        return soma;
+    };
+
+    Economia e;
+    e.Parcelas_Pagas = static_cast<int>(com_extras.size());
+    e.Meses_a_Menos = static_cast<int>(sem_extras.size()) - e.Parcelas_Pagas;
+    e.Juros_Economizados = Reais(juros_centavos(sem_extras) - juros_centavos(com_extras));
+
+    int ultimo = -1;
+    for (size_t k = 0; k < com_extras.size(); ++k) {
+        if (com_extras[k].Extra > 0) {
+            e.Total_Extras += com_extras[k].Extra;
+            ultimo = static_cast<int>(k);
+        }
+    }
+    const auto seguinte = static_cast<size_t>(ultimo + 1);
+    if (ultimo >= 0 && seguinte < com_extras.size()) {
+        e.Mes_Nova_Parcela = com_extras[seguinte].Mes;
+        e.Nova_Parcela = com_extras[seguinte].Parcela;
+        if (seguinte < sem_extras.size())
+            e.Parcela_Anterior = sem_extras[seguinte].Parcela;
+    }
+    return e;
+}
+
+Recusa_Extra Verifica_Extra(const Amortizacao_Extra& extra, int parcelas)
+{
+    if (parcelas < 2)
+        return {QStringLiteral("Com uma única parcela não há mês em que caiba uma amortização extraordinária."),
+                Campo_Extra::Mes};
+    if (extra.Mes < 1 || extra.Mes > parcelas - 1)
+        return {QStringLiteral("O mês da amortização extraordinária deve estar entre 1 e %1.").arg(parcelas - 1),
+                Campo_Extra::Mes};
+    if (extra.Valor <= 0)
+        return {QStringLiteral("O valor da amortização extraordinária deve ser maior que zero."), Campo_Extra::Valor};
+    if (extra.Cada < 0)
+        return {QStringLiteral("A repetição deve ser 0 (uma vez só) ou o número de meses entre um pagamento e o "
+                               "seguinte."),
+                Campo_Extra::Cada};
+    return {};
+}
+
+} // namespace calc

@@ -1,0 +1,120 @@
+#include "custo_efetivo.h"
+
+#include "centavos.h"
+#include "taxa_fluxo.h"
+
+#include <cmath>
+
+namespace calc {
+
+namespace {
+
+// Amounts financed stay below this many cents (R$ 10 trillion), where every
+// cent is still a whole double and a product with a rate keeps its cents.
+constexpr double kMaximo_Centavos = 1e15;
+
+Custo_Efetivo Recusado(const QString& mensagem, Campo_Custo foco)
+{
+    Custo_Efetivo c;
+    c.recusa = {mensagem, foco};
+    return c;
+}
+
+} // namespace
+
+Recusa_Custo Verifica_Custos(const Custos_Contrato& custos)
+{
+    if (custos.Tarifas < 0)
+        return {QStringLiteral("O valor das tarifas não pode ser negativo."), Campo_Custo::Tarifas};
+    if (custos.Com_IOF && !(custos.IOF_Diario >= 0))
+        return {QStringLiteral("A alíquota diária do IOF não pode ser negativa."), Campo_Custo::IOF_Diario};
+    if (custos.Com_IOF && !(custos.IOF_Adicional >= 0))
+        return {QStringLiteral("A alíquota adicional do IOF não pode ser negativa."), Campo_Custo::IOF_Adicional};
+    if (custos.Seguro < 0)
+        return {QStringLiteral("O valor do seguro e das outras despesas mensais não pode ser negativo."),
+                Campo_Custo::Seguro};
+    return {};
+}
+
+double Fracao_IOF(Sistema sistema, int parcelas, double juros_percentual, double iof_diario, double iof_adicional)
+{
+    const int n = parcelas;
+    const double i = juros_percentual / 100;
+    // Price repays i·(1+i)^(k−1) / ((1+i)^n − 1) of the principal in month k
+    // (1/n at a zero rate, as SAC always does).
+    const bool constante = sistema == Sistema::SAC || i == 0;
+    const double denominador = std::expm1(n * std::log1p(i));
+    double fator = 1;  // (1+i)^(k−1)
+    double soma = 0;
+    for (int k = 1; k <= n; ++k) {
+        const double parte = constante ? 1.0 / n : i * fator / denominador;
+        soma += parte * std::min(30.0 * k, 365.0);
+        fator *= 1 + i;
+    }
+    return iof_adicional / 100 + iof_diario / 100 * soma;
+}
+
+std::vector<double> Fluxos_CET(const Cronograma& cronograma, qint64 seguro)
+{
+    std::vector<double> fluxos(cronograma.size() + 1, 0.0);
+    const double s = static_cast<double>(seguro) / 100;
+    for (size_t k = 0; k < cronograma.size(); ++k)
+        fluxos[k + 1] = cronograma[k].Parcela + cronograma[k].Extra + s;
+    return fluxos;
+}
+
+Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestimo, const Custos_Contrato& custos,
+                                    std::span<const Amortizacao_Extra> extras, Modo_Extra modo)
+{
+    if (const Recusa_Custo r = Verifica_Custos(custos); r.recusada())
+        return Recusado(r.mensagem, r.foco);
+
+    const qint64 pv = emprestimo.Valor;
+    const qint64 financiadas = custos.Tarifas_Financiadas ? custos.Tarifas : 0;
+    const qint64 na_assinatura = custos.Tarifas - financiadas;
+    if (na_assinatura >= pv)
+        return Recusado(QStringLiteral("As tarifas pagas na assinatura não podem ser iguais ou maiores que o valor a "
+                                       "financiar."),
+                        Campo_Custo::Tarifas);
+
+    Custo_Efetivo c;
+    c.Tarifas = custos.Tarifas;
+    const double base = static_cast<double>(pv) + static_cast<double>(financiadas);
+    double p = base;
+    if (custos.Com_IOF) {
+        c.Fracao_IOF = Fracao_IOF(sistema, emprestimo.Parcelas, emprestimo.Juros, custos.IOF_Diario,
+                                  custos.IOF_Adicional);
+        if (!(c.Fracao_IOF < 1))
+            return Recusado(QStringLiteral("Com as alíquotas informadas o IOF chegaria a 100% do valor financiado "
+                                           "ou mais. Verifique as alíquotas do IOF."),
+                            Campo_Custo::IOF_Diario);
+        p = base / (1 - c.Fracao_IOF);
+    }
+    if (!(p < kMaximo_Centavos))
+        return Recusado(QStringLiteral("O valor financiado ficaria grande demais para ser calculado. Verifique os "
+                                       "valores, as tarifas e as alíquotas do IOF."),
+                        custos.Com_IOF ? Campo_Custo::IOF_Diario : Campo_Custo::Tarifas);
+    c.Valor_Financiado = custos.Com_IOF ? Arredonda_Centavos(p) : pv + financiadas;
+    c.IOF = c.Valor_Financiado - pv - financiadas;
+
+    Emprestimo financiado = emprestimo;
+    financiado.Valor = c.Valor_Financiado;
+    c.Linhas = Monta_Cronograma(sistema, financiado, extras, modo);
+
+    const auto pagas = static_cast<qint64>(c.Linhas.size());
+    c.Seguro_Total = custos.Seguro * pagas;
+    const std::vector<double> fluxos = Fluxos_CET(c.Linhas, custos.Seguro);
+    for (size_t k = 1; k < fluxos.size(); ++k)
+        c.Total_Pago += fluxos[k];
+
+    const double recebido = static_cast<double>(pv - na_assinatura) / 100;
+    const std::optional<double> r = Taxa_Fluxo(recebido, fluxos);
+    if (!r)
+        return Recusado(QStringLiteral("Não foi possível calcular o CET com os valores informados."),
+                        Campo_Custo::Nenhum);
+    c.CET_Mensal = *r * 100;
+    c.CET_Anual = std::expm1(12 * std::log1p(*r)) * 100;
+    return c;
+}
+
+} // namespace calc
