@@ -89,7 +89,10 @@ struct Economia {
     int Parcelas_Pagas = 0;         // instalments of the schedule with extras
     double Total_Extras = 0;        // the extra payments made, in reais
     double Juros_Economizados = 0;  // interest without extras minus interest with them
-    int Meses_a_Menos = 0;          // instalments without extras minus with them
+    // Instalments without extras minus with them. Lowering the instalment
+    // keeps n, unless a payment pays the loan off or Price's rounding does
+    // (see above), in either schedule: then this may even be negative.
+    int Meses_a_Menos = 0;
     // The instalment in force after the last extra payment: the month after
     // it, its instalment, and the instalment of that month without extras.
     // All 0 when no payment was made or the last one paid the loan off.
