@@ -20,7 +20,7 @@ std::vector<qint64> Extras_Por_Mes(std::span<const Amortizacao_Extra> extras, in
     for (const Amortizacao_Extra& e : extras) {
         if (Verifica_Extra(e, n).recusada())
             continue;
-        for (int m = e.Mes; m <= n - 1; m += e.Cada) {
+        for (qint64 m = e.Mes; m <= n - 1; m += e.Cada) {
             qint64& soma = porMes[static_cast<size_t>(m)];
             soma = std::min(teto, soma + std::min(teto, e.Valor));
             if (e.Cada == 0)

@@ -3,6 +3,7 @@
 #include "centavos.h"
 #include "taxa_fluxo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calc {
@@ -40,16 +41,19 @@ double Fracao_IOF(Sistema sistema, int parcelas, double juros_percentual, double
 {
     const int n = parcelas;
     const double i = juros_percentual / 100;
-    // Price repays i·(1+i)^(k−1) / ((1+i)^n − 1) of the principal in month k
-    // (1/n at a zero rate, as SAC always does).
     const bool constante = sistema == Sistema::SAC || i == 0;
-    const double denominador = std::expm1(n * std::log1p(i));
-    double fator = 1;  // (1+i)^(k−1)
+    // Price repays i·(1+i)^(k−1) / ((1+i)^n − 1) of the principal in month k,
+    // written as i·(1+i)^−(n−k+1) / (1 − (1+i)^−n) so that no power
+    // overflows at high rates and long terms; 1/n at a zero rate, as SAC.
+    const double log_q = std::log1p(i);
+    const double denominador = -std::expm1(-n * log_q);
+    const double desconto = 1 / (1 + i);
+    double fator = desconto;  // (1+i)^−(n−k+1), from k = n down
     double soma = 0;
-    for (int k = 1; k <= n; ++k) {
+    for (int k = n; k >= 1; --k) {
         const double parte = constante ? 1.0 / n : i * fator / denominador;
         soma += parte * std::min(30.0 * k, 365.0);
-        fator *= 1 + i;
+        fator *= desconto;
     }
     return iof_adicional / 100 + iof_diario / 100 * soma;
 }
@@ -72,7 +76,7 @@ Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestim
     const qint64 pv = emprestimo.Valor;
     const qint64 financiadas = custos.Tarifas_Financiadas ? custos.Tarifas : 0;
     const qint64 na_assinatura = custos.Tarifas - financiadas;
-    if (na_assinatura >= pv)
+    if (na_assinatura > 0 && na_assinatura >= pv)
         return Recusado(QStringLiteral("As tarifas pagas na assinatura não podem ser iguais ou maiores que o valor a "
                                        "financiar."),
                         Campo_Custo::Tarifas);

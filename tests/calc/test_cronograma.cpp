@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 using namespace calc;
@@ -298,6 +299,13 @@ TEST(Cronograma, ExtrasForaDoPrazoNaoSaoFeitos)
         if (l.Extra > 0)
             meses.push_back(l.Mes);
     EXPECT_EQ(meses, (std::vector<int>{4, 7}));
+
+    const Amortizacao_Extra raro[] = {{2, 10000, std::numeric_limits<int>::max()}};
+    meses.clear();
+    for (const Linha_Cronograma& l : Monta_Cronograma(Sistema::Price, emp, raro))
+        if (l.Extra > 0)
+            meses.push_back(l.Mes);
+    EXPECT_EQ(meses, (std::vector<int>{2}));
 }
 
 TEST(Cronograma, VerificaExtra)

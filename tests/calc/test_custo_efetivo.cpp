@@ -58,6 +58,8 @@ TEST(CustoEfetivo, FracaoIOFAMao)
         {Sistema::Price, 1, 2, 0.0082, 0.38, 0.0038 + 0.000082 * 30},
         {Sistema::Price, 2, 10, 0.0082, 0.38, 0.0038 + 0.000082 * 9.6 / 0.21},
         {Sistema::Price, 12, 2, 0, 0, 0},
+        // Nearly all of the principal is repaid in the last month: 365 days.
+        {Sistema::Price, 999, 99999, 0.0082, 0.38, 0.0038 + 0.000082 * 365},
         {Sistema::Price, 24, 2, 0, 1.5, 0.015},
     };
     for (const auto& c : casos)
