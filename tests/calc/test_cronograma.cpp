@@ -56,6 +56,54 @@ TEST(Cronograma, IgualAoLibreOffice)
     }
 }
 
+// Random loans against a second implementation of the rules in exact
+// rational arithmetic (fixtures/make_cronogramas_exatos.py): n up to 999,
+// rates to 30 % with four decimals, both systems and modes, payments once
+// and repeated. Interest must match to the cent in every month (the total
+// and the total weighted by month number), Price everywhere to the cent.
+// SAC keeps the SAC calculator's doubles, which cannot resolve every product:
+// seed 1 of the script draws R$ 1.796.143,66 over 403 months at 26,181 %,
+// whose month 81 owes 2916010,99999979 cents of exact interest, closer to a
+// whole cent than the balance's own rounding error (up to 4e-7 cents there),
+// so it is charged 29160,11. Such products need PV · rate in the millions
+// and land within 1e-6 of a cent of a whole one: rare enough to leave.
+TEST(Cronograma, IgualAoCalculoExato)
+{
+    const std::vector<QStringList> casos = Le_Csv("cronogramas_exatos.csv");
+    ASSERT_FALSE(casos.empty());
+    for (const QStringList& c : casos) {
+        SCOPED_TRACE(c.join(QLatin1Char(',')).toStdString());
+        const Sistema s = c[1] == QLatin1String("P") ? Sistema::Price : Sistema::SAC;
+        const Emprestimo emp{c[2].toLongLong(), c[3].toInt(), c[4].toDouble()};
+        const Modo_Extra modo = c[5] == QLatin1String("parcela") ? Modo_Extra::Reduzir_Parcela
+                                                                 : Modo_Extra::Reduzir_Prazo;
+        std::vector<Amortizacao_Extra> extras;
+        for (const QString& e : c[6].split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            const QStringList p = e.split(QLatin1Char(':'));
+            extras.push_back({p[0].toInt(), p[1].toLongLong(), p[2].toInt()});
+        }
+        const Cronograma cr = Monta_Cronograma(s, emp, extras, modo);
+        ASSERT_EQ(static_cast<int>(cr.size()), c[7].toInt());
+        qint64 juros = 0, ponderados = 0;
+        double parcelas = 0, pagos_extra = 0;  // cents
+        for (const Linha_Cronograma& l : cr) {
+            juros += cents(l.Juros);
+            ponderados += l.Mes * cents(l.Juros);
+            // Price's values are whole cents: add them as such.
+            parcelas += s == Sistema::Price ? static_cast<double>(cents(l.Parcela)) : l.Parcela * 100;
+            pagos_extra += s == Sistema::Price ? static_cast<double>(cents(l.Extra)) : l.Extra * 100;
+        }
+        EXPECT_EQ(juros, c[8].toLongLong());
+        EXPECT_EQ(ponderados, c[9].toLongLong());
+        const double tolerancia = s == Sistema::Price ? 0 : 1e-3;
+        const double ultima = s == Sistema::Price ? static_cast<double>(cents(cr.back().Parcela))
+                                                  : cr.back().Parcela * 100;
+        EXPECT_NEAR(parcelas, c[10].toDouble(), tolerancia);
+        EXPECT_NEAR(pagos_extra, c[11].toDouble(), tolerancia);
+        EXPECT_NEAR(ultima, c[12].toDouble(), tolerancia);
+    }
+}
+
 // Without extra payments SAC is the SAC calculator's schedule, bit for bit.
 TEST(Cronograma, SacSemExtrasIgualACalculadora)
 {
