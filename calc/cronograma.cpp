@@ -42,7 +42,8 @@ Cronograma Cronograma_Price(const Emprestimo& emp, const std::vector<qint64>& ex
     qint64 saldo = emp.Valor;
     qint64 parcela = Parcela_Price(saldo, emp.Juros, n);
     for (int k = 1; k <= n && saldo > 0; ++k) {
-        const auto juros = static_cast<qint64>(Corta_Centavos(static_cast<double>(saldo) * emp.Juros / 100, tolerancia));
+        const double produto = static_cast<double>(saldo) * emp.Juros / 100;
+        const auto juros = static_cast<qint64>(Corta_Centavos(produto, tolerancia));
         // The last instalment pays what is left with its interest: at month
         // n, or earlier when the instalment already covers it.
         const bool ultima = k == n || parcela - juros >= saldo;
