@@ -1,0 +1,28 @@
+// The rate hidden in an instalment plan: one solution for 999 payments, with
+// the first one today and one month from now, at a usual rate, a negative one
+// and an extreme one.
+#include "calc/taxa_fluxo.h"
+
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+// 999 payments of 10 against a cash value; arg 0: first payment in a month,
+// 1: first payment today.
+void BM_Taxa_Fluxo_999(benchmark::State& state, double hoje)
+{
+    const bool no_ato = state.range(0) == 1;
+    std::vector<double> fluxos(no_ato ? 999 : 1000, 10.0);
+    if (!no_ato)
+        fluxos[0] = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fluxos.data());
+        benchmark::DoNotOptimize(calc::Taxa_Fluxo(hoje, fluxos));
+    }
+}
+BENCHMARK_CAPTURE(BM_Taxa_Fluxo_999, usual, 5000.0)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Taxa_Fluxo_999, negativa, 12000.0)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Taxa_Fluxo_999, extrema, 0.01)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
