@@ -216,6 +216,15 @@ void PainelAvista::Liga_Eventos()
     setTabOrder(edQtde_Avista, edParcela_Avista);
     setTabOrder(edParcela_Avista, ckEntrada_Avista);
     setTabOrder(ckEntrada_Avista, edRendimento_Avista);
+    setTabOrder(edRendimento_Avista, Mes_Avista);
+    setTabOrder(Mes_Avista, Ano_Avista);
+    // A screen reader names each edit after its row.
+    const std::pair<MoneyEdit*, QLabel*> rotulos[] = {{edPreco_Avista, lbPreco_Avista},
+                                                      {edQtde_Avista, lbQtde_Avista},
+                                                      {edParcela_Avista, lbParcela_Avista},
+                                                      {edRendimento_Avista, lbRendimento_Avista}};
+    for (const auto& [ed, rotulo] : rotulos)
+        ed->setAccessibleName(rotulo->text());
 }
 
 void PainelAvista::Limpa_Entradas()

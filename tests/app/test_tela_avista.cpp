@@ -265,3 +265,18 @@ TEST_F(Avista, AparenciaEscura)
     EXPECT_EQ(p.Ret_Avista->fill(), QColor(0x00, 0x80, 0x80));
     EXPECT_EQ(p.lbPreco_Avista->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
+
+TEST_F(Avista, TabPercorreAsEntradasQueLevamONomeDaLinha)
+{
+    app::PainelAvista& p = abreAvista();
+    p.edPreco_Avista->setFocus();
+    QWidget* const ordem[] = {p.edQtde_Avista, p.edParcela_Avista, p.ckEntrada_Avista, p.edRendimento_Avista};
+    for (QWidget* proximo : ordem) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), proximo) << proximo->objectName().toStdString();
+    }
+    EXPECT_EQ(p.edPreco_Avista->accessibleName(), QStringLiteral("Preço à vista"));
+    EXPECT_EQ(p.edQtde_Avista->accessibleName(), QStringLiteral("Nº de parcelas"));
+    EXPECT_EQ(p.edParcela_Avista->accessibleName(), QStringLiteral("Valor de cada parcela"));
+    EXPECT_EQ(p.edRendimento_Avista->accessibleName(), QStringLiteral("Quanto o seu dinheiro rende"));
+}
