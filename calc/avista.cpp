@@ -8,15 +8,28 @@
 
 namespace calc {
 
+namespace {
+
+// The largest price or instalment taken, in cents: 999 instalments of it
+// still add up, and are discounted, to the exact cent in a double (below
+// 2^53 cents); the edits alone would take 15 digits, whose sums overflow.
+constexpr qint64 kMaiorValor = 100'000'000'000;
+
+} // namespace
+
 Recusa Verifica_Avista(const Entrada_Avista& e)
 {
     if (e.Preco <= 0)
         return {QStringLiteral("Você precisa informar o preço à vista, um valor maior que zero."), Campo::Presente};
+    if (e.Preco > kMaiorValor)
+        return {QStringLiteral("O preço à vista deve ser de no máximo 1.000.000.000,00."), Campo::Presente};
     if (e.Parcelas <= 0 || e.Parcelas > 999)
         return {QStringLiteral("Você precisa informar o número de parcelas, de 1 a 999."), Campo::Qtde};
     if (e.Parcela <= 0)
         return {QStringLiteral("Você precisa informar o valor de cada parcela, um valor maior que zero."),
                 Campo::Parcela};
+    if (e.Parcela > kMaiorValor)
+        return {QStringLiteral("O valor de cada parcela deve ser de no máximo 1.000.000.000,00."), Campo::Parcela};
     if (e.Entrada && e.Parcelas == 1)
         return {QStringLiteral("Uma única parcela paga no ato da compra é um pagamento à vista: não há "
                                "parcelamento para comparar."),

@@ -36,7 +36,9 @@ struct Resultado_Avista {
 
 // Whether the inputs can be compared, with the edit to focus on a refusal:
 // the price, the count and the instalment must be given and positive, the
-// count at most 999, the yield not negative; a single instalment at purchase
+// count at most 999, the amounts at most 1 000 000 000,00 (so that sums and
+// present values of 999 instalments stay exact to the cent), the yield not
+// negative; a single instalment at purchase
 // is no plan, and an instalment at purchase that alone reaches the cash price
 // leaves no rate at which the rest could be worth the difference. The price
 // is Campo::Presente, the count Qtde, the instalment Parcela, the yield Juros.

@@ -101,6 +101,10 @@ TEST(Avista, Recusas)
          "Você precisa informar o valor de cada parcela, um valor maior que zero."},
         {{90000, 10, -5, true, 1}, Campo::Parcela,
          "Você precisa informar o valor de cada parcela, um valor maior que zero."},
+        {{100'000'000'001, 10, 10000, false, 1}, Campo::Presente,
+         "O preço à vista deve ser de no máximo 1.000.000.000,00."},
+        {{90000, 10, 100'000'000'001, false, 1}, Campo::Parcela,
+         "O valor de cada parcela deve ser de no máximo 1.000.000.000,00."},
         {{90000, 1, 90000, true, 1}, Campo::Qtde,
          "Uma única parcela paga no ato da compra é um pagamento à vista: não há parcelamento para comparar."},
         {{90000, 3, 90000, true, 1}, Campo::Parcela,
@@ -115,8 +119,20 @@ TEST(Avista, Recusas)
     // What is left is accepted: one instalment a month later, a zero yield,
     // an instalment at purchase just under the price.
     for (const Entrada_Avista& e : {Entrada_Avista{90000, 1, 95000, false, 1}, Entrada_Avista{90000, 3, 30000, false, 0},
-                                    Entrada_Avista{90000, 2, 89999, true, 1}})
+                                    Entrada_Avista{90000, 2, 89999, true, 1},
+                                    Entrada_Avista{100'000'000'000, 999, 100'000'000'000, false, 0}})
         EXPECT_FALSE(Verifica_Avista(e).recusada()) << e.Preco << " " << e.Parcelas << " " << e.Parcela;
+}
+
+// The largest amounts taken, at a zero yield: 999 instalments add up to the cent.
+TEST(Avista, MaioresValoresAoCentavo)
+{
+    const Entrada_Avista e{100'000'000'000, 999, 100'000'000'000, false, 0};
+    const std::optional<Resultado_Avista> r = Calcula_Avista(e);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Valor_Hoje, 99'900'000'000'000);
+    EXPECT_EQ(r->Diferenca, 99'800'000'000'000);
+    EXPECT_EQ(r->veredito, Veredito::Avista);
 }
 
 } // namespace
