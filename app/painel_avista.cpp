@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -208,7 +209,6 @@ void PainelAvista::Liga_Eventos()
 {
     for (MoneyEdit* ed : {edPreco_Avista, edQtde_Avista, edParcela_Avista, edRendimento_Avista}) {
         connect(ed, &QLineEdit::textChanged, this, &PainelAvista::Limpa_Resultados);
-        connect(ed, &QLineEdit::returnPressed, this, &PainelAvista::Calcula);
     }
     connect(ckEntrada_Avista, &QCheckBox::toggled, this, &PainelAvista::Limpa_Resultados);
     connect(Mes_Avista, &QRadioButton::toggled, this, &PainelAvista::Limpa_Resultados);
@@ -225,6 +225,18 @@ void PainelAvista::Liga_Eventos()
                                                       {edRendimento_Avista, lbRendimento_Avista}};
     for (const auto& [ed, rotulo] : rotulos)
         ed->setAccessibleName(rotulo->text());
+}
+
+void PainelAvista::keyPressEvent(QKeyEvent* event)
+{
+    // Enter reaches here from the edits (which pass it on whatever they
+    // hold, so an empty one is refused too) and the check box.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        Calcula();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PainelAvista::Limpa_Entradas()

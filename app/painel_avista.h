@@ -67,6 +67,9 @@ public:
     Retangulo* rtVeredito_Avista = nullptr;
     QLabel* lRes_Veredito_Avista = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void Monta();
     void Liga_Eventos();

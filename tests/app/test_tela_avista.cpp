@@ -174,6 +174,13 @@ TEST_F(Avista, EnterCalculaEQualquerMudancaRetiraOsResultados)
             EXPECT_FALSE(l->isVisible()) << l->objectName().toStdString();
     }
     EXPECT_TRUE(dialogos.shown.empty());
+
+    // Enter in an edit left empty is refused once, like the button.
+    digita(p.edPreco_Avista, QString());
+    QTest::keyClick(p.edPreco_Avista, Qt::Key_Return);
+    EXPECT_EQ(dialogos.texts(QStringLiteral("warning")),
+              QStringList{QStringLiteral("Você precisa informar o preço à vista, um valor maior que zero.")});
+    EXPECT_FALSE(p.lRes_Veredito_Avista->isVisible());
 }
 
 TEST_F(Avista, Recusas)
