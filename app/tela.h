@@ -57,6 +57,7 @@ struct Secao;
 
 namespace app {
 
+class PainelAvista;
 class Retangulo;
 class TabelaSimulacoes;
 
@@ -124,6 +125,7 @@ public:
     void lbDefinicoesClick();
     void lbManualClick();
     void lbInformacoesClick();
+    void lbAvistaClick();
     void btBackClick();
     void btAnaliseClick();
     void btLimparClick();
@@ -204,6 +206,11 @@ public:
     QLabel *lbPrice = nullptr, *lbSAC = nullptr, *lbInvestimento = nullptr, *lbDefinicoes = nullptr,
            *lbManual = nullptr, *lbInformacoes = nullptr;
     QLabel* lbVersao = nullptr;
+    // "À vista ou parcelado?"
+    QWidget* mnAvista = nullptr;
+    Retangulo* rtAvista = nullptr;
+    widgets::ImageButton* imAvista = nullptr;
+    QLabel* lbAvista = nullptr;
 
     // Bottom button bar
     QWidget* Lay_Botoes = nullptr;
@@ -272,6 +279,9 @@ public:
     Retangulo* rt_Investimento_msg = nullptr;
     widgets::HtmlBanner* msg_Investimento = nullptr;
 
+    // "À vista ou parcelado?"
+    PainelAvista* Lay_Avista = nullptr;
+
     // Report preview
     QWidget* Lay_Analise = nullptr;
     widgets::PagePreviewer* FlexCelPreviewer1 = nullptr;
@@ -328,6 +338,7 @@ private:
     void Monta_Price();
     void Monta_SAC();
     void Monta_Investimento();
+    void Monta_Avista();
     void Monta_Analise();
     void Monta_Ajuda();
     void Monta_Definicoes();

@@ -25,6 +25,7 @@ void TpTela::Liga_Acessibilidade()
         {imPrice, "Financiamento (juros compostos)", "Abrir o cálculo de financiamento com parcelas fixas"},
         {imSAC, "Financiamento (tabela SAC)", "Abrir o cálculo de financiamento pela tabela SAC"},
         {imInvestimento, "Investimento (juros compostos)", "Abrir o cálculo de investimento"},
+        {imAvista, "À vista ou parcelado?", "Comparar o preço à vista com o parcelamento"},
         {imDefinicoes, "Definições", "Abrir as definições e configurações"},
         {imManual, "Manual de uso", "Abrir o manual de uso"},
         {imInformacoes, "Informações", "Mostrar as instruções e informações sobre o programa"},

@@ -2,6 +2,7 @@
 // solved, solve it (SAC schedule or the calculation workbook), check and show
 // the results, then build the report. Also loads the calculation workbook
 // at start-up.
+#include "app/painel_avista.h"
 #include "app/tela.h"
 
 #include "calc/calculo_core.h"
@@ -102,6 +103,10 @@ bool TpTela::Valida_Campo(const calc::Recusa& recusa, uint8_t tipo)
 
 void TpTela::btAnalisarClick()
 {
+    if (Visivel(Lay_Avista)) {
+        Lay_Avista->Calcula();
+        return;
+    }
     const int marcados = Selecionou_3();
     calc::Pedido p;
     if (!Le_Painel(p))

@@ -1,5 +1,6 @@
 // Creating and releasing the window: the start-up sequence, the settings
 // carried into the calculators, and the release of the long-lived objects.
+#include "app/painel_avista.h"
 #include "app/tela.h"
 
 #include "calc/definicoes.h"
@@ -221,6 +222,7 @@ void TpTela::Aplica_Definicoes()
         valor->setPrecision(calc::Precisao_Valores);
     for (widgets::MoneyEdit* taxa : {edJuros, edJuros_SAC, edJuros_Inv})
         taxa->setPrecision(calc::Precisao_Percentuais);
+    Lay_Avista->Aplica_Definicoes();
     calc::Formato_Valor_Cache.clear();
     calc::Formato_Percentual_Cache.clear();
 }

@@ -2,6 +2,7 @@
 // with the panels, and the bottom button bar under the content area.
 #include "app/construcao.h"
 #include "app/cores.h"
+#include "app/painel_avista.h"
 #include "app/tela.h"
 
 #include <QAbstractItemView>
@@ -84,12 +85,14 @@ void TpTela::Monta_Tela()
     Monta_Price();
     Monta_SAC();
     Monta_Investimento();
+    Monta_Avista();
     Monta_Analise();
     Monta_Ajuda();
     Monta_Definicoes();
     Monta_Salvar();
     Monta_Recuperar();
-    for (QWidget* centrado : {lay_Price, Lay_SAC, Lay_Investimento, Lay_Definicoes, Lay_Salvar, Lay_Recuperar}) {
+    for (QWidget* centrado : {lay_Price, Lay_SAC, Lay_Investimento, static_cast<QWidget*>(Lay_Avista), Lay_Definicoes,
+                              Lay_Salvar, Lay_Recuperar}) {
         centrado->setParent(conteudo);
         grade->addWidget(centrado, 0, 0, Qt::AlignCenter);
     }

@@ -1,6 +1,7 @@
 // The side menu and the bottom button bar.
 #include "app/construcao.h"
 #include "app/cores.h"
+#include "app/painel_avista.h"
 #include "app/tela.h"
 #include "widgets/image_button.h"
 #include "widgets/picture_container.h"
@@ -58,6 +59,7 @@ void TpTela::Monta_Menu()
     sbMenu->setWidget(lista);
     coluna->addWidget(sbMenu, 1);
 
+    PainelAvista::Registra_Figuras();
     Entrada todas[] = {
         {mnPrice,
          rtPrice,
@@ -80,6 +82,13 @@ void TpTela::Monta_Menu()
          {"mnInvestimento", "rtInvestimento", "imInvestimento", "lbInvestimento"},
          "Investimento",
          QStringLiteral("Investimento\r\n(juros compostos)")},
+        {mnAvista,
+         rtAvista,
+         imAvista,
+         lbAvista,
+         {"mnAvista", "rtAvista", "imAvista", "lbAvista"},
+         "Avista",
+         QStringLiteral("À vista ou\r\nparcelado?")},
         {mnDefinicoes,
          rtDefinicoes,
          imDefinicoes,

@@ -1,5 +1,6 @@
 // Moving between screens: the side menu alone, a chosen option, the back,
 // report and clear buttons, and the links of the message banners.
+#include "app/painel_avista.h"
 #include "app/retangulo.h"
 #include "app/tela.h"
 
@@ -34,21 +35,22 @@ bool TpTela::Visivel(const QWidget* w)
 
 void TpTela::Pinta_Menu()
 {
-    for (Retangulo* r : {rtPrice, rtSAC, rtInvestimento, rtDefinicoes, rtInformacoes})
+    for (Retangulo* r : {rtPrice, rtSAC, rtInvestimento, rtAvista, rtDefinicoes, rtInformacoes})
         r->setFill(cor(calc::Cor_Menu));
 }
 
 void TpTela::Zera_Tags()
 {
-    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, Lay_Salvar, Lay_Recuperar})
+    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, static_cast<QWidget*>(Lay_Avista), Lay_Salvar,
+                       Lay_Recuperar})
         setTag(w, 0);
 }
 
 void TpTela::Exibir_Menu()
 {
     Lay_Menu->show();
-    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, Lay_Analise, Lay_Ajuda, Lay_Definicoes, Lay_Botoes,
-                       Lay_Salvar, Lay_Recuperar})
+    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, static_cast<QWidget*>(Lay_Avista), Lay_Analise,
+                       Lay_Ajuda, Lay_Definicoes, Lay_Botoes, Lay_Salvar, Lay_Recuperar})
         w->hide();
     Pinta_Menu();
     Zera_Tags();
@@ -62,8 +64,8 @@ void TpTela::Ocultar_Menu()
     Pinta_Menu();
     if (calc::Ocultar)
         Lay_Menu->hide();
-    for (QWidget* w :
-         {lay_Price, Lay_SAC, Lay_Investimento, Lay_Analise, Lay_Ajuda, Lay_Definicoes, Lay_Salvar, Lay_Recuperar})
+    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, static_cast<QWidget*>(Lay_Avista), Lay_Analise,
+                       Lay_Ajuda, Lay_Definicoes, Lay_Salvar, Lay_Recuperar})
         w->hide();
     Zera_Tags();
     Lay_Botoes->show();
@@ -79,6 +81,8 @@ void TpTela::Abre_Calculadora(QWidget* painel, Retangulo* retangulo, const QStri
     btAnalise->hide();
     ly_Botoes_Config->hide();
     ly_Salvar->show();
+    btSalvar->show(); // hidden by the screens that have nothing to save
+    btLer->show();
 
     // The list button is offered only when something was saved for this
     // calculator; a folder in the single file's place is nothing to recover.

@@ -3,6 +3,7 @@
 // the same window.
 #include "app/construcao.h"
 #include "app/cores.h"
+#include "app/painel_avista.h"
 #include "app/tela.h"
 
 #include "calc/definicoes.h"
@@ -155,6 +156,15 @@ void TpTela::Aplica_Tema(int Modo, bool Das_Definicoes)
     if (!Das_Definicoes)
         rtDefinicoes->setFill(rtPrice->fill());
 
+    // "À vista ou parcelado?": its menu entry as the others, its panel in
+    // the look's colours.
+    cor_texto(lbAvista, cor_de(lbPrice));
+    rtAvista->setFill(rtPrice->fill());
+    rtAvista->setStroke(rtPrice->stroke());
+    imAvista->setPictureName(QLatin1String("Avista") + QLatin1String(t.sufixo));
+    Lay_Avista->Aplica_Tema(Modo != 0, Rectangle1->fill(), Rectangle2->fill(), t.legenda, t.resultado, t.edit_fundo,
+                            t.edit_texto);
+
     // 3. The investment panel's border is its fill.
     Rt_Investimento->setStroke(Rt_Investimento->fill());
 
@@ -210,7 +220,7 @@ void TpTela::Aplica_Tema(int Modo, bool Das_Definicoes)
 
     // 11. The chosen menu entry, marked again in the look's colour.
     const std::pair<const QWidget*, Retangulo*> calculadoras[] = {
-        {lay_Price, rtPrice}, {Lay_SAC, rtSAC}, {Lay_Investimento, rtInvestimento}};
+        {lay_Price, rtPrice}, {Lay_SAC, rtSAC}, {Lay_Investimento, rtInvestimento}, {Lay_Avista, rtAvista}};
     for (const auto& [painel, entrada] : calculadoras)
         if (Tag(painel) > 0)
             entrada->setFill(cor(calc::Cor_Destaque));

@@ -147,6 +147,7 @@ TEST_F(TelaTest, EveryPictureButtonSaysWhatItDoes)
         {"imPrice", {"Financiamento (juros compostos)", "Abrir o cálculo de financiamento com parcelas fixas"}},
         {"imSAC", {"Financiamento (tabela SAC)", "Abrir o cálculo de financiamento pela tabela SAC"}},
         {"imInvestimento", {"Investimento (juros compostos)", "Abrir o cálculo de investimento"}},
+        {"imAvista", {"À vista ou parcelado?", "Comparar o preço à vista com o parcelamento"}},
         {"imDefinicoes", {"Definições", "Abrir as definições e configurações"}},
         {"imManual", {"Manual de uso", "Abrir o manual de uso"}},
         {"imInformacoes", {"Informações", "Mostrar as instruções e informações sobre o programa"}},
