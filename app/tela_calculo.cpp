@@ -102,6 +102,9 @@ bool TpTela::Valida_Campo(const calc::Recusa& recusa, uint8_t tipo)
 
 void TpTela::btAnalisarClick()
 {
+    // What was typed is read, and shown as read, before anything is computed.
+    if (!Le_Textos(Calculadora_Visivel()))
+        return;
     const int marcados = Selecionou_3();
     calc::Pedido p;
     if (!Le_Painel(p))
