@@ -260,7 +260,7 @@ void primeiros_passos(Texto& t, const Capturas& c)
     t.itens({QStringLiteral("Digite os valores como de costume: <b>45.000,00</b>, <b>45000</b> e <b>45.000</b> são "
                             "quarenta e cinco mil reais. O ponto separa os milhares quando vem seguido de grupos de "
                             "três algarismos; fora disso, um ponto sozinho é a vírgula decimal: <b>1000.50</b> é mil "
-                            "reais e cinquenta centavos, e <b>1.5</b> é um real e cinquenta. Quando há ponto e "
+                            "reais e cinquenta centavos, e <b>1.5</b> é um real e cinquenta centavos. Quando há ponto e "
                             "vírgula, o último dos dois separa os centavos, e <b>1,234,567.89</b> também é entendido."),
              QStringLiteral("Ao sair do campo, ao teclar <b>Enter</b> e antes de calcular, o campo mostra o número "
                             "como foi lido (<b>45.000,00</b>): confira-o antes de olhar o resultado. Um número "
