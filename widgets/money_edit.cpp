@@ -353,6 +353,14 @@ void MoneyEdit::dropEvent(QDropEvent* event)
     }
 }
 
+void MoneyEdit::hideEvent(QHideEvent* event)
+{
+    // The reason goes with the edit it speaks of (another screen shows).
+    if (notice_)
+        notice_->hide();
+    QLineEdit::hideEvent(event);
+}
+
 void MoneyEdit::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);

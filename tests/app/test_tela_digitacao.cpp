@@ -169,7 +169,15 @@ TEST_F(Digitacao, AnUnfinishedNumberStopsTheCalculation)
     EXPECT_EQ(mostrado(t.lRes_Parcela), QStringLiteral("<hidden>"));
     EXPECT_FALSE(t.btAnalise->isVisible());
 
+    // The reason leaves with the screen.
+    clica(t.lbSAC);
+    EXPECT_TRUE(t.edPresente->notice().isEmpty());
+    clica(t.lbPrice);
+
     // Finished, it calculates.
+    EXPECT_EQ(t.edPresente->text(), QStringLiteral("1.234.5"));
+    t.edPresente->setFocus();
+    t.edPresente->end(false);
     QTest::keyClicks(t.edPresente, QStringLiteral("67"));
     clica(t.btAnalisar);
     EXPECT_EQ(t.edPresente->text(), QStringLiteral("1.234.567,00"));
