@@ -1,6 +1,7 @@
 // Quantivo: starts the application, opens the main window and runs until it
 // is closed.
 #include "app/tela.h"
+#include "app/traducoes.h"
 #include "widgets/message_box_dialogs.h"
 #include "widgets/picture_container.h"
 
@@ -37,6 +38,9 @@ int main(int argc, char** argv)
 {
     QApplication aplicacao(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // The standard dialogs' buttons in the system's language, as the manual
+    // tells the user to answer "Sim" or "Não".
+    app::Carrega_Traducoes_Qt(aplicacao);
     // The desktop entry and icon that an installation puts in place: the
     // desktop matches the window to its menu entry and shows the same icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quantivo"));

@@ -150,7 +150,7 @@ void PainelAvista::Monta()
     entrada.entradas->addWidget(ckEntrada_Avista);
     entrada.entradas->addStretch(1);
 
-    edRendimento_Avista = cria<MoneyEdit>("edRendimento_Avista", MoneyEdit::Kind::Money);
+    edRendimento_Avista = cria<MoneyEdit>("edRendimento_Avista", MoneyEdit::Kind::Rate);
     edRendimento_Avista->setMaxLength(7);
     edRendimento_Avista->setLengthLimit(5);
     edRendimento_Avista->setFixedWidth(kLarguraJuros);
@@ -257,6 +257,14 @@ void PainelAvista::Limpa_Resultados()
 
 void PainelAvista::Calcula()
 {
+    // What was typed is read, and shown as read, before anything is computed;
+    // a text that is no number keeps the focus with its note.
+    for (MoneyEdit* ed : {edPreco_Avista, edQtde_Avista, edParcela_Avista, edRendimento_Avista}) {
+        if (!ed->readText()) {
+            ed->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
     Limpa_Resultados();
     calc::Entrada_Avista e;
     e.Preco = centavos(edPreco_Avista->floatValue());

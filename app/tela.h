@@ -375,6 +375,10 @@ private:
     bool Valida_Campo(const calc::Recusa& recusa, uint8_t tipo);
     // Reads the visible calculator into the request; false when none shows.
     bool Le_Painel(calc::Pedido& pedido) const;
+    // Reads the texts of calculator `tipo`'s edits and shows each number as
+    // read; false, with the first visible edit that cannot be read focused
+    // and its reason at it, when one cannot.
+    bool Le_Textos(int tipo);
     // The solving steps that run inside the error trap: SAC schedule or the
     // calculation workbook, the checks of the results, then the report.
     void Resolve(calc::Pedido& pedido);
@@ -384,6 +388,9 @@ private:
     void Mostra_Relatorio();
     // The box after an export: its success with the file's name, or the error.
     void Mostra_Exportacao(const QString& arquivo, bool gravado, const QString& erro);
+    // True when `arquivo` does not exist or the user answers Sim to
+    // `pergunta`, asked with Não as the default.
+    bool Pode_Substituir(const QString& arquivo, const QString& pergunta);
     calc::CalculoCore& Core();
     bool Pode_Focar(const QWidget* w) const;
 

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -62,6 +63,18 @@ void TpTela::btZoomOutClick()
     FlexCelPreviewer1->setZoom(widgets::PagePreviewer::zoomedOut(FlexCelPreviewer1->zoom()));
 }
 
+namespace {
+
+// The file the export will write, named as it will be written: the dialog
+// was given "relatorio.pdf", the file is "relatorio.PDF".
+QString Pergunta_Substituir(const QString& arquivo)
+{
+    return QStringLiteral("O arquivo ") + QFileInfo(arquivo).fileName()
+        + QStringLiteral(" já existe.\r\nDeseja substituí-lo?");
+}
+
+} // namespace
+
 void TpTela::btPDFClick()
 {
     widgets::SaveFileRequest pedido;
@@ -73,6 +86,8 @@ void TpTela::btPDFClick()
     if (arquivo.isEmpty())
         return;
     arquivo = report::Com_Extensao(arquivo, QStringLiteral(".PDF"));
+    if (!Pode_Substituir(arquivo, Pergunta_Substituir(arquivo)))
+        return;
 
     QString erro;
     Mostra_Exportacao(arquivo, report::Exporta_Pdf(documento_, arquivo, &erro), erro);
@@ -91,10 +106,17 @@ void TpTela::btXLSClick()
     if (arquivo.isEmpty())
         return;
     arquivo = report::Com_Extensao(arquivo, QStringLiteral(".XLSx"));
+    if (!Pode_Substituir(arquivo, Pergunta_Substituir(arquivo)))
+        return;
 
     // The new file replaces an existing one only once it is complete.
     QString erro;
     Mostra_Exportacao(arquivo, report::Exporta_Xlsx(wRelatorio_XLS, arquivo, &erro), erro);
+}
+
+bool TpTela::Pode_Substituir(const QString& arquivo, const QString& pergunta)
+{
+    return !QFileInfo::exists(arquivo) || dialogs_.questionDefaultNo(pergunta);
 }
 
 void TpTela::Mostra_Exportacao(const QString& arquivo, bool gravado, const QString& erro)

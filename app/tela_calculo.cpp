@@ -107,6 +107,9 @@ void TpTela::btAnalisarClick()
         Lay_Avista->Calcula();
         return;
     }
+    // What was typed is read, and shown as read, before anything is computed.
+    if (!Le_Textos(Calculadora_Visivel()))
+        return;
     const int marcados = Selecionou_3();
     calc::Pedido p;
     if (!Le_Painel(p))

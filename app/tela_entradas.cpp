@@ -122,6 +122,20 @@ void TpTela::Limpa_Tela()
     }
 }
 
+bool TpTela::Le_Textos(int tipo)
+{
+    if (tipo == 0)
+        return true;
+    for (widgets::MoneyEdit* ed : Calculadora(tipo).edits) {
+        // A hidden edit keeps its text; one that cannot be read counts as 0.
+        if (ed && !ed->readText() && Pode_Focar(ed)) {
+            ed->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool TpTela::Pode_Focar(const QWidget* w) const
 {
     return w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus;

@@ -218,8 +218,10 @@ void TpTela::Aplica_Definicoes()
     for (QLabel* moeda : {lbPresente, lbParcela, lbParcela_Inv, lbFuturo, lbPresente_SAC, lbPresente_Inv, lbFuturo_Inv})
         moeda->setText(calc::Moeda);
     for (widgets::MoneyEdit* valor :
-         {edPresente, edParcela, edFuturo, edPresente_SAC, edPresente_Inv, edParcela_Inv, edFuturo_Inv})
+         {edPresente, edParcela, edFuturo, edPresente_SAC, edPresente_Inv, edParcela_Inv, edFuturo_Inv}) {
         valor->setPrecision(calc::Precisao_Valores);
+        valor->setCurrencySymbol(calc::Moeda);
+    }
     for (widgets::MoneyEdit* taxa : {edJuros, edJuros_SAC, edJuros_Inv})
         taxa->setPrecision(calc::Precisao_Percentuais);
     Lay_Avista->Aplica_Definicoes();

@@ -59,7 +59,7 @@ MoneyEdit* edit_qtde(const char* nome, QWidget* parent)
 
 MoneyEdit* edit_juros(const char* nome, QWidget* parent)
 {
-    auto* ed = cria<MoneyEdit>(nome, MoneyEdit::Kind::Money, parent);
+    auto* ed = cria<MoneyEdit>(nome, MoneyEdit::Kind::Rate, parent);
     ed->setMaxLength(7);
     ed->setLengthLimit(5);
     ed->setPrecision(3);

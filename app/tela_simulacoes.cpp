@@ -98,6 +98,9 @@ void TpTela::Grava_Simulacao(const QString& nome, const QString& comentarios)
 
 void TpTela::btSalvarClick()
 {
+    // What is saved is what the edits show, read as numbers.
+    if (!Le_Textos(Calculadora_Visivel()))
+        return;
     if (calc::Nomear) {
         Mostra_Tela_Salvar();
         btLer->setEnabled(true);
@@ -116,6 +119,11 @@ void TpTela::Confirma_Gravacao()
     const QString nome = sNome->text().isEmpty() ? QStringLiteral("QUANTIVO") : sNome->text();
     const QString sufixo = storage::Sufixo(Tag(Lay_Salvar));
     if (!sufixo.isEmpty()) {
+        // Não keeps the old file, and the screen with what was typed.
+        const QString arquivo = QDir(calc::Pasta_Dados).filePath(storage::Nome_Seguro(nome + sufixo));
+        if (!Pode_Substituir(arquivo, QStringLiteral("Já existe um cálculo salvo com o nome ") + nome
+                                          + QStringLiteral(".\r\nDeseja substituí-lo?")))
+            return;
         // The editor gives its lines with LF; the file keeps CR LF.
         QString comentarios = sComentarios->toPlainText();
         comentarios.replace(QLatin1Char('\n'), QLatin1String("\r\n"));

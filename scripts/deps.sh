@@ -8,6 +8,7 @@ packages=(
     libxlsxwriter-dev libzip-dev zlib1g-dev libqpdf-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-crosextra-carlito fonts-dejavu-core fonts-liberation2
+    qt6-translations-l10n
 )
 
 missing=()

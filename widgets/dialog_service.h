@@ -28,6 +28,9 @@ public:
     virtual void error(const QString& text) = 0;
     // Yes/No confirmation; true for Yes.
     virtual bool question(const QString& text) = 0;
+    // The same with No as the answer Enter gives: for a Yes that destroys
+    // something, such as replacing a file.
+    virtual bool questionDefaultNo(const QString& text) { return question(text); }
     // The same question answered through a callback, called once the box has
     // closed (true for Yes). On the desktop the box is modal, so the callback
     // runs before this returns.

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -15,7 +14,8 @@ MessageBoxDialogs::MessageBoxDialogs(QWidget* parent)
 {
 }
 
-QMessageBox* MessageBoxDialogs::createBox(QMessageBox::Icon icon, const QString& text, QWidget* parent)
+QMessageBox* MessageBoxDialogs::createBox(QMessageBox::Icon icon, const QString& text, QWidget* parent,
+                                          QMessageBox::StandardButton defaultButton)
 {
     auto* box = new QMessageBox(parent);
     box->setWindowTitle(QStringLiteral("Quantivo"));
@@ -25,7 +25,7 @@ QMessageBox* MessageBoxDialogs::createBox(QMessageBox::Icon icon, const QString&
     box->setWindowModality(Qt::ApplicationModal);
     if (icon == QMessageBox::Question) {
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(QMessageBox::Yes);
+        box->setDefaultButton(defaultButton == QMessageBox::No ? QMessageBox::No : QMessageBox::Yes);
         box->setEscapeButton(QMessageBox::No);
     } else {
         box->setStandardButtons(QMessageBox::Ok);
@@ -35,11 +35,12 @@ QMessageBox* MessageBoxDialogs::createBox(QMessageBox::Icon icon, const QString&
     return box;
 }
 
-QMessageBox::StandardButton MessageBoxDialogs::show(QMessageBox::Icon icon, const QString& text)
+QMessageBox::StandardButton MessageBoxDialogs::show(QMessageBox::Icon icon, const QString& text,
+                                                    QMessageBox::StandardButton defaultButton)
 {
     // Let the window finish what it was drawing before the box takes over.
     QCoreApplication::processEvents();
-    std::unique_ptr<QMessageBox> box(createBox(icon, text, parent_));
+    std::unique_ptr<QMessageBox> box(createBox(icon, text, parent_, defaultButton));
     return static_cast<QMessageBox::StandardButton>(box->exec());
 }
 
@@ -63,6 +64,11 @@ bool MessageBoxDialogs::question(const QString& text)
     return show(QMessageBox::Question, text) == QMessageBox::Yes;
 }
 
+bool MessageBoxDialogs::questionDefaultNo(const QString& text)
+{
+    return show(QMessageBox::Question, text, QMessageBox::No) == QMessageBox::Yes;
+}
+
 QString MessageBoxDialogs::fileDialogFilter(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -80,20 +86,27 @@ QString MessageBoxDialogs::fileDialogFilter(const QString& filter)
     return filters.join(QStringLiteral(";;"));
 }
 
+QFileDialog* MessageBoxDialogs::createSaveDialog(const SaveFileRequest& request, QWidget* parent)
+{
+    auto* dialog = new QFileDialog(parent, request.title);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setNameFilter(fileDialogFilter(request.filter));
+    dialog->setDefaultSuffix(request.defaultSuffix);
+    if (!request.folder.isEmpty())
+        dialog->setDirectory(request.folder);
+    dialog->selectFile(request.proposedName);
+    return dialog;
+}
+
 QString MessageBoxDialogs::saveFileName(const SaveFileRequest& request)
 {
     QCoreApplication::processEvents();
-    QFileDialog dialog(parent_, request.title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(fileDialogFilter(request.filter));
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    if (!request.folder.isEmpty())
-        dialog.setDirectory(request.folder);
-    dialog.selectFile(request.proposedName);
-    if (dialog.exec() != QDialog::Accepted)
+    std::unique_ptr<QFileDialog> dialog(createSaveDialog(request, parent_));
+    if (dialog->exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    return dialog->selectedFiles().value(0);
 }
 
 bool MessageBoxDialogs::openWithSystemViewer(const QString& path)

@@ -1,11 +1,12 @@
 #pragma once
-// Keystroke and paste filter of MoneyEdit: refuses what could never become a
-// valid number of the edit's kind (letters, a second decimal separator, more
-// decimals or integer digits than allowed). Separators come from QLocale(), so
-// a Brazilian system types "1.234,56". Group separators are accepted only as
-// part of a text the edit itself showed; the numeric kind takes digits only.
+// Keystroke filter of MoneyEdit: takes every text that is a number of the
+// edit's kind within its digits and decimals, or can still become one by
+// typing at its end (see canBecomeNumber in number_reading.h), and refuses
+// the rest: letters, a "." that no reading can use, more decimals or integer
+// digits than the edit takes. The numeric kind takes digits only.
+#include "widgets/number_reading.h"
+
 #include <QValidator>
-#include <optional>
 
 namespace widgets {
 
@@ -19,32 +20,24 @@ public:
 
     explicit MoneyValidator(QObject* parent = nullptr) : QValidator(parent) {}
 
-    void setNumericOnly(bool numericOnly) { numericOnly_ = numericOnly; }
+    void setKind(NumberKind kind) { kind_ = kind; }
+    NumberKind kind() const { return kind_; }
     void setDecimals(int decimals) { decimals_ = decimals; }
+    int decimals() const { return kind_ == NumberKind::Whole ? 0 : decimals_; }
     // 0 = no limit of the edit's own; kMaxIntegerDigits always applies.
     void setIntegerDigits(int digits) { integerDigits_ = digits; }
+    int integerDigits() const
+    {
+        return integerDigits_ > 0 ? qMin(integerDigits_, kMaxIntegerDigits) : kMaxIntegerDigits;
+    }
 
     // Every partial text that can still grow into a number is Acceptable, not
     // Intermediate: QLineEdit withholds editingFinished for Intermediate texts,
     // and an empty edit or a lone "-" simply reads as 0.
     State validate(QString& input, int& pos) const override;
 
-    // The text as a plain number: group separators dropped, the decimal
-    // separator turned into '.'; empty when the text is not one of ours.
-    static QString normalised(const QString& text);
-
-    // Pasted or dropped text read as one number, in the edit's own form (an
-    // optional "-", digits, the locale's decimal separator and decimals, no
-    // grouping, no leading or trailing zeros that change nothing). Accepted
-    // only when every way of reading it gives the same number: the locale's
-    // grouping done right ("1.000,50", "1.000.000") or a single "." or ","
-    // as the decimal separator ("1000.50", "1000,50"); "1.000" (a thousand
-    // or one?) and "1,000.50" are refused. Blanks around it are dropped.
-    // Empty when refused; the edit's limits are not looked at here.
-    static std::optional<QString> pastedNumber(const QString& text, bool numericOnly);
-
 private:
-    bool numericOnly_ = false;
+    NumberKind kind_ = NumberKind::Money;
     int decimals_ = 2;
     int integerDigits_ = 0;
 };

@@ -237,15 +237,64 @@ TEST_F(Analise, SpreadsheetExportTakesTheXlsxExtensionWhateverIsTyped)
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("relatorio.XLSx")});
 }
 
-TEST_F(Analise, AnExistingSpreadsheetIsReplaced)
+// Exporting twice under one name typed in lower case: the second time asks
+// about the file that will be written, named as it will be written; Não
+// writes nothing and shows nothing more, Sim replaces it.
+TEST_F(Analise, AnExistingExportIsReplacedOnlyWhenTheUserSaysSo)
 {
     app::TpTela& t = abre_relatorio();
-    const QString gerado = em(QStringLiteral("relatorio.XLSx"));
-    grava_arquivo(gerado, "antigo");
-    dialogos.saveAnswer = em(QStringLiteral("relatorio.xlsx"));
-    clica(t.btXLS);
-    EXPECT_EQ(dialogos.texts("information"), QStringList{kSucesso + gerado});
-    EXPECT_TRUE(le_arquivo(gerado).startsWith("PK"));
+    const struct {
+        widgets::ImageButton* botao;
+        const char* digitado;
+        const char* gerado;
+        const char* inicio; // how the file the export writes begins
+    } casos[] = {
+        {t.btPDF, "relatorio.pdf", "relatorio.PDF", "%PDF"},
+        {t.btXLS, "relatorio.xlsx", "relatorio.XLSx", "PK"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gerado);
+        const QString gerado = em(QString::fromLatin1(c.gerado));
+        dialogos.saveAnswer = em(QString::fromLatin1(c.digitado));
+        dialogos.reset();
+        clica(c.botao);
+        ASSERT_EQ(dialogos.texts("information"), QStringList{kSucesso + gerado});
+        EXPECT_TRUE(dialogos.texts("question").isEmpty()); // nothing to replace yet
+        grava_arquivo(gerado, "antigo");
+
+        const QString pergunta
+            = QStringLiteral("O arquivo ") + QString::fromLatin1(c.gerado) + QStringLiteral(" já existe.\r\nDeseja substituí-lo?");
+        dialogos.reset();
+        dialogos.answer = false;
+        clica(c.botao);
+        ASSERT_EQ(dialogos.shown.size(), 2u);
+        EXPECT_EQ(dialogos.shown[0].kind, QStringLiteral("save"));
+        EXPECT_EQ(dialogos.shown[1].kind, QStringLiteral("question"));
+        EXPECT_EQ(dialogos.shown[1].text, pergunta);
+        EXPECT_EQ(le_arquivo(gerado), QByteArray("antigo"));
+
+        dialogos.reset();
+        dialogos.answer = true;
+        clica(c.botao);
+        EXPECT_EQ(dialogos.texts("question"), QStringList{pergunta});
+        EXPECT_EQ(dialogos.texts("information"), QStringList{kSucesso + gerado});
+        EXPECT_TRUE(le_arquivo(gerado).startsWith(c.inicio));
+    }
+    // Only the two files the exports wrote: no name as typed, no temporary.
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("relatorio.PDF"), QStringLiteral("relatorio.XLSx")}));
+}
+
+// A file with the typed name is not the file written: nothing to ask.
+TEST_F(Analise, AFileUnderTheTypedNameIsNotAskedAbout)
+{
+    app::TpTela& t = abre_relatorio();
+    grava_arquivo(em(QStringLiteral("relatorio.pdf")), "outro");
+    dialogos.saveAnswer = em(QStringLiteral("relatorio.pdf"));
+    clica(t.btPDF);
+    EXPECT_TRUE(dialogos.texts("question").isEmpty());
+    EXPECT_EQ(dialogos.texts("information"), QStringList{kSucesso + em(QStringLiteral("relatorio.PDF"))});
+    EXPECT_EQ(le_arquivo(em(QStringLiteral("relatorio.pdf"))), QByteArray("outro"));
 }
 
 TEST_F(Analise, CancellingTheDialogDoesNothing)

@@ -298,6 +298,43 @@ TEST_F(Simulacoes, NamesBecomeSafeFileNames)
     EXPECT_TRUE(segundo.contains("\r\nComentarios=segunda\r\n"));
 }
 
+// Saving twice under one name: the second save asks; Não keeps the old file
+// and the save screen with what was typed, Sim replaces the file.
+TEST_F(Simulacoes, SavingUnderAnExistingNameAsksFirst)
+{
+    app::TpTela& t = inicia_vazio();
+    clica(t.lbPrice);
+    preenche(t, {1, {"10000", "24", "2"}, {true, true, true, false, false}});
+    salva(t, QStringLiteral("Casa"), {QStringLiteral("primeira")});
+    EXPECT_TRUE(avisos.texts("question").isEmpty());
+    EXPECT_EQ(avisos.texts("information"), QStringList{kMemorizadas});
+    const QByteArray primeiro = le_arquivo(arquivo("Casa_PRC.DAT"));
+    ASSERT_TRUE(primeiro.contains("\r\nedPRESENTE=10000\r\n"));
+
+    const QString pergunta = QStringLiteral("Já existe um cálculo salvo com o nome Casa.\r\nDeseja substituí-lo?");
+    digita(t.edPresente, QStringLiteral("20.000"));
+    avisos.reset();
+    avisos.answer = false;
+    salva(t, QStringLiteral(" Casa "), {QStringLiteral("segunda")});
+    EXPECT_EQ(avisos.texts("question"), QStringList{pergunta});
+    EXPECT_TRUE(avisos.texts("information").isEmpty());
+    EXPECT_EQ(le_arquivo(arquivo("Casa_PRC.DAT")), primeiro);
+    EXPECT_TRUE(t.Lay_Salvar->isVisible());
+    EXPECT_EQ(t.sNome->text(), QStringLiteral("Casa"));
+    EXPECT_EQ(t.sComentarios->toPlainText(), QStringLiteral("segunda"));
+
+    avisos.reset();
+    avisos.answer = true;
+    clica(t.btConfirmar);
+    EXPECT_EQ(avisos.texts("question"), QStringList{pergunta});
+    EXPECT_EQ(avisos.texts("information"), QStringList{kMemorizadas});
+    EXPECT_FALSE(t.Lay_Salvar->isVisible());
+    EXPECT_TRUE(t.lay_Price->isVisible());
+    const QByteArray segundo = le_arquivo(arquivo("Casa_PRC.DAT"));
+    EXPECT_TRUE(segundo.contains("\r\nComentarios=segunda\r\nedPRESENTE=20000\r\n"));
+    EXPECT_EQ(arquivos(), QStringList{"Casa_PRC.DAT"});
+}
+
 TEST_F(Simulacoes, SavePanelKeepsNameAndCommentsAndTheReportButton)
 {
     app::TpTela& t = inicia_vazio();
@@ -363,6 +400,13 @@ TEST_F(Simulacoes, WithoutNamedSavesEachCalculatorHasOneFile)
     const QByteArray conteudo = le_arquivo(arquivo("QUANTIVO_SAC.DAT"));
     EXPECT_TRUE(conteudo.contains("\r\nNome=QUANTIVO\r\nData="));
     EXPECT_TRUE(conteudo.contains("\r\nComentarios=\r\nedPRESENTE_SAC=50000\r\nedQTDE_SAC=100\r\nedJUROS_SAC=0,9\r\n"));
+    // The one file of the calculator is replaced without a question.
+    digita(t.edPresente_SAC, QStringLiteral("60000"));
+    avisos.reset();
+    clica(t.btSalvar);
+    EXPECT_TRUE(avisos.texts("question").isEmpty());
+    EXPECT_EQ(avisos.texts("information"), QStringList{kMemorizadas});
+    EXPECT_TRUE(le_arquivo(arquivo("QUANTIVO_SAC.DAT")).contains("\r\nedPRESENTE_SAC=60000\r\n"));
 
     // Recovered straight into the calculator, no list.
     digita(t.edPresente_SAC, QStringLiteral("1"));
@@ -370,7 +414,7 @@ TEST_F(Simulacoes, WithoutNamedSavesEachCalculatorHasOneFile)
     clica(t.btLer);
     EXPECT_EQ(avisos.texts("information"), QStringList{kRecuperadas});
     EXPECT_FALSE(t.Lay_Recuperar->isVisible());
-    EXPECT_EQ(t.edPresente_SAC->text(), QStringLiteral("50.000,00"));
+    EXPECT_EQ(t.edPresente_SAC->text(), QStringLiteral("60.000,00"));
     EXPECT_TRUE(t.btLer->isEnabled());
 
     // The file gone: a warning, and the button is disabled.
@@ -379,7 +423,7 @@ TEST_F(Simulacoes, WithoutNamedSavesEachCalculatorHasOneFile)
     clica(t.btLer);
     EXPECT_EQ(avisos.texts("warning"), QStringList{kNaoExiste});
     EXPECT_FALSE(t.btLer->isEnabled());
-    EXPECT_EQ(t.edPresente_SAC->text(), QStringLiteral("50.000,00"));
+    EXPECT_EQ(t.edPresente_SAC->text(), QStringLiteral("60.000,00"));
 
     // A folder in the file's place is no saved calculation either.
     // Opening the calculator does not offer it, and a press finds nothing.

@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -25,6 +26,7 @@ struct BoxCase {
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton;
+    QMessageBox::StandardButton asked = QMessageBox::NoButton; // the default asked for
 };
 
 TEST(MessageBoxDialogs, BoxesShowPlainTextWithTheirButtons)
@@ -34,10 +36,11 @@ TEST(MessageBoxDialogs, BoxesShowPlainTextWithTheirButtons)
         {QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok},
         {QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok},
         {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+        {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No},
     };
     const QString text = QStringLiteral("Simulação <b>gravada</b>\r\nsegunda linha");
     for (const BoxCase& c : cases) {
-        std::unique_ptr<QMessageBox> box(MessageBoxDialogs::createBox(c.icon, text, nullptr));
+        std::unique_ptr<QMessageBox> box(MessageBoxDialogs::createBox(c.icon, text, nullptr, c.asked));
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Quantivo"));
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         EXPECT_EQ(box->text(), text);
@@ -80,6 +83,21 @@ TEST(MessageBoxDialogs, QuestionIsTrueOnlyForYes)
     EXPECT_EQ(seen, QStringLiteral("Deseja imprimir?"));
     answerNextBox(QMessageBox::No, &seen);
     EXPECT_FALSE(dialogs.question(QStringLiteral("Excluir?")));
+}
+
+// Enter answers the question with its default button.
+TEST(MessageBoxDialogs, QuestionWithNoAsDefaultIsFalseOnEnter)
+{
+    MessageBoxDialogs dialogs;
+    QString seen;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        seen = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_FALSE(dialogs.questionDefaultNo(QStringLiteral("O arquivo a.PDF já existe.\r\nDeseja substituí-lo?")));
+    EXPECT_EQ(seen, QStringLiteral("O arquivo a.PDF já existe.\r\nDeseja substituí-lo?"));
+    whenShown<QMessageBox>([&](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    EXPECT_TRUE(dialogs.question(QStringLiteral("Deseja imprimir?")));
 }
 
 TEST(MessageBoxDialogs, ConfirmGivesTheAnswerOnceTheBoxHasClosed)
@@ -149,6 +167,8 @@ TEST(MessageBoxDialogs, SaveDialogOpensWithTheFilterSuffixNameAndFolder)
                                                       QStringLiteral("Todos os arquivos (*.*)")}));
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("XLSx"));
         EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+        // The caller asks about the file it will really write.
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         static_cast<QDialog*>(dialog)->accept();
     });
     // Accepted as proposed: the proposed name in the folder.

@@ -15,6 +15,12 @@
 
 using widgets::MoneyEdit;
 
+// Readable failures for texts.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace {
 
 enum class Setup { Money2, Rate3, Count };
@@ -28,7 +34,7 @@ std::unique_ptr<MoneyEdit> makeEdit(Setup setup)
         edit->setPrecision(2);
         break;
     case Setup::Rate3:  // the rate edits: 7 characters, 5 integer digits
-        edit = std::make_unique<MoneyEdit>(MoneyEdit::Kind::Money);
+        edit = std::make_unique<MoneyEdit>(MoneyEdit::Kind::Rate);
         edit->setPrecision(3);
         edit->setMaxLength(7);
         edit->setLengthLimit(5);
@@ -65,10 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TypingCase{"letters_refused", Setup::Money2, "12a3b", "123"},
         TypingCase{"second_decimal_separator_refused", Setup::Money2, "12,3,4", "12,34"},
-        TypingCase{"third_decimal_refused", Setup::Money2, "5,678", "5,67"},
-        // The point types the decimal comma; a thousands separator is never typed.
-        TypingCase{"point_types_the_decimal_comma", Setup::Money2, "1234.5", "1234,5"},
-        TypingCase{"point_after_the_comma_refused", Setup::Money2, "1.234,5", "1,23"},
+        // "1,234" may still become 1,234.56, "1234,567" no longer.
+        TypingCase{"third_decimal_refused", Setup::Money2, "1234,567", "1234,56"},
+        TypingCase{"third_decimal_after_groups_refused", Setup::Money2, "1.234,567", "1.234,56"},
+        // In money the point types itself: it groups or it is the decimal point.
+        TypingCase{"point_types_itself", Setup::Money2, "1234.5", "1234.5"},
+        TypingCase{"grouped_as_brazilians_type", Setup::Money2, "45.000,00", "45.000,00"},
+        TypingCase{"grouped_the_english_way", Setup::Money2, "1,234,567.89", "1,234,567.89"},
+        TypingCase{"point_no_reading_can_use_refused", Setup::Money2, "12.34.5", "12.345"},
+        // In rates both keys type the decimal comma.
+        TypingCase{"rate_point_types_the_comma", Setup::Rate3, "1.89", "1,89"},
         TypingCase{"minus_only_in_front", Setup::Money2, "-12-3", "-123"},
         TypingCase{"other_symbols_refused", Setup::Money2, "R$ 10%", "10"},
         TypingCase{"n_fourth_digit_refused", Setup::Count, "1234", "123"},
@@ -81,35 +93,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What each kind of edit makes of a text typed into it emptied, key by key,
 // and of the same text pasted over its whole value 7 ("refused": the edit
-// keeps 7). Pasting is taken only when the text reads as one number without
-// doubt and fits the edit whole.
+// keeps 7 and says why at the edit). A paste is taken only when the text reads
+// as one number that fits the edit whole, and then shows as read.
 struct EntradaCase {
     const char* name;
     Setup setup;
     const char* text;
-    const char* typed;      // the text that stays
-    const char* pasted;     // the text after the paste, or nullptr: refused
+    const char* typed;  // the text that stays
+    double value;       // what it reads as
+    const char* pasted; // the text after the paste, or nullptr: refused
 };
 
 class TypedAndPasted : public ::testing::TestWithParam<EntradaCase> {};
 
-TEST_P(TypedAndPasted, ReadsTheNumberShownOrKeepsTheValue)
+TEST_P(TypedAndPasted, ReadsTheNumberOrKeepsTheValue)
 {
     const EntradaCase& c = GetParam();
     const QString text = QString::fromUtf8(c.text);
-    // The value a text reads as is the value it shows, with the edit's
-    // separators: what is typed is what is computed.
-    const auto shownValue = [](const QString& shown) {
-        QString plain = shown;
-        plain.remove(u'.').replace(u',', u'.');
-        return plain == QLatin1String("-") ? 0.0 : plain.toDouble();
-    };
 
     auto typed = makeEdit(c.setup);
     typed->clear();
     QTest::keyClicks(typed.get(), text);
     EXPECT_EQ(typed->text(), QString::fromUtf8(c.typed)) << "typed";
-    EXPECT_DOUBLE_EQ(typed->floatValue(), shownValue(typed->text())) << "typed";
+    EXPECT_DOUBLE_EQ(typed->floatValue(), c.value) << "typed";
 
     auto pasted = makeEdit(c.setup);
     pasted->setFloatValue(7);
@@ -120,9 +126,10 @@ TEST_P(TypedAndPasted, ReadsTheNumberShownOrKeepsTheValue)
     QTest::keySequence(pasted.get(), QKeySequence::Paste);
     if (c.pasted) {
         EXPECT_EQ(pasted->text(), QString::fromUtf8(c.pasted)) << "pasted";
-        EXPECT_DOUBLE_EQ(pasted->floatValue(), shownValue(pasted->text())) << "pasted";
+        EXPECT_TRUE(pasted->notice().isEmpty()) << "pasted";
     } else {
         EXPECT_EQ(pasted->text(), before) << "pasted: refused";
+        EXPECT_FALSE(pasted->notice().isEmpty()) << "pasted: refused";
     }
 }
 
@@ -132,36 +139,42 @@ const std::string k300 = "1" + std::string(299, '0');
 INSTANTIATE_TEST_SUITE_P(
     MoneyEdit, TypedAndPasted,
     ::testing::Values(
-        EntradaCase{"money_point_decimal", Setup::Money2, "1000.50", "1000,50", "1000,5"},
-        EntradaCase{"money_grouped", Setup::Money2, "1.000,50", "1,00", "1000,5"},
-        EntradaCase{"money_english_grouping", Setup::Money2, "1,000.50", "1,00", nullptr},
-        EntradaCase{"money_comma_decimal", Setup::Money2, "1000,5", "1000,5", "1000,5"},
-        EntradaCase{"money_thousand_or_one", Setup::Money2, "1.000", "1,00", nullptr},
-        EntradaCase{"money_millions", Setup::Money2, "1.000.000", "1,00", "1000000"},
-        EntradaCase{"money_wrong_grouping", Setup::Money2, "1.00.000", "1,00", nullptr},
-        EntradaCase{"money_three_decimals", Setup::Money2, "2,555", "2,55", nullptr},
-        EntradaCase{"money_zeros_that_change_nothing", Setup::Money2, "2,5000", "2,50", "2,5"},
-        EntradaCase{"money_15_digits", Setup::Money2, "123456789012345", "123456789012345", "123456789012345"},
-        EntradaCase{"money_16_digits", Setup::Money2, k16.c_str(), "123456789012345", nullptr},
-        EntradaCase{"money_300_digits", Setup::Money2, k300.c_str(), "100000000000000", nullptr},
-        EntradaCase{"money_blanks_around", Setup::Money2, " 12 ", "12", "12"},
-        EntradaCase{"money_letter", Setup::Money2, "12a", "12", nullptr},
-        EntradaCase{"money_minus", Setup::Money2, "-", "-", "-"},
-        EntradaCase{"money_negative", Setup::Money2, "-1.5", "-1,5", "-1,5"},
-        EntradaCase{"money_empty", Setup::Money2, "", "", nullptr},
-        EntradaCase{"rate_point_decimal", Setup::Rate3, "2.5", "2,5", "2,5"},
-        EntradaCase{"rate_grouped", Setup::Rate3, "1.000,5", "1,000", "1000,5"},
-        EntradaCase{"rate_english_grouping", Setup::Rate3, "1,000.50", "1,000", nullptr},
-        EntradaCase{"rate_six_digits", Setup::Rate3, "123456", "12345", nullptr},
-        EntradaCase{"rate_longer_than_seven", Setup::Rate3, "12345,678", "12345,6", nullptr},
-        EntradaCase{"count_point", Setup::Count, "1.0", "10", nullptr},
-        EntradaCase{"count_four_digits", Setup::Count, "1000", "100", nullptr},
-        EntradaCase{"count_decimal", Setup::Count, "1000.50", "100", nullptr},
-        EntradaCase{"count_16_digits", Setup::Count, k16.c_str(), "123", nullptr},
-        EntradaCase{"count_blanks_around", Setup::Count, " 12 ", "12", "12"},
-        EntradaCase{"count_letter", Setup::Count, "12a", "12", nullptr},
-        EntradaCase{"count_minus", Setup::Count, "-", "", nullptr},
-        EntradaCase{"count_empty", Setup::Count, "", "", nullptr}),
+        EntradaCase{"money_point_decimal", Setup::Money2, "1000.50", "1000.50", 1000.5, "1.000,50"},
+        EntradaCase{"money_grouped", Setup::Money2, "1.000,50", "1.000,50", 1000.5, "1.000,50"},
+        EntradaCase{"money_english_grouping", Setup::Money2, "1,000.50", "1,000.50", 1000.5, "1.000,50"},
+        EntradaCase{"money_comma_decimal", Setup::Money2, "1000,5", "1000,5", 1000.5, "1.000,50"},
+        EntradaCase{"money_thousand", Setup::Money2, "1.000", "1.000", 1000, "1.000,00"},
+        EntradaCase{"money_millions", Setup::Money2, "1.000.000", "1.000.000", 1e6, "1.000.000,00"},
+        // Typed key by key, the point that cannot group is refused, and the
+        // zero after it makes a group of three.
+        EntradaCase{"money_wrong_grouping", Setup::Money2, "1.00.000", "1.000", 1000, nullptr},
+        EntradaCase{"money_three_decimals", Setup::Money2, "2,555", "2,555", 2.555, nullptr},
+        // "2,500" may be on its way to 2,500.00; the fourth decimal no longer.
+        EntradaCase{"money_zeros_that_change_nothing", Setup::Money2, "2,5000", "2,500", 2.5, "2,50"},
+        EntradaCase{"money_15_digits", Setup::Money2, "123456789012345", "123456789012345", 123456789012345.0,
+                    "123.456.789.012.345,00"},
+        EntradaCase{"money_16_digits", Setup::Money2, k16.c_str(), "123456789012345", 123456789012345.0, nullptr},
+        EntradaCase{"money_300_digits", Setup::Money2, k300.c_str(), "100000000000000", 1e14, nullptr},
+        EntradaCase{"money_blanks_around", Setup::Money2, " 12 ", "12", 12, "12,00"},
+        EntradaCase{"money_currency", Setup::Money2, "R$ 45.000,00", "45.000,00", 45000, "45.000,00"},
+        EntradaCase{"money_letter", Setup::Money2, "12a", "12", 12, nullptr},
+        EntradaCase{"money_minus", Setup::Money2, "-", "-", 0, nullptr},
+        EntradaCase{"money_negative", Setup::Money2, "-1.5", "-1.5", -1.5, "-1,50"},
+        EntradaCase{"money_empty", Setup::Money2, "", "", 0, nullptr},
+        EntradaCase{"rate_point_decimal", Setup::Rate3, "2.5", "2,5", 2.5, "2,500"},
+        EntradaCase{"rate_grouped", Setup::Rate3, "1.000,5", "1,000", 1, nullptr},
+        EntradaCase{"rate_english_grouping", Setup::Rate3, "1,000.50", "1,000", 1, nullptr},
+        EntradaCase{"rate_six_digits", Setup::Rate3, "123456", "12345", 12345, nullptr},
+        // "12345,678" would show as "12345,7" in seven characters.
+        EntradaCase{"rate_longer_than_seven", Setup::Rate3, "12345,678", "12345,6", 12345.6, nullptr},
+        EntradaCase{"count_point", Setup::Count, "1.0", "10", 10, nullptr},
+        EntradaCase{"count_four_digits", Setup::Count, "1000", "100", 100, nullptr},
+        EntradaCase{"count_decimal", Setup::Count, "1000.50", "100", 100, nullptr},
+        EntradaCase{"count_16_digits", Setup::Count, k16.c_str(), "123", 123, nullptr},
+        EntradaCase{"count_blanks_around", Setup::Count, " 12 ", "12", 12, "12"},
+        EntradaCase{"count_letter", Setup::Count, "12a", "12", 12, nullptr},
+        EntradaCase{"count_minus", Setup::Count, "-", "", 0, nullptr},
+        EntradaCase{"count_empty", Setup::Count, "", "", 0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MoneyEdit, PasteIntoPartOfTheTextIsCheckedWhole)
@@ -203,10 +216,11 @@ TEST(MoneyEdit, DroppedTextTakesThePasteChecks)
         return event.isAccepted();
     };
     EXPECT_TRUE(drop(QStringLiteral("1000.50")));
-    EXPECT_EQ(edit->text(), QStringLiteral("1000,5"));
+    EXPECT_EQ(edit->text(), QStringLiteral("1.000,50"));
     edit->clear();
-    EXPECT_FALSE(drop(QStringLiteral("1,000.50")));
+    EXPECT_FALSE(drop(QStringLiteral("12.34.5")));
     EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(edit->notice(), MoneyEdit::kNotANumber);
 }
 
 TEST(MoneyEdit, ContextMenuPasteTakesThePasteChecks)
@@ -225,13 +239,13 @@ TEST(MoneyEdit, ContextMenuPasteTakesThePasteChecks)
             colar = a;
     ASSERT_TRUE(colar);
     edit->selectAll();
-    QApplication::clipboard()->setText(QStringLiteral("1,000.50"));
+    QApplication::clipboard()->setText(QStringLiteral("12.34.5"));
     colar->trigger();
     EXPECT_EQ(edit->text(), QStringLiteral("7,00"));
     QApplication::clipboard()->setText(QStringLiteral("1000.50"));
     edit->selectAll();
     colar->trigger();
-    EXPECT_EQ(edit->text(), QStringLiteral("1000,5"));
+    EXPECT_EQ(edit->text(), QStringLiteral("1.000,50"));
     menu->close();
 }
 
@@ -252,6 +266,52 @@ TEST(MoneyEdit, PasteOfTextWithLettersIsRefusedWhole)
     QApplication::clipboard()->setText(QStringLiteral("12abc"));
     edit->paste();
     EXPECT_EQ(edit->text(), QStringLiteral("7,00"));
+    EXPECT_EQ(edit->notice(), MoneyEdit::kNotANumber);
+}
+
+TEST(MoneyEdit, RefusedPasteSaysWhyAtTheEdit)
+{
+    const struct {
+        ::Setup setup;
+        const char* pasted;
+        const QString& reason;
+    } cases[] = {
+        {Setup::Money2, "12.34.5", MoneyEdit::kNotANumber},
+        {Setup::Money2, "R$ 1,5 mil", MoneyEdit::kNotANumber},
+        {Setup::Money2, "2,555", MoneyEdit::kTooManyDecimals},
+        {Setup::Money2, "1234567890123456", MoneyEdit::kTooManyDigits},
+        {Setup::Rate3, "123456", MoneyEdit::kTooManyDigits},
+        {Setup::Rate3, "12345,678", MoneyEdit::kTooManyDecimals},
+        {Setup::Count, "12,5", MoneyEdit::kNotANumber},
+    };
+    for (const auto& c : cases) {
+        auto edit = makeEdit(c.setup);
+        edit->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        edit->paste();
+        EXPECT_EQ(edit->notice(), c.reason) << c.pasted;
+        EXPECT_FALSE(edit->notice().isEmpty()) << c.pasted;
+    }
+    // Typing again takes the reason away.
+    auto edit = makeEdit(Setup::Money2);
+    edit->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    edit->paste();
+    ASSERT_FALSE(edit->notice().isEmpty());
+    QTest::keyClicks(edit.get(), QStringLiteral("1"));
+    EXPECT_TRUE(edit->notice().isEmpty());
+}
+
+TEST(MoneyEdit, PastedAmountMayStartWithTheConfiguredCurrency)
+{
+    auto edit = makeEdit(Setup::Money2);
+    edit->setCurrencySymbol(QStringLiteral("US$"));
+    for (const char* pasted : {"US$ 1,234.50", "R$ 1.234,50"}) {
+        edit->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        edit->paste();
+        EXPECT_EQ(edit->text(), QStringLiteral("1.234,50")) << pasted;
+    }
 }
 
 struct FormatCase {
@@ -370,16 +430,26 @@ TEST(MoneyEdit, SelectsAllOnEntryByKeyboardAndByClick)
     EXPECT_TRUE(second->selectedText().isEmpty());
 }
 
-TEST(MoneyEdit, LeavingShowsTheValueFormattedWithoutReportingAChange)
-{
+// A money edit and another to move the focus to, in an active window.
+class Leaving : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        money = new MoneyEdit(MoneyEdit::Kind::Money, &window);
+        other = new MoneyEdit(MoneyEdit::Kind::Numeric, &window);
+        money->setGeometry(0, 0, 120, 24);
+        other->setGeometry(0, 30, 120, 24);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
     QWidget window;
-    auto* money = new MoneyEdit(MoneyEdit::Kind::Money, &window);
-    auto* other = new MoneyEdit(MoneyEdit::Kind::Numeric, &window);
-    money->setGeometry(0, 0, 120, 24);
-    other->setGeometry(0, 30, 120, 24);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    MoneyEdit* money = nullptr;
+    MoneyEdit* other = nullptr;
+};
+
+TEST_F(Leaving, ShowsTheValueFormattedWithoutReportingAChange)
+{
 
     money->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(money, QStringLiteral("10000"));
@@ -404,6 +474,48 @@ TEST(MoneyEdit, NumberPadDecimalKeyTypesTheDecimalComma)
     QTest::keyClicks(edit.get(), QStringLiteral("."));
     QTest::keyClick(edit.get(), Qt::Key_Period, Qt::KeypadModifier);
     EXPECT_EQ(edit->text(), QStringLiteral("12,5"));
+}
+
+TEST_F(Leaving, ATextThatReadsAsNoNumberStaysAndTheEditSaysWhy)
+{
+
+    // On its way to "1.234.567", left half-way.
+    money->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(money, QStringLiteral("1.234.5"));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(money->text(), QStringLiteral("1.234.5"));
+    EXPECT_EQ(money->notice(), MoneyEdit::kNotANumber);
+    EXPECT_FALSE(money->readText());
+
+    // "1,234" is not 1 234 once it is finished: three decimals in an edit of two.
+    money->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(money, QStringLiteral("1,234"));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(money->text(), QStringLiteral("1,234"));
+    EXPECT_EQ(money->notice(), MoneyEdit::kTooManyDecimals);
+}
+
+TEST(MoneyEdit, EnterShowsTheNumberAsRead)
+{
+    const struct {
+        ::Setup setup;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {Setup::Money2, "45.000,00", "45.000,00"}, {Setup::Money2, "45000", "45.000,00"},
+        {Setup::Money2, "1.000", "1.000,00"},      {Setup::Money2, "1000.50", "1.000,50"},
+        {Setup::Money2, "1.5", "1,50"},            {Setup::Money2, "1.234.567,89", "1.234.567,89"},
+        {Setup::Money2, "1,234,567.89", "1.234.567,89"}, {Setup::Money2, "-", "0,00"},
+        {Setup::Rate3, "1.89", "1,890"},           {Setup::Rate3, "0,79", "0,790"},
+        {Setup::Count, "007", "7"},
+    };
+    for (const auto& c : cases) {
+        auto edit = makeEdit(c.setup);
+        edit->selectAll();
+        QTest::keyClicks(edit.get(), QString::fromUtf8(c.typed));
+        QTest::keyClick(edit.get(), Qt::Key_Return);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown)) << c.typed;
+    }
 }
 
 TEST(MoneyEdit, CommitsOnEnterAfterTyping)

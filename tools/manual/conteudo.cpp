@@ -257,9 +257,20 @@ void primeiros_passos(Texto& t, const Capturas& c)
             .arg(t.icone(botao(c, "btBack").figura)));
 
     t.secao(QStringLiteral("Como digitar os números"));
-    t.itens({QStringLiteral("Use a vírgula para os centavos e decimais: <b>2,5</b> é dois e meio. Não é preciso "
-                            "digitar os pontos de milhar: digite <b>10000</b> e o programa mostra "
-                            "<b>10.000,00</b> quando você passa para o próximo campo."),
+    t.itens({QStringLiteral("Digite os valores como de costume: <b>45.000,00</b>, <b>45000</b> e <b>45.000</b> são "
+                            "quarenta e cinco mil reais. O ponto separa os milhares quando vem seguido de grupos de "
+                            "três algarismos; fora disso, um ponto sozinho é a vírgula decimal: <b>1000.50</b> é mil "
+                            "reais e cinquenta centavos, e <b>1.5</b> é um real e cinquenta centavos. Quando há ponto e "
+                            "vírgula, o último dos dois separa os centavos, e <b>1,234,567.89</b> também é entendido."),
+             QStringLiteral("Ao sair do campo, ao teclar <b>Enter</b> e antes de calcular, o campo mostra o número "
+                            "como foi lido (<b>45.000,00</b>): confira-o antes de olhar o resultado. Um número "
+                            "incompleto, como <b>1.234.5</b>, fica como está, com um aviso logo abaixo do campo, e o "
+                            "cálculo espera até você corrigi-lo."),
+             QStringLiteral("Na taxa de juros, o ponto e a vírgula são a vírgula decimal: <b>1.89</b> e <b>1,89</b> são "
+                            "a mesma taxa. Taxas não têm separador de milhar."),
+             QStringLiteral("Você também pode colar um valor copiado de outro programa, mesmo com o símbolo da moeda "
+                            "(<b>R$&nbsp;45.000,00</b>). Um texto que não possa ser lido como um único número não é "
+                            "colado: o campo fica como estava e um aviso logo abaixo dele diz o motivo."),
              QStringLiteral("O número de parcelas (ou de meses) é um número inteiro de até três algarismos: até 999."),
              QStringLiteral("Ao entrar num campo, todo o seu conteúdo fica selecionado: o que você digitar substitui o "
                             "valor anterior.")});
