@@ -349,6 +349,8 @@ private:
     bool Parada_Tab(const QWidget* w) const;
     // Tab's stops in order: the menu, the screen's controls, the bar.
     std::vector<QWidget*> Paradas_Tab() const;
+    // Moves the focus on when the control that has it no longer shows.
+    void Recoloca_Foco();
     // Arrows, Home, End, Enter and Space on a group's member; true when used.
     bool Tecla_Grupo(QWidget* w, QKeyEvent* e);
 

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTableView>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -35,8 +36,11 @@ void TpTela::Liga_Teclado()
     // listed with their handlers (Liga_Eventos).
     barra_teclado_ = {btBack,   btSalvar, btLer, btLimpar, btAnalisar, btToFit,  btToWidth, bt100,      btZoomIn,
                       btZoomOut, btPDF,   btXLS, btPrint,  btApagar,   btUndo,   btConfirmar, btAnalise};
-    for (QWidget* b : barra_teclado_)
+    for (QWidget* b : barra_teclado_) {
         b->installEventFilter(this);
+        // After the button's own handler, which may have changed the screen.
+        connect(static_cast<widgets::ImageButton*>(b), &widgets::ImageButton::clicked, this, &TpTela::Recoloca_Foco);
+    }
     for (QWidget* m : menu_teclado_)
         m->setFocusPolicy(Qt::TabFocus);
     // Tab leaves the list and the comments like any other control.
@@ -143,6 +147,14 @@ bool TpTela::focusNextPrevChild(bool next)
     return true;
 }
 
+void TpTela::Recoloca_Foco()
+{
+    // A screen that changed under the focus may have hidden the control that
+    // had it before the new one showed: the keyboard goes on from there.
+    if (QWidget* f = focusWidget(); f && !Pode_Focar(f))
+        focusNextPrevChild(true);
+}
+
 bool TpTela::Tecla_Grupo(QWidget* w, QKeyEvent* e)
 {
     const std::vector<QWidget*>* grupo = Grupo_Teclado(w);
@@ -175,6 +187,7 @@ bool TpTela::Tecla_Grupo(QWidget* w, QKeyEvent* e)
         // A menu entry does what a click on it does; the buttons press themselves.
         if (const auto it = cliques_menu_.constFind(w); it != cliques_menu_.cend() && !e->isAutoRepeat()) {
             (this->*it.value())();
+            Recoloca_Foco();
             return true;
         }
         return false;

@@ -4,9 +4,12 @@
 // and what every picture button says it does.
 #include "tela_fixture.h"
 
+#include "app/retangulo.h"
 #include "calc/definicoes.h"
+#include "widgets/page_previewer.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -226,6 +229,13 @@ void escreve(const QString& texto)
 
 // Presses `key` until `alvo` has the focus, as a user looking at the screen
 // would; false when 30 presses do not get there.
+// Nothing saved by an earlier test: the list button and the list start empty.
+void sem_calculos_salvos()
+{
+    QDir(calc::Pasta_Dados).removeRecursively();
+    QDir().mkpath(calc::Pasta_Dados);
+}
+
 bool ate(app::TpTela& t, int key, const QWidget* alvo)
 {
     for (int i = 0; i < 30 && QApplication::focusWidget() != alvo; ++i)
@@ -238,6 +248,7 @@ bool ate(app::TpTela& t, int key, const QWidget* alvo)
 TEST_F(TelaTest, ArrowsWalkTheMenuAndTheBarAndTabGoesFromGroupToGroup)
 {
     app::TpTela& t = abre();
+    sem_calculos_salvos();
     // The first Tab lands on the first menu entry; the arrows go down and up
     // the entries and stop at the ends.
     t.setFocus();
@@ -274,17 +285,20 @@ TEST_F(TelaTest, ArrowsWalkTheMenuAndTheBarAndTabGoesFromGroupToGroup)
     tecla(t, Qt::Key_Tab);
     EXPECT_EQ(nome(QApplication::focusWidget()), QStringLiteral("rtSAC"));
 
-    // Enter on a button presses it: back to the menu, whose entry keeps the focus.
+    // Enter on a button presses it: back to the menu, on the entry of the
+    // screen just left.
     tecla(t, Qt::Key_Backtab);
     tecla(t, Qt::Key_Home);
     EXPECT_EQ(nome(QApplication::focusWidget()), QStringLiteral("btBack"));
     tecla(t, Qt::Key_Return);
     EXPECT_TRUE(t.Lay_SAC->isHidden());
     EXPECT_FALSE(t.Lay_Botoes->isVisible());
-    EXPECT_EQ(nome(QApplication::focusWidget()), QStringLiteral("rtPrice"));
+    EXPECT_EQ(nome(QApplication::focusWidget()), QStringLiteral("rtSAC"));
 
     // With the menu hidden on choosing, the focus goes on to the screen.
     calc::Ocultar = true;
+    marca(t.ckPresente, true);
+    tecla(t, Qt::Key_Up);
     tecla(t, Qt::Key_Return);
     ASSERT_TRUE(t.lay_Price->isVisible());
     EXPECT_TRUE(t.Lay_Menu->isHidden());
@@ -334,11 +348,11 @@ TEST_F(TelaTest, TheFocusMarkShowsOnMenuEntriesAndButtonsInBothLooks)
     for (int modo : {0, 1}) {
         SCOPED_TRACE(modo);
         t.Aplica_Tema(modo, false);
-        for (QWidget* w : std::initializer_list<QWidget*>{t.rtPrice, t.rtSAC, t.btBack, t.btSalvar}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{static_cast<QWidget*>(t.rtPrice), t.rtSAC, t.btBack, t.btSalvar}) {
             SCOPED_TRACE(nome(w).toStdString());
             w->setFocus(Qt::TabFocusReason);
             EXPECT_TRUE(anel(w));
-            t.edPresente->setFocus();
+            w->clearFocus();
             EXPECT_FALSE(anel(w));
         }
     }
@@ -349,17 +363,22 @@ TEST_F(TelaTest, AWholeUseWithTheKeyboardAlone)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     app::TpTela& t = abre();
+    sem_calculos_salvos();
     t.setFocus();
     tecla(t, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), t.rtPrice);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(t.rtPrice));
 
     // The financing calculator: 10 000 in 24 instalments at 2 % a month.
     tecla(t, Qt::Key_Return);
     ASSERT_TRUE(t.lay_Price->isVisible());
-    tecla(t, Qt::Key_4, Qt::AltModifier);
-    tecla(t, Qt::Key_5, Qt::AltModifier);
-    EXPECT_FALSE(t.ckParcela->isChecked());
-    EXPECT_FALSE(t.ckFuturo->isChecked());
+    // Alt and the row's number for each mark that is not as wanted.
+    const std::pair<QCheckBox*, bool> marcas[] = {
+        {t.ckPresente, true}, {t.ckQtde, true}, {t.ckJuros, true}, {t.ckParcela, false}, {t.ckFuturo, false}};
+    for (int k = 0; k < 5; ++k)
+        if (marcas[k].first->isChecked() != marcas[k].second)
+            tecla(t, Qt::Key_1 + k, Qt::AltModifier);
+    for (const auto& [marca, marcada] : marcas)
+        EXPECT_EQ(marca->isChecked(), marcada) << marca->objectName().toStdString();
     ASSERT_TRUE(ate(t, Qt::Key_Tab, t.edPresente));
     escreve(QStringLiteral("10000"));
     tecla(t, Qt::Key_Tab);
