@@ -50,7 +50,7 @@ protected:
 
 TEST_F(SystemViewer, NoProgramForPdfFilesIsAFailure)
 {
-    programa("xdg-open", "echo \"$1\" > \"$(dirname \"$0\")/aberto\"");
+    programa("xdg-open", "echo \"$1\" > " + pasta.filePath(QStringLiteral("aberto")).toLocal8Bit());
     // The desktop's list has no default for the type: xdg-mime prints nothing.
     programa("xdg-mime", "exit 0");
     EXPECT_FALSE(dialogos.openWithSystemViewer(manual));
@@ -60,7 +60,7 @@ TEST_F(SystemViewer, NoProgramForPdfFilesIsAFailure)
 
 TEST_F(SystemViewer, AViewerForPdfFilesGetsTheFile)
 {
-    programa("xdg-open", "echo \"$1\" > \"$(dirname \"$0\")/aberto\"");
+    programa("xdg-open", "echo \"$1\" > " + pasta.filePath(QStringLiteral("aberto")).toLocal8Bit());
     programa("xdg-mime", "[ \"$1 $2 $3\" = \"query default application/pdf\" ] && echo evince.desktop");
     EXPECT_TRUE(dialogos.openWithSystemViewer(manual));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !aberto().isEmpty(); }, 5000));

@@ -549,10 +549,7 @@ void relatorio(Texto& t, const Capturas& c)
     t.figura(foto(c, "analise"), 150, QStringLiteral("A tela do relatório"));
 
     t.secao(QStringLiteral("Como ler o relatório"));
-    t.p(QStringLiteral("A figura a seguir é o relatório do primeiro exemplo do capítulo <i>Financiamento com parcelas "
-                       "fixas</i>: %1 em 24 parcelas a 2% ao mês.")
-            .arg(calc::Ret_VLR(10000)));
-    t.figura(foto(c, "relatorio_financiamento"), 130, QStringLiteral("O relatório de um financiamento"));
+    // The parts first, then the whole report: its picture fills a page of its own.
     t.itens({QStringLiteral("<b>Os valores.</b> No alto, uma linha colorida para cada valor, identificada por uma "
                             "letra: A o valor financiado, B o número de parcelas, C a taxa mensal, D o "
                             "<b>coeficiente de financiamento</b> (multiplicado pelo valor financiado, dá a parcela), "
@@ -568,6 +565,10 @@ void relatorio(Texto& t, const Capturas& c)
              QStringLiteral("<b>O investimento</b> tem o mesmo desenho, com o depósito inicial, o prazo, o rendimento, "
                             "o depósito mensal, o valor de resgate e a soma dos depósitos; a diferença entre o valor de "
                             "resgate e os depósitos é o que você ganha.")});
+    t.p(QStringLiteral("A figura a seguir é o relatório do primeiro exemplo do capítulo <i>Financiamento com parcelas "
+                       "fixas</i>: %1 em 24 parcelas a 2% ao mês.")
+            .arg(calc::Ret_VLR(10000)));
+    t.figura(foto(c, "relatorio_financiamento"), 130, QStringLiteral("O relatório de um financiamento"));
     t.p(QStringLiteral("No cálculo pela tabela SAC o gráfico dá lugar à tabela completa: para cada parcela, a "
                        "amortização, os juros, o valor da parcela e o saldo que ainda se deve, com as parcelas pares "
                        "sombreadas e os totais no fim. Uma tabela longa continua nas páginas seguintes, com o título "
@@ -601,7 +602,7 @@ void simulacoes(Texto& t, const Capturas& c)
                        "escreva um comentário; depois clique em %2. Sem nome, o cálculo é salvo como QUANTIVO. Um "
                        "nome que já existe é substituído sem perguntar.")
             .arg(t.icone(botao(c, "btSalvar").figura), t.icone(botao(c, "btConfirmar").figura)));
-    t.figura(foto(c, "salvar"), 150, QStringLiteral("Salvando um cálculo com nome e comentário"));
+    t.figura(foto(c, "salvar"), 120, QStringLiteral("Salvando um cálculo com nome e comentário"));
 
     t.secao(QStringLiteral("Recuperar e excluir"));
     t.p(QStringLiteral("Na calculadora, clique em %1. A lista mostra os cálculos salvos dessa calculadora, com a "
@@ -609,7 +610,7 @@ void simulacoes(Texto& t, const Capturas& c)
                        "voltam para a calculadora, prontos para um novo cálculo. A unidade da taxa (mês ou ano) não "
                        "é salva: confira-a antes de calcular.")
             .arg(t.icone(botao(c, "btLer").figura), t.icone(botao(c, "btConfirmar").figura)));
-    t.figura(foto(c, "recuperar"), 150, QStringLiteral("A lista de cálculos salvos"));
+    t.figura(foto(c, "recuperar"), 120, QStringLiteral("A lista de cálculos salvos"));
     t.p(QStringLiteral("Para excluir um cálculo salvo, escolha-o na lista e clique em %1; o programa pede "
                        "confirmação. O botão %2 fecha a lista sem recuperar nada. Enquanto não houver cálculo salvo, "
                        "o botão de recuperar fica apagado.")
