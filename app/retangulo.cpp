@@ -1,5 +1,7 @@
 #include "app/retangulo.h"
 
+#include "widgets/focus_mark.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -59,6 +61,21 @@ void Retangulo::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(area, radius_, radius_);
     else
         painter.drawRect(area);
+    // A side-menu entry that the keyboard is on.
+    if (hasFocus())
+        widgets::paintFocusMark(painter, QRectF(rect()), radius_);
+}
+
+void Retangulo::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Retangulo::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace app

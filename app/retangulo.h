@@ -2,6 +2,8 @@
 // A rectangle with a fill, a stroke and rounded corners: the background of
 // the panels, the rows of the calculators and the side-menu entries. Its
 // colours are the look's, so they can be read back and changed at run time.
+// One that takes the keyboard's focus (a side-menu entry) shows the focus
+// mark while it has it.
 #include <QColor>
 #include <QWidget>
 
@@ -25,6 +27,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QColor fill_;

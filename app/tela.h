@@ -329,6 +329,8 @@ protected:
     // Enter in a calculator's edit calculates; Escape goes back where the
     // back button shows.
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab go from the menu to the screen's controls to the bar.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Building the form (one function per region or panel).
@@ -349,6 +351,19 @@ private:
     // The keyboard's way through the calculators (Tab from edit to edit) and
     // what screen readers and tooltips say of the picture buttons and edits.
     void Liga_Acessibilidade();
+    // The menu and the bar as keyboard groups, and the shortcuts.
+    void Liga_Teclado();
+    const std::vector<QWidget*>* Grupo_Teclado(const QWidget* w) const;
+    // Where the keyboard lands on entering a group; null when none shows.
+    QWidget* Entrada_Grupo(const std::vector<QWidget*>& grupo) const;
+    // A control of the screen that Tab stops at (the groups' members aside).
+    bool Parada_Tab(const QWidget* w) const;
+    // Tab's stops in order: the menu, the screen's controls, the bar.
+    std::vector<QWidget*> Paradas_Tab() const;
+    // Moves the focus on when the control that has it no longer shows.
+    void Recoloca_Foco();
+    // Arrows, Home, End, Enter and Space on a group's member; true when used.
+    bool Tecla_Grupo(QWidget* w, QKeyEvent* e);
 
     // The settings branch of the confirm button; throws what it cannot write.
     void Confirma_Definicoes();
@@ -373,6 +388,8 @@ private:
     // Shows a refusal of the marked values and focuses the offending edit of
     // the calculator `tipo`; false when there is nothing to refuse.
     bool Valida_Campo(const calc::Recusa& recusa, uint8_t tipo);
+    // Withdraws whatever the calculator shows of results, then warns.
+    void Recusa_Calculo(const QString& mensagem);
     // Reads the visible calculator into the request; false when none shows.
     bool Le_Painel(calc::Pedido& pedido) const;
     // Reads the texts of calculator `tipo`'s edits and shows each number as
@@ -412,6 +429,8 @@ private:
     widgets::DialogService& dialogs_;
     QHash<const QObject*, void (TpTela::*)()> cliques_menu_; // menu parts and their handlers
     QSet<const QObject*> edits_calculo_; // the thirteen calculator edits
+    std::vector<QWidget*> menu_teclado_; // the side-menu entries, top to bottom
+    std::vector<QWidget*> barra_teclado_; // the bottom bar's buttons, left to right
     OpcoesTela opcoes_;
     std::array<Controles_Calculadora, 3> calculadoras_; // by Tipo_Calculo - 1, filled as the panels are built
 

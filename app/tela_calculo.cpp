@@ -92,13 +92,22 @@ bool TpTela::Valida_Campo(const calc::Recusa& recusa, uint8_t tipo)
 {
     if (!recusa.recusada())
         return false;
-    dialogs_.warning(recusa.mensagem);
+    Recusa_Calculo(recusa.mensagem);
     // The edit of the refused value in the calculator of the request.
     const int k = posicao(recusa.foco);
     QWidget* edit = k < 0 ? nullptr : Calculadora(tipo).edits[k];
     if (edit && Pode_Focar(edit))
         edit->setFocus();
     return true;
+}
+
+void TpTela::Recusa_Calculo(const QString& mensagem)
+{
+    // Nothing of a refused calculation may stay on screen as if it were a
+    // result: the calculator looks as it did when it was opened, before the
+    // box shows.
+    Limpa_Labels();
+    dialogs_.warning(mensagem);
 }
 
 void TpTela::btAnalisarClick()
@@ -116,13 +125,13 @@ void TpTela::btAnalisarClick()
         return;
 
     if (const calc::Recusa r = calc::Verifica_Contagem(marcados); r.recusada()) {
-        dialogs_.warning(r.mensagem);
+        Recusa_Calculo(r.mensagem);
         return;
     }
     p.Codigo_Calculo = calc::Calcula_Codigo(p.Sel_Presente, p.Sel_Qtde, p.Sel_Juros, p.Sel_Parcela, p.Sel_Futuro);
 
     if (const calc::Recusa r = calc::Verifica_Codigo(p); r.recusada()) {
-        dialogs_.warning(r.mensagem);
+        Recusa_Calculo(r.mensagem);
         // The investment asks for the value it cannot do without.
         if (const int k = posicao(r.marcar); k >= 0)
             if (QCheckBox* marca = Calculadora(p.Tipo_Calculo).marcas[k])
@@ -141,6 +150,7 @@ void TpTela::btAnalisarClick()
     try {
         Resolve(p);
     } catch (const std::exception& e) {
+        Limpa_Labels();
         QCoreApplication::processEvents();
         dialogs_.error(QStringLiteral("Ocorreu o seguinte erro durante o cálculo:\r\n") + QString::fromUtf8(e.what()));
     }
@@ -164,7 +174,7 @@ void TpTela::Resolve(calc::Pedido& p)
     core.Recalcula();
     const calc::Resultado r = core.Le_Resultados(p);
     if (!r.ok) {
-        dialogs_.warning(r.aviso);
+        Recusa_Calculo(r.aviso);
         return;
     }
     Coloca_Valores(r.tRes_Presente, r.tRes_Qtde, r.tRes_Juros, r.tRes_Parcela, r.tRes_Futuro, p.vPresente, p.vQtde,
@@ -174,7 +184,7 @@ void TpTela::Resolve(calc::Pedido& p)
         p.vJuros_Anual = calc::Juros_Anual(p.vJuros);
 
     if (const calc::Recusa recusa = calc::Verifica_Resultados(p); recusa.recusada()) {
-        dialogs_.warning(recusa.mensagem);
+        Recusa_Calculo(recusa.mensagem);
         return;
     }
     Gera_Analise(p);

@@ -42,6 +42,9 @@ void TpTela::Liga_Eventos()
             parte->installEventFilter(this);
         }
         connect(e.figura, &widgets::ImageButton::clicked, this, e.handler);
+        // The keyboard stops at the entry's rectangle, in this table's order.
+        menu_teclado_.push_back(e.retangulo);
+        e.figura->setFocusPolicy(Qt::NoFocus);
     }
 
     connect(btBack, &widgets::ImageButton::clicked, this, &TpTela::btBackClick);

@@ -72,6 +72,7 @@ TpTela::TpTela(widgets::DialogService& dialogs, const OpcoesTela& opcoes, QWidge
     Liga_Eventos_Definicoes();
     Liga_Simulacoes();
     Liga_Acessibilidade();
+    Liga_Teclado();
     FormCreate();
 }
 
@@ -158,7 +159,8 @@ void TpTela::FormCreate()
 
     Prepara_Pasta_Dados();
 
-    Label10->setText(QStringLiteral("Quantivo (versão 1.0.23  Win64)"));
+    Label10->setText(calc::fabricante::Programa + QStringLiteral(" (versão ") + calc::fabricante::Versao
+                     + QStringLiteral("  ") + calc::fabricante::Plataforma() + QStringLiteral(")"));
 
     const QString pasta_programa = opcoes_.pasta_programa.value_or(QCoreApplication::applicationDirPath());
     calc::Arquivo_Manual = QDir(pasta_programa).filePath(QStringLiteral("Quantivo.pdf"));

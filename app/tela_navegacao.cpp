@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -130,10 +131,15 @@ void TpTela::lbDefinicoesClick()
 
 void TpTela::lbManualClick()
 {
-    if (QFileInfo::exists(calc::Arquivo_Manual))
-        dialogs_.openWithSystemViewer(calc::Arquivo_Manual);
-    else
+    if (!QFileInfo::exists(calc::Arquivo_Manual))
         mnManual->hide();
+    // With no program to show PDF files the user is told where the manual is,
+    // so it can be opened some other way.
+    else if (!dialogs_.openWithSystemViewer(calc::Arquivo_Manual))
+        dialogs_.warning(QStringLiteral("Não foi possível abrir o manual de uso:\r\n")
+                         + QDir::toNativeSeparators(calc::Arquivo_Manual)
+                         + QStringLiteral("\r\n\r\nInstale um programa para ver arquivos PDF ou abra esse arquivo com "
+                                          "o programa de sua preferência."));
 }
 
 void TpTela::lbInformacoesClick()
@@ -277,6 +283,9 @@ bool TpTela::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && Tecla_Grupo(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::FocusIn && edits_calculo_.contains(watched))
         edPresenteEnter(static_cast<QLineEdit*>(watched));
     return QMainWindow::eventFilter(watched, event);

@@ -18,9 +18,8 @@ const QString kPresente = QStringLiteral(
     "Você precisa informar o valor presente (também conhecido como valor principal ou valor que será financiado).");
 const QString kPresenteInv = QStringLiteral("O valor do investimento inicial deve ser um número positivo.");
 const QString kQtde = QStringLiteral("Você precisa informar a quantidade de parcelas.");
-const QString kQtdeInv = QStringLiteral("Você precisa informar a quantidade de parcelas");
 const QString kJuros = QStringLiteral("Você precisa informar o percentual de juros que será utilizado no financiamento.");
-const QString kJurosInv = QStringLiteral("Você precisa informar o percentual de juros que será utilizado no invesimento.");
+const QString kJurosInv = QStringLiteral("Você precisa informar o percentual de juros que será utilizado no investimento.");
 const QString kParcela = QStringLiteral("Você precisa informar o valor de cada parcela.");
 const QString kFuturo = QStringLiteral("Você precisa informar o valor futuro do financiamento (ou o residual do contrato).");
 const QString kFuturoInv = QStringLiteral("Você precisa informar o valor que deseja resgatar ao final do investimento.");
@@ -70,7 +69,7 @@ Recusa Verifica_Campos(const Pedido& p)
     if (p.Sel_Presente && (inv ? p.vPresente < 0 : p.vPresente <= 0))
         return recusa(inv ? kPresenteInv : kPresente, Campo::Presente);
     if (p.Sel_Qtde && p.vQtde <= 0)
-        return recusa(inv ? kQtdeInv : kQtde, Campo::Qtde);
+        return recusa(kQtde, Campo::Qtde);
     if (p.Sel_Juros && p.vJuros <= 0)
         return recusa(inv ? kJurosInv : kJuros, Campo::Juros);
     if (sac)

@@ -72,18 +72,21 @@ QString nomeDoUsuario()
 {
     QString nome;
 #if defined(Q_OS_UNIX)
-    if (const passwd* pw = getpwuid(getuid())) {
-        // The full name is the first field of the comment ("Ana Souza,,,").
-        nome = QString::fromLocal8Bit(pw->pw_gecos ? pw->pw_gecos : "").section(QLatin1Char(','), 0, 0).trimmed();
-        if (nome.isEmpty())
-            nome = QString::fromLocal8Bit(pw->pw_name ? pw->pw_name : "");
-    }
+    if (const passwd* pw = getpwuid(getuid()))
+        nome = Nome_Usuario(QString::fromLocal8Bit(pw->pw_gecos ? pw->pw_gecos : ""),
+                            QString::fromLocal8Bit(pw->pw_name ? pw->pw_name : ""));
 #endif
     if (nome.isEmpty())
         nome = qEnvironmentVariable("USERNAME", qEnvironmentVariable("USER"));
     return nome;
 }
 } // namespace
+
+QString Nome_Usuario(const QString& gecos, const QString& login)
+{
+    const QString completo = gecos.section(QLatin1Char(','), 0, 0).trimmed();
+    return completo.isEmpty() ? login : completo;
+}
 
 QString Linha_Usuario()
 {

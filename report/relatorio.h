@@ -56,5 +56,8 @@ QString Mensagem_Modelo_Indisponivel(uint8_t tipoCalculo);
 // The user line of the reports: "Relatório preparado para " and the name of
 // the user logged in, or empty when the system does not tell it.
 QString Linha_Usuario();
+// The name the user line gives an account: the full name, the first field of
+// its comment ("Ana Souza,Sala 3,,"), or the login name when it has none.
+QString Nome_Usuario(const QString& gecos, const QString& login);
 
 } // namespace report

@@ -12,9 +12,7 @@ namespace {
 // Sentences several codes share.
 struct Frases {
     explicit Frases(const Insercoes& t)
-        : prazo1("(n) é o prazo para resgate da aplicação\r\nO prazo previsto para resgate da aplicação é de " + t.N +
-                 " meses" + t.ANOS + "."),
-          prazo2("(n) é o prazo para resgate da aplicação.\r\nO prazo previsto para resgate da aplicação é de " + t.N +
+        : prazo("(n) é o prazo para resgate da aplicação.\r\nO prazo previsto para resgate da aplicação é de " + t.N +
                  " meses" + t.ANOS + "."),
           taxa1("(i) é a taxa mensal de juros (ou rendimento) paga pela instituição financeira como remuneração do "
                 "capital investido.\r\nUma taxa mensal de " +
@@ -37,10 +35,10 @@ struct Frases {
                     "conseguir resgatar " +
                     t.FV + ".\r\n" + "Você precisará iniciar com um depósito de " + t.PV +
                     " (PV) e também terá que fazer " + "depósitos mensais no valor de " + t.PMT + " (cada)."),
-          soma1(QStringLiteral("(ΣPMT) representa a soma dos depósito mensais.\r\nEsse valor é menor que o valor "
+          soma1(QStringLiteral("(ΣPMT) representa a soma dos depósitos mensais.\r\nEsse valor é menor que o valor "
                                "previsto para resgate (FV) pois na \"soma simples\" não são considerados os juros "
-                               "pagos como remuneração capital investido (depósitos efetuados).")),
-          soma2(QStringLiteral("(ΣPMT) representa a soma dos depósito mensais.\r\nEsse valor é menor que o valor "
+                               "pagos como remuneração do capital investido (depósitos efetuados).")),
+          soma2(QStringLiteral("(ΣPMT) representa a soma dos depósitos mensais.\r\nEsse valor é menor que o valor "
                                "previsto para resgate (FV) pois na \"soma simples\" não são considerados os juros "
                                "pagos como remuneração do capital investido (depósitos efetuados) e também não "
                                "considera o valor do investimento inicial (PV).")),
@@ -48,7 +46,7 @@ struct Frases {
                                "aplicação não possui depósitos mensais."))
     {
     }
-    QString prazo1, prazo2, taxa1, resgate1, inicial1, inicial2, inicial3, deposito1, deposito2, soma1, soma2, soma3;
+    QString prazo, taxa1, resgate1, inicial1, inicial2, inicial3, deposito1, deposito2, soma1, soma2, soma3;
 };
 
 // The rate sentence of the codes that compute the rate for a redemption.
@@ -71,7 +69,7 @@ void observacoes(Contexto& c, const Insercoes& t)
         o[A] = QStringLiteral("(PV) Foi solicitado apenas o cálculo do número de parcelas tomando como base a taxa de "
                               "juros, valor dos depósitos mensais e valor futuro e, por isso, não existe investimento "
                               "único (depósito inicial).");
-        o[B] = f.prazo1;
+        o[B] = f.prazo;
         o[D] = "(PMT) representa o valor de cada depósito mensal (" + t.PMT + " cada).";
         o[F] = f.soma1;
         break;
@@ -79,7 +77,7 @@ void observacoes(Contexto& c, const Insercoes& t)
         o[A] = QStringLiteral("(PV) Foi solicitado apenas o cálculo da taxa de juros tomando como base o número de "
                               "meses, valor dos depósitos mensais e valor futuro e, por isso, não existe investimento "
                               "único (depósito inicial).");
-        o[B] = f.prazo1;
+        o[B] = f.prazo;
         o[D] = "(PMT) representa o valor do depósito mensal (" + t.PMT + " cada).";
         o[F] = f.soma1;
         break;
@@ -87,7 +85,7 @@ void observacoes(Contexto& c, const Insercoes& t)
         o[A] = "(PV) É o investimento único que deve ser efetuado para obter o valor de " + t.FV + " após " + t.N +
                " meses" + t.ANOS + ".\r\n" +
                "Se você optar por fazer um investimento único (PV) não deve fazer o investimento mensal (PMT).";
-        o[B] = f.prazo1;
+        o[B] = f.prazo;
         o[D] = "(PMT) representa o valor do depósito mensal (" + t.PMT + " cada).\r\n" +
                "Se você optar por fazer investimentos mensais (PMT) não deverá fazer o investimento único (PV).";
         o[E] = f.resgate1 + "\r\n" +
@@ -97,18 +95,16 @@ void observacoes(Contexto& c, const Insercoes& t)
     case 14:
         o[A] = QStringLiteral("(PV) seria a aplicação inicial do investimento (ou depósito inicial).\r\nEsse "
                               "investimento não possui aplicação inicial.");
-        o[B] = f.prazo1;
+        o[B] = f.prazo;
         o[D] = "(PMT) representa o valor do depósito mensal.\r\nVocê informou que depositará, mensalmente, o valor de " +
                t.PMT + ".";
-        o[F] = QStringLiteral("(ΣPMT) representa a soma dos depósito mensais.\r\nEsse valor é menor que o valor "
-                              "previsto para resgate (FV) pois na \"soma simples\" não são consideradas os juros pagos "
-                              "como remuneração capital investido (depósitos efetuados).");
+        o[F] = f.soma1;
         break;
     case 15:
     case 23:
     case 27:
         o[A] = f.inicial2;
-        o[B] = f.prazo2;
+        o[B] = f.prazo;
         o[D] = f.deposito2;
         o[F] = f.soma2;
         break;
@@ -116,7 +112,7 @@ void observacoes(Contexto& c, const Insercoes& t)
     case 25:
     case 28:
         o[A] = f.inicial1;
-        o[B] = f.prazo1;
+        o[B] = f.prazo;
         o[C] = p.Codigo_Calculo == 21 ? taxaPara("obter o valor de " + t.FV, t)
                : p.Codigo_Calculo == 25
                    ? taxaPara("resgatar " + t.FV, t)
@@ -136,7 +132,7 @@ void observacoes(Contexto& c, const Insercoes& t)
         o[B] = resgates ? "(n) é o número de resgates que serão efetuados na aplicação.\r\nVocê poderá fazer resgates "
                           "mensais na aplicação durante " +
                               t.N + " meses" + t.ANOS + "."
-                        : f.prazo2;
+                        : f.prazo;
         if (resgates && p.vFuturo != 0)
             o[D] = "(RST) é o valor do resgate mensal da aplicação que, após " + t.N + " meses" + t.ANOS +
                    ", fará com que sua aplicação tenha um saldo de " + t.FV + ".\r\n" +
@@ -161,7 +157,7 @@ void observacoes(Contexto& c, const Insercoes& t)
     }
     case 30:
         o[A] = f.inicial3;
-        o[B] = f.prazo1;
+        o[B] = f.prazo;
         o[D] = "(PMT) representa o valor de cada depósito mensal.\r\nLembre que você iniciará com um depósito de " +
                t.PV + " (PV) e também fará depósitos mensais no " + "valor de " + t.PMT + " (cada).";
         o[F] = f.soma2;

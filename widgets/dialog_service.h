@@ -42,7 +42,8 @@ public:
     }
     // Save-file dialog; the chosen path, empty when cancelled.
     virtual QString saveFileName(const SaveFileRequest& request) = 0;
-    // Opens a file with the user's default program; the outcome is returned, callers may ignore it.
+    // Opens a file with the user's default program; false when the desktop
+    // has no program to open it with (or nothing to ask).
     virtual bool openWithSystemViewer(const QString& path) = 0;
     // Lets the user pick a printer; on acceptance calls `render` with it. False when cancelled.
     virtual bool print(const std::function<void(QPrinter&)>& render) = 0;

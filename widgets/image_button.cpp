@@ -1,7 +1,9 @@
 #include "widgets/image_button.h"
 
+#include "widgets/focus_mark.h"
 #include "widgets/picture_container.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,9 +16,9 @@ ImageButton::ImageButton(PictureContainer* pictures, const QString& pictureName,
 {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    // Like a picture on the bar, the button never takes the focus away from
-    // the edit being typed in.
-    setFocusPolicy(Qt::NoFocus);
+    // The keyboard reaches the button with Tab and the arrows; a click never
+    // takes the focus away from the edit being typed in.
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -31,6 +33,29 @@ void ImageButton::setPictureName(const QString& name)
 QSize ImageButton::sizeHint() const
 {
     return {50, 50};
+}
+
+void ImageButton::keyPressEvent(QKeyEvent* event)
+{
+    // Enter acts as Space does on any button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void ImageButton::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void ImageButton::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusOutEvent(event);
+    update();
 }
 
 void ImageButton::paintEvent(QPaintEvent*)
@@ -48,6 +73,16 @@ void ImageButton::paintEvent(QPaintEvent*)
         painter.fillPath(path, fill);
     }
 
+    paintPicture(painter);
+    // Over the picture, so no picture hides it.
+    if (hasFocus()) {
+        painter.setOpacity(1.0);
+        paintFocusMark(painter, QRectF(rect()), 6);
+    }
+}
+
+void ImageButton::paintPicture(QPainter& painter)
+{
     if (!pictures_)
         return;
     const int inset = 3;

@@ -1,6 +1,10 @@
 #pragma once
-// A flat button that draws one named picture of a PictureContainer.
+// A flat button that draws one named picture of a PictureContainer. The
+// keyboard reaches it (Tab, never a click) and presses it with Enter or
+// Space; while it has the focus it shows the focus mark.
 #include <QAbstractButton>
+
+class QPainter;
 
 namespace widgets {
 
@@ -18,8 +22,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void paintPicture(QPainter& painter);
+
     PictureContainer* pictures_;
     QString pictureName_;
 };

@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <memory>
 
@@ -111,6 +115,22 @@ QString MessageBoxDialogs::saveFileName(const SaveFileRequest& request)
 
 bool MessageBoxDialogs::openWithSystemViewer(const QString& path)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // xdg-open starts whether or not a program takes the file, and fails
+    // later, out of sight; so the desktop's own list is asked first which
+    // program opens files of this type, and with none the answer is no.
+    const QString abridor = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!abridor.isEmpty()) {
+        const QString tipo = QMimeDatabase().mimeTypeForFile(path).name();
+        QProcess consulta;
+        consulta.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), tipo});
+        if (!consulta.waitForFinished(5000) || consulta.exitStatus() != QProcess::NormalExit
+            || consulta.exitCode() != 0 || consulta.readAllStandardOutput().trimmed().isEmpty())
+            return false;
+        return QProcess::startDetached(abridor, {path});
+    }
+#endif
+    // Elsewhere, or without xdg-open, whatever Qt finds (no opener: false).
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

@@ -1,10 +1,12 @@
 // Calculation requests through the window: one per accepted code of each
-// calculator and one per refusal, each with its message or the values shown.
+// calculator and one per refusal, each with its message or the values shown;
+// a refusal leaves no result, no report button and the banner ready again.
 #include "tela_fixture.h"
 
 #include "calc/calculo_core.h"
 
 #include <QRegularExpression>
+#include <bit>
 #include <map>
 
 using namespace testes;
@@ -120,19 +122,24 @@ std::vector<Pedido> pedidos()
         // Financing 21 with FV equal to PV passes the investment's test, but no period exists.
         com(padrao("fin21_igual", 1, 21, {}, calc::Aviso_Calculo), "10000", "24", "2", "1000", "10000"),
         // The balance left is above what the loan grows to: no number of instalments.
-        padrao("fin23_negativo", 1, 23, {{"lRes_Qtde", "-35"}}, kNegativoN),
+        padrao("fin23_negativo", 1, 23, {}, kNegativoN),
         // A computed n that is not above zero is refused whatever the code: PV above FV
         // in a code 21, an amount below what one instalment pays in a code 7.
-        com(padrao("fin21_pv_acima_fv", 1, 21, {{"lRes_Qtde", "-69"}, {"lRes_Parcela", "R$ -20,00"}}, kNegativoN),
+        com(padrao("fin21_pv_acima_fv", 1, 21, {}, kNegativoN),
             "2000", "24", "1", "1000", "1000"),
-        com(padrao("fin21_pv_acima_fv_2", 1, 21, {{"lRes_Qtde", "-81"}, {"lRes_Parcela", "R$ -250,00"}}, kNegativoN),
+        com(padrao("fin21_pv_acima_fv_2", 1, 21, {}, kNegativoN),
             "50000", "24", "2", "1000", "10000"),
-        com(padrao("fin07_zero", 1, 7, {{"lRes_Presente", "R$ 0,01"}, {"lRes_Qtde", "0"}}, kNegativoN), "0", "0", "2",
+        com(padrao("fin07_zero", 1, 7, {}, kNegativoN), "0", "0", "2",
             "1000000000000", "0,01"),
-        padrao("fin29_negativa", 1, 29, {{"lRes_Parcela", "R$ -457,42"}},
+        padrao("fin29_negativa", 1, 29, {},
                QStringLiteral("Verifique os dados digitados pois o valor futuro é muito elevado e isso gerou uma "
                               "parcela negativa.")),
-        padrao("fin30_negativo", 1, 30, {{"lRes_Futuro", "R$ -14.337,49"}},
+        // The rate of 24 instalments of 400 for 10 000 is below zero (-0,324 % a month).
+        com(padrao("fin26_negativa", 1, 26, {},
+                   QStringLiteral("Verifique os dados digitados pois a taxa de juros obtida para as informações "
+                                  "fornecidas é uma taxa negativa.")),
+            "10000", "24", "0", "400", "0"),
+        padrao("fin30_negativo", 1, 30, {},
                QStringLiteral("Verifique os dados digitados pois o valor futuro é menor que zero.")),
 
         // SAC.
@@ -194,7 +201,7 @@ std::vector<Pedido> pedidos()
                     QStringLiteral("Para que o cálculo possa ser efetuado é necessário informar o período "
                                    "para resgate.")),
              "edQtde_Inv", "ckQtde_Inv"),
-        foca(com(padrao("inv_n0", 3, 28, {}, QStringLiteral("Você precisa informar a quantidade de parcelas")), "10",
+        foca(com(padrao("inv_n0", 3, 28, {}, QStringLiteral("Você precisa informar a quantidade de parcelas.")), "10",
                  "0", "2", "0", "0"),
              "edQtde_Inv"),
         foca(com(padrao("inv15_fv0", 3, 15, {},
@@ -203,25 +210,24 @@ std::vector<Pedido> pedidos()
                  "0", "12", "1", "10", "0"),
              "edFuturo_Inv"),
         // FV 0 passes the value checks with code 29, and fails the consistency check.
-        com(padrao("inv29_fv0", 3, 29, {{"lRes_Parcela_Inv", "R$ -528,71"}}, kNaoConsistenteInv), "10000", "24", "2",
+        com(padrao("inv29_fv0", 3, 29, {}, kNaoConsistenteInv), "10000", "24", "2",
             "0", "0"),
         // No period makes nothing grow into something.
         com(padrao("inv21_pv0", 3, 21, {}, calc::Aviso_Calculo), "0", "24", "2", "0", "1000"),
-        com(padrao("inv07_abaixo", 3, 7, {{"lRes_Presente_Inv", "R$ 1,00"}, {"lRes_Qtde_Inv", "0"}}, kNegativoN), "0",
+        com(padrao("inv07_abaixo", 3, 7, {}, kNegativoN), "0",
             "0", "2", "100", "1"),
-        com(padrao("inv07_abaixo_2", 3, 7, {{"lRes_Presente_Inv", "R$ 495,04"}, {"lRes_Qtde_Inv", "0"}}, kNegativoN),
+        com(padrao("inv07_abaixo_2", 3, 7, {}, kNegativoN),
             "0", "0", "1", "500", "499,99"),
-        com(padrao("inv21_menos_de_um_mes", 3, 21, {{"lRes_Qtde_Inv", "0"}, {"lRes_Parcela_Inv", "R$ 202,00"}},
-                   kNegativoN),
+        com(padrao("inv21_menos_de_um_mes", 3, 21, {}, kNegativoN),
             "100", "0", "2", "0", "101"),
         // Exactly one instalment's worth: one month, and the report follows.
         com(padrao("inv07_um_mes", 3, 7, {{"lRes_Presente_Inv", ""}, {"lRes_Qtde_Inv", "1"}}), "0", "0", "2", "100",
             "100"),
         // 10 000 and 24 deposits of 1 000 only shrink to 30 000: the rate is negative.
-        padrao("inv27_negativo", 3, 27, {{"lRes_Juros_Inv", "-0,837%"}},
+        padrao("inv27_negativo", 3, 27, {},
                QStringLiteral("Verifique os valores digitados pois com os dados fornecidos foi obtido um rendimento "
                               "negativo.")),
-        padrao("inv15_negativo", 3, 15, {{"lRes_Presente_Inv", "R$ -262,28"}},
+        padrao("inv15_negativo", 3, 15, {},
                QStringLiteral("Verifique os valores digitados pois com os dados fornecidos foi obtido um depósito "
                               "inicial negativo.")),
     };
@@ -303,6 +309,14 @@ TEST_P(Requisicao, MessageOrShownValues)
 
     // A refused request leaves no report behind; an accepted one offers it.
     EXPECT_EQ(t.btAnalise->isVisible(), p.mensagem.isEmpty());
+    // The banner offers the report after a result; after a refusal it is back
+    // to inviting a calculation, as long as three or four values are marked.
+    const widgets::HtmlBanner* banner = p.tipo == 1 ? t.msg_Price : p.tipo == 2 ? t.msg_SAC : t.msg_Investimento;
+    const int marcados = p.tipo == 2 ? 3 : std::popcount(static_cast<unsigned>(p.codigo));
+    const QStringList esperado = p.mensagem.isEmpty()      ? QStringList{QStringLiteral("relatorio")}
+                                 : marcados == 3 || marcados == 4 ? QStringList{QStringLiteral("calcular")}
+                                                                  : QStringList{};
+    EXPECT_EQ(banner->anchors(), esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pedidos, Requisicao, testing::ValuesIn(pedidos()),

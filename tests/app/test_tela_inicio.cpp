@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 using namespace testes;
@@ -24,7 +25,11 @@ TEST_F(TelaTest, StartsOnTheSideMenuAlone)
                             t.Lay_Salvar, t.Lay_Recuperar, t.Lay_Botoes})
         EXPECT_FALSE(painel->isVisible()) << painel->objectName().toStdString();
     EXPECT_EQ(t.windowTitle(), QStringLiteral("Quantivo"));
-    EXPECT_EQ(t.Label10->text(), QStringLiteral("Quantivo (versão 1.0.23  Win64)"));
+    // The system it runs on, as uname(2) names it ("Linux x86_64").
+    utsname sistema{};
+    ASSERT_EQ(uname(&sistema), 0);
+    EXPECT_EQ(t.Label10->text(), QStringLiteral("Quantivo (versão 1.0.23  %1 %2)")
+                                     .arg(QString::fromLocal8Bit(sistema.sysname), QString::fromLocal8Bit(sistema.machine)));
     EXPECT_EQ(t.lbPrice->text(), QStringLiteral("Financiamento\r\n(juros compostos)"));
     EXPECT_EQ(t.lbSAC->text(), QStringLiteral("Financiamento\r\n(tabela SAC)"));
     EXPECT_EQ(t.lbInvestimento->text(), QStringLiteral("Investimento\r\n(juros compostos)"));
@@ -277,6 +282,18 @@ TEST_F(TelaTest, ManualEntryShowsOnlyWithTheManual)
     EXPECT_EQ(dialogos.opened, QStringList{manual});
     EXPECT_TRUE(t.Lay_Botoes->isHidden());
     EXPECT_EQ(t.rtManual->fill(), QColor(Qt::white));
+
+    // No program on the desktop takes PDF files: the user is told which file
+    // the manual is. F1 opens it as the entry does.
+    dialogos.reset();
+    dialogos.openSucceeds = false;
+    QTest::keyClick(&t, Qt::Key_F1);
+    EXPECT_EQ(dialogos.opened, QStringList{manual});
+    EXPECT_EQ(dialogos.texts(QStringLiteral("warning")),
+              QStringList{QStringLiteral("Não foi possível abrir o manual de uso:\r\n") + manual
+                          + QStringLiteral("\r\n\r\nInstale um programa para ver arquivos PDF ou abra esse arquivo "
+                                           "com o programa de sua preferência.")});
+    dialogos.openSucceeds = true;
 
     // Gone since start-up: the entry disappears and nothing is opened.
     QFile::remove(manual);

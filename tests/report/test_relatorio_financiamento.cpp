@@ -245,6 +245,23 @@ TEST_F(RelatorioTeste, DocumentPropertiesAndGeneratorLine)
     EXPECT_EQ(e.texto("B59"), report::Linha_Usuario());
 }
 
+TEST(LinhaUsuario, NamesTheAccountByItsFullNameElseItsLogin)
+{
+    const struct {
+        const char *gecos, *login, *nome;
+    } casos[] = {
+        {"Ana Souza,Sala 3,5555-1234,,", "ana", "Ana Souza"},
+        {"José da Silva", "jose", "José da Silva"},
+        {",,,", "ana", "ana"},
+        {"  ,Sala 3", "ana", "ana"},
+        {"", "root", "root"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(report::Nome_Usuario(QString::fromUtf8(c.gecos), QString::fromUtf8(c.login)),
+                  QString::fromUtf8(c.nome))
+            << c.gecos;
+}
+
 TEST_F(RelatorioTeste, SecondReportStartsFromTheTemplateAgain)
 {
     e.gera(pedido(calc::Financiamento, 28, kPV, kN, kJuros, kPMT, kFV, kCF));

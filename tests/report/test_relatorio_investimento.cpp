@@ -12,8 +12,7 @@ constexpr int kN = 24;
 const QString kVer = QStringLiteral("<ver observações>");
 
 // Openings of the shared sentences with this request's numbers.
-const QString kPrazo1 = QStringLiteral("(n) é o prazo para resgate da aplicação\r\nO prazo previsto para resgate da aplicação é de 24 meses (2 anos).");
-const QString kPrazo2 = QStringLiteral("(n) é o prazo para resgate da aplicação.\r\nO prazo previsto para resgate da aplicação é de 24 meses (2 anos).");
+const QString kPrazoObs = QStringLiteral("(n) é o prazo para resgate da aplicação.\r\nO prazo previsto para resgate da aplicação é de 24 meses (2 anos).");
 const QString kTaxa1 = QStringLiteral("(i) é a taxa mensal de juros (ou rendimento) paga pela instituição financeira como "
                                       "remuneração do capital investido.\r\nUma taxa mensal de 2,000% (a.m.) equivale a "
                                       "uma taxa anual de 26,824% (a.a.).");
@@ -34,10 +33,10 @@ const QString kDeposito2 = QStringLiteral("(PMT) representa o valor do depósito
                                           "investimento, conseguir resgatar R$ 16.084,37.\r\nVocê precisará iniciar com um "
                                           "depósito de R$ 10.000,00 (PV) e também terá que fazer depósitos mensais no valor "
                                           "de R$ 528,71 (cada).");
-const QString kSoma1 = QStringLiteral("(ΣPMT) representa a soma dos depósito mensais.\r\nEsse valor é menor que o valor "
+const QString kSoma1 = QStringLiteral("(ΣPMT) representa a soma dos depósitos mensais.\r\nEsse valor é menor que o valor "
                                       "previsto para resgate (FV) pois na \"soma simples\" não são considerados os juros "
-                                      "pagos como remuneração capital investido (depósitos efetuados).");
-const QString kSoma2 = QStringLiteral("(ΣPMT) representa a soma dos depósito mensais.\r\nEsse valor é menor que o valor "
+                                      "pagos como remuneração do capital investido (depósitos efetuados).");
+const QString kSoma2 = QStringLiteral("(ΣPMT) representa a soma dos depósitos mensais.\r\nEsse valor é menor que o valor "
                                       "previsto para resgate (FV) pois na \"soma simples\" não são considerados os juros "
                                       "pagos como remuneração do capital investido (depósitos efetuados) e também não "
                                       "considera o valor do investimento inicial (PV).");
@@ -129,15 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{7, {"Investimento único (PV) - Leia as observações", kPrazo, kTaxa, kMensal, kFuturo}, "-CDDDC", true, false, "", nullptr,
              {"(PV) Foi solicitado apenas o cálculo do número de parcelas tomando como base a taxa de juros, valor dos "
               "depósitos mensais e valor futuro e, por isso, não existe investimento único (depósito inicial).",
-              kPrazo1, kTaxa1, "(PMT) representa o valor de cada depósito mensal (R$ 528,71 cada).", kResgate1, kSoma1}},
+              kPrazoObs, kTaxa1, "(PMT) representa o valor de cada depósito mensal (R$ 528,71 cada).", kResgate1, kSoma1}},
         Caso{11, {kUnico, kPrazo, kTaxa, kMensal, kFuturo}, "-DCDDC", true, false, "", nullptr,
              {"(PV) Foi solicitado apenas o cálculo da taxa de juros tomando como base o número de meses, valor dos "
               "depósitos mensais e valor futuro e, por isso, não existe investimento único (depósito inicial).",
-              kPrazo1, kTaxa1, "(PMT) representa o valor do depósito mensal (R$ 528,71 cada).", kResgate1, kSoma1}},
+              kPrazoObs, kTaxa1, "(PMT) representa o valor do depósito mensal (R$ 528,71 cada).", kResgate1, kSoma1}},
         Caso{13, {kUnico, kPrazo, kTaxa, kMensal, kFuturo}, "CDDCDC", false, false, nullptr, nullptr,
              {"(PV) É o investimento único que deve ser efetuado para obter o valor de R$ 16.084,37 após 24 meses (2 anos)."
               "\r\nSe você optar por fazer um investimento único (PV) não deve fazer o investimento mensal (PMT).",
-              kPrazo1, kTaxa1,
+              kPrazoObs, kTaxa1,
               "(PMT) representa o valor do depósito mensal (R$ 528,71 cada).\r\nSe você optar por fazer investimentos "
               "mensais (PMT) não deverá fazer o investimento único (PV).",
               kResgate1 + "\r\nEsse valor só é válido se você optar pelo investimento único (PV) ou pelo investimento "
@@ -146,29 +145,29 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{14, {kInicial, kPrazo, kTaxa, kDeposito, kFuturo}, "-DDDC-", true, false, "", nullptr,
              {"(PV) seria a aplicação inicial do investimento (ou depósito inicial).\r\nEsse investimento não possui "
               "aplicação inicial.",
-              kPrazo1, kTaxa1,
+              kPrazoObs, kTaxa1,
               "(PMT) representa o valor do depósito mensal.\r\nVocê informou que depositará, mensalmente, o valor de R$ 528,71.",
               kResgate1,
-              "(ΣPMT) representa a soma dos depósito mensais.\r\nEsse valor é menor que o valor previsto para resgate (FV) "
-              "pois na \"soma simples\" não são consideradas os juros pagos como remuneração capital investido "
+              "(ΣPMT) representa a soma dos depósitos mensais.\r\nEsse valor é menor que o valor previsto para resgate (FV) "
+              "pois na \"soma simples\" não são considerados os juros pagos como remuneração do capital investido "
               "(depósitos efetuados)."}},
         Caso{15, {kInicial, kPrazo, kTaxa, kMensal, kPrevisto}, "CDDDDC", false, false, nullptr, nullptr,
-             {kInicial2, kPrazo2, kTaxa1, kDeposito2, kResgate1, kSoma2}},
+             {kInicial2, kPrazoObs, kTaxa1, kDeposito2, kResgate1, kSoma2}},
         Caso{21, {kInicial, kPrazo, kTaxa, kDeposito, kFuturo}, "DCD-D-", false, true, nullptr, "",
-             {kInicial1, kPrazo1,
+             {kInicial1, kPrazoObs,
               "(i) é a taxa mensal de juros (ou rendimento) que deverá ser paga pela instituição financeira para obter o "
               "valor de R$ 16.084,37 após 24 meses (2 anos).\r\nUma taxa mensal de 2,000% (a.m.) equivale a uma taxa "
               "anual de 26,824% (a.a.).",
               kDeposito1, kResgate1, kSoma3}},
         Caso{23, {kInicial, kPrazo, "Taxa de juros ou rendimento mensal (i):", "Valor de cada depósito (PMT):", kPrevisto},
-             "DCDDDC", false, false, nullptr, nullptr, {kInicial2, kPrazo2, kTaxa1, kDeposito2, kResgate1, kSoma2}},
+             "DCDDDC", false, false, nullptr, nullptr, {kInicial2, kPrazoObs, kTaxa1, kDeposito2, kResgate1, kSoma2}},
         Caso{25, {kInicial, kPrazo, kTaxa, kDeposito, kFuturo}, "DDC-D-", false, true, nullptr, "",
-             {kInicial1, kPrazo1, kTaxaResgatar, kDeposito1, kResgate1, kSoma3}},
+             {kInicial1, kPrazoObs, kTaxaResgatar, kDeposito1, kResgate1, kSoma3}},
         Caso{27, {kInicial, "Quantidade de depósitos mensais (n)", "Taxa de juros ou rendimento mensal (i)",
                   "Valor de cada depósito (PMT):", kPrevisto},
-             "DDCDDC", false, false, nullptr, nullptr, {kInicial2, kPrazo2, kTaxa1, kDeposito2, kResgate1, kSoma2}},
+             "DDCDDC", false, false, nullptr, nullptr, {kInicial2, kPrazoObs, kTaxa1, kDeposito2, kResgate1, kSoma2}},
         Caso{28, {kUnico, kPrazo, kTaxa, kDeposito, kFuturo}, "DDD-C-", false, true, nullptr, "<não possui>",
-             {kInicial1, kPrazo1,
+             {kInicial1, kPrazoObs,
               "(i) é a taxa mensal de juros (ou rendimento) utilizada na aplicação.\r\nUma taxa mensal de 2,000% (a.m.) "
               "equivale a uma taxa anual de 26,824% (a.a.).",
               kDeposito1,
@@ -176,13 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
               "R$ 16.084,37.",
               kSoma3}},
         Caso{29, {kInicial, kPrazo, kTaxa, kMensal, kPrevisto}, "DDDCDC", false, false, nullptr, nullptr,
-             {kInicial3, kPrazo2, kTaxa1,
+             {kInicial3, kPrazoObs, kTaxa1,
               "(PMT) representa o valor do depósito mensal necessário para que, ao final do investimento, conseguir "
               "resgatar R$ 16.084,37.\r\nVocê iniciará com um depósito de R$ 10.000,00 (PV) e também terá que fazer "
               "depósitos mensais no valor de R$ 528,71 (cada).",
               kResgate1, kSoma2}},
         Caso{30, {kInicial, kPrazo, kTaxa, kMensal, kPrevisto}, "DDDDCC", false, false, nullptr, nullptr,
-             {kInicial3, kPrazo1, kTaxa1,
+             {kInicial3, kPrazoObs, kTaxa1,
               "(PMT) representa o valor de cada depósito mensal.\r\nLembre que você iniciará com um depósito de R$ "
               "10.000,00 (PV) e também fará depósitos mensais no valor de R$ 528,71 (cada).",
               kResgate1, kSoma2}}),

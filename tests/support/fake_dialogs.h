@@ -19,6 +19,7 @@ public:
     std::vector<widgets::SaveFileRequest> saveRequests; // every save dialog asked for
     bool printAccepted = false;
     QStringList opened;              // paths given to the system viewer
+    bool openSucceeds = true;        // whether the desktop had a viewer for them
 
     void warning(const QString& t) override { shown.push_back({"warning", t}); }
     void information(const QString& t) override { shown.push_back({"information", t}); }
@@ -38,7 +39,7 @@ public:
     {
         shown.push_back({"open", path});
         opened << path;
-        return true;
+        return openSucceeds;
     }
     bool print(const std::function<void(QPrinter&)>&) override
     {

@@ -91,6 +91,27 @@ TEST_F(Manual, WorkedExamplesShowTheProgramsResults)
     EXPECT_TRUE(contem(QStringLiteral("No fim dos 24 meses você terá %1").arg(reais(1000 * f + 300 * (f - 1) / 0.008))));
 }
 
+TEST_F(Manual, ReadsWithoutSlips)
+{
+    // A percent sign doubled, a word doubled, an amount parted from its
+    // currency symbol at the end of a line.
+    EXPECT_FALSE(texto.contains(QStringLiteral("%%")));
+    EXPECT_FALSE(contem(QStringLiteral("parcela a parcela")));
+    // The last of 24 SAC instalments: 10 000 / 24 plus 2 % of it.
+    EXPECT_TRUE(contem(QStringLiteral("A 24ª parcela é de %1.").arg(reais(10000.0 / 24 * 1.02))));
+    const QRegularExpression simbolo_sozinho(QStringLiteral("R\\$[ \\t]*\\n"));
+    EXPECT_FALSE(texto.contains(simbolo_sozinho)) << texto.toStdString();
+}
+
+TEST_F(Manual, ListsTheKeyboardShortcuts)
+{
+    const qsizetype referencia = corrido.lastIndexOf(QStringLiteral("Referência rápida"));
+    ASSERT_GE(referencia, 0);
+    const QString fim = corrido.mid(referencia);
+    for (const char* tecla : {"Ctrl+S", "Ctrl+O", "Ctrl+P", "Ctrl++", "Ctrl+-", "Ctrl+0", "F1", "Alt+1", "Esc"})
+        EXPECT_TRUE(fim.contains(QString::fromLatin1(tecla))) << tecla;
+}
+
 TEST_F(Manual, ExplainsTheRefusalsAsTheProgramWordsThem)
 {
     const QString contagem = calc::Verifica_Contagem(2).mensagem;

@@ -276,12 +276,21 @@ void primeiros_passos(Texto& t, const Capturas& c)
                             "valor anterior.")});
 
     t.secao(QStringLiteral("Usando o teclado"));
-    t.itens({QStringLiteral("<b>Tab</b> passa de um campo da calculadora para o seguinte, de cima para baixo, e "
-                            "<b>Shift+Tab</b> volta. Depois da taxa de juros o Tab para na unidade da taxa: as setas "
-                            "trocam entre mês e ano."),
+    t.p(QStringLiteral("Tudo o que se faz com o mouse pode ser feito pelo teclado. Um contorno azul mostra onde o "
+                       "teclado está."));
+    t.itens({QStringLiteral("<b>Tab</b> passa do menu para os campos da tela e deles para a faixa de botões; "
+                            "<b>Shift+Tab</b> volta. Dentro do menu e da faixa de botões, as <b>setas</b> passam de "
+                            "uma opção ou de um botão para o vizinho."),
+             QStringLiteral("<b>Enter</b> ou a <b>barra de espaço</b> escolhem a opção do menu ou apertam o botão "
+                            "em que o teclado está."),
+             QStringLiteral("Nos campos da calculadora, o Tab desce de um campo para o seguinte. Depois da taxa de "
+                            "juros ele para na unidade da taxa: as setas trocam entre mês e ano."),
+             QStringLiteral("As caixas de marcação não entram no caminho do Tab: <b>Alt+1</b> a <b>Alt+5</b> marcam "
+                            "ou desmarcam os cinco valores, de cima para baixo."),
              QStringLiteral("<b>Enter</b>, num campo da calculadora, calcula, como o botão calcular."),
              QStringLiteral("<b>Esc</b> volta para a tela anterior, como o botão %1.")
-                 .arg(t.icone(botao(c, "btBack").figura))});
+                 .arg(t.icone(botao(c, "btBack").figura)),
+             QStringLiteral("As outras teclas de atalho estão no capítulo <i>Referência rápida</i>.")});
 
     t.secao(QStringLiteral("Os resultados são estimativas"));
     t.p(QStringLiteral("Os valores calculados seguem a matemática dos juros compostos. Num contrato de verdade podem "
@@ -301,8 +310,8 @@ void conceitos(Texto& t, const Capturas& c)
     t.secao(QStringLiteral("Juros compostos"));
     const double mes1 = 1000 * 1.02, mes2 = 1000 * std::pow(1.02, 2);
     t.p(QStringLiteral("Nos juros compostos os juros de cada mês são calculados sobre o valor do mês anterior, já "
-                       "com os juros que ele ganhou: são juros sobre juros. %1 a 2%% ao mês viram %2 depois de um "
-                       "mês e %3 depois de dois meses, e não %4, porque no segundo mês os 2%% incidem sobre %2. Quase "
+                       "com os juros que ele ganhou: são juros sobre juros. %1 a 2% ao mês viram %2 depois de um "
+                       "mês e %3 depois de dois meses, e não %4, porque no segundo mês os 2% incidem sobre %2. Quase "
                        "todos os financiamentos e aplicações do dia a dia funcionam assim.")
             .arg(calc::Ret_VLR(1000), calc::Ret_VLR(mes1), calc::Ret_VLR(mes2), calc::Ret_VLR(1040)));
 
@@ -481,7 +490,7 @@ void sac(Texto& t, const Capturas& c)
             .arg(calc::Ret_VLR(10000)));
     t.figura(foto(c, "sac"), 150, QStringLiteral("Um financiamento pela tabela SAC"));
     t.p(QStringLiteral("A amortização é de %1 por mês. Na primeira parcela os juros são 2% de %2, ou seja %3, e a "
-                       "parcela é de <b>%4</b>; depois dela a dívida cai para %5. A %6 a parcela é de <b>%7</b>.")
+                       "parcela é de <b>%4</b>; depois dela a dívida cai para %5. A %6 é de <b>%7</b>.")
             .arg(e(lido(c, "sac.amortizacao")), calc::Ret_VLR(10000), e(lido(c, "sac.juros_primeira")),
                  e(lido(c, "sac.primeira")), e(lido(c, "sac.saldo_primeira")),
                  e(lido(c, "sac.ultima.rotulo").chopped(1).trimmed().toLower()), e(lido(c, "sac.ultima"))));
@@ -551,10 +560,7 @@ void relatorio(Texto& t, const Capturas& c)
     t.figura(foto(c, "analise"), 150, QStringLiteral("A tela do relatório"));
 
     t.secao(QStringLiteral("Como ler o relatório"));
-    t.p(QStringLiteral("A figura a seguir é o relatório do primeiro exemplo do capítulo <i>Financiamento com parcelas "
-                       "fixas</i>: %1 em 24 parcelas a 2% ao mês.")
-            .arg(calc::Ret_VLR(10000)));
-    t.figura(foto(c, "relatorio_financiamento"), 130, QStringLiteral("O relatório de um financiamento"));
+    // The parts first, then the whole report: its picture fills a page of its own.
     t.itens({QStringLiteral("<b>Os valores.</b> No alto, uma linha colorida para cada valor, identificada por uma "
                             "letra: A o valor financiado, B o número de parcelas, C a taxa mensal, D o "
                             "<b>coeficiente de financiamento</b> (multiplicado pelo valor financiado, dá a parcela), "
@@ -570,6 +576,10 @@ void relatorio(Texto& t, const Capturas& c)
              QStringLiteral("<b>O investimento</b> tem o mesmo desenho, com o depósito inicial, o prazo, o rendimento, "
                             "o depósito mensal, o valor de resgate e a soma dos depósitos; a diferença entre o valor de "
                             "resgate e os depósitos é o que você ganha.")});
+    t.p(QStringLiteral("A figura a seguir é o relatório do primeiro exemplo do capítulo <i>Financiamento com parcelas "
+                       "fixas</i>: %1 em 24 parcelas a 2% ao mês.")
+            .arg(calc::Ret_VLR(10000)));
+    t.figura(foto(c, "relatorio_financiamento"), 130, QStringLiteral("O relatório de um financiamento"));
     t.p(QStringLiteral("No cálculo pela tabela SAC o gráfico dá lugar à tabela completa: para cada parcela, a "
                        "amortização, os juros, o valor da parcela e o saldo que ainda se deve, com as parcelas pares "
                        "sombreadas e os totais no fim. Uma tabela longa continua nas páginas seguintes, com o título "
@@ -603,7 +613,7 @@ void simulacoes(Texto& t, const Capturas& c)
                        "escreva um comentário; depois clique em %2. Sem nome, o cálculo é salvo como QUANTIVO. Um "
                        "nome que já existe é substituído sem perguntar.")
             .arg(t.icone(botao(c, "btSalvar").figura), t.icone(botao(c, "btConfirmar").figura)));
-    t.figura(foto(c, "salvar"), 150, QStringLiteral("Salvando um cálculo com nome e comentário"));
+    t.figura(foto(c, "salvar"), 120, QStringLiteral("Salvando um cálculo com nome e comentário"));
 
     t.secao(QStringLiteral("Recuperar e excluir"));
     t.p(QStringLiteral("Na calculadora, clique em %1. A lista mostra os cálculos salvos dessa calculadora, com a "
@@ -611,7 +621,7 @@ void simulacoes(Texto& t, const Capturas& c)
                        "voltam para a calculadora, prontos para um novo cálculo. A unidade da taxa (mês ou ano) não "
                        "é salva: confira-a antes de calcular.")
             .arg(t.icone(botao(c, "btLer").figura), t.icone(botao(c, "btConfirmar").figura)));
-    t.figura(foto(c, "recuperar"), 150, QStringLiteral("A lista de cálculos salvos"));
+    t.figura(foto(c, "recuperar"), 120, QStringLiteral("A lista de cálculos salvos"));
     t.p(QStringLiteral("Para excluir um cálculo salvo, escolha-o na lista e clique em %1; o programa pede "
                        "confirmação. O botão %2 fecha a lista sem recuperar nada. Enquanto não houver cálculo salvo, "
                        "o botão de recuperar fica apagado.")
@@ -691,6 +701,30 @@ void referencia(Texto& t, const Capturas& c)
         tabela += QStringLiteral("<tr><td width=\"36\">%1</td><td><b>%2</b></td><td>%3</td><td>%4</td></tr>")
                       .arg(t.icone(b.figura, 26), e(b.nome), e(b.dica), quando_aparece(b.objeto));
     t.bruto(tabela + QStringLiteral("</table>"));
+
+    t.secao(QStringLiteral("Teclas de atalho"));
+    QString teclas = QStringLiteral(
+        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" border=\"0.5\" style=\"border-color: #B0B8C0; "
+        "border-style: solid\"><tr><th>Tecla</th><th>O que faz</th><th>Onde vale</th></tr>");
+    const char* const atalhos[][3] = {
+        {"Tab / Shift+Tab", "Passa para o próximo grupo: o menu, os campos da tela, a faixa de botões (ou volta).",
+         "Em todas as telas."},
+        {"Setas", "Passam para a opção do menu ou o botão vizinho.", "No menu e na faixa de botões."},
+        {"Enter ou espaço", "Escolhe a opção do menu ou aperta o botão.", "No menu e na faixa de botões."},
+        {"Enter", "Calcula.", "Num campo da calculadora."},
+        {"Alt+1 a Alt+5", "Marca ou desmarca o 1º ao 5º valor.", "Nas calculadoras de juros compostos."},
+        {"Esc", "Volta para a tela anterior.", "Em todas as telas, menos no menu."},
+        {"Ctrl+S", "Salva o cálculo.", "Nas calculadoras."},
+        {"Ctrl+O", "Recupera um cálculo salvo.", "Nas calculadoras."},
+        {"Ctrl+P", "Imprime o relatório.", "Na tela do relatório."},
+        {"Ctrl++ / Ctrl+-", "Aumenta / diminui o zoom.", "Na tela do relatório."},
+        {"Ctrl+0", "Mostra o relatório em tamanho real (100 %).", "Na tela do relatório."},
+        {"F1", "Abre este manual.", "Em todas as telas."},
+    };
+    for (const auto& a : atalhos)
+        teclas += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td>%3</td></tr>")
+                      .arg(e(QString::fromUtf8(a[0])), e(QString::fromUtf8(a[1])), e(QString::fromUtf8(a[2])));
+    t.bruto(teclas + QStringLiteral("</table>"));
 }
 
 } // namespace
@@ -720,7 +754,10 @@ void Monta_Manual(QTextDocument& doc, const Capturas& c, const std::vector<Grupo
     definicoes(t, c);
     mensagens(t, grupos);
     referencia(t, c);
-    doc.setHtml(t.html());
+    // A currency symbol never ends a line apart from its number.
+    QString html = t.html();
+    html.replace(e(calc::Moeda) + QLatin1Char(' '), e(calc::Moeda) + QStringLiteral("&nbsp;"));
+    doc.setHtml(html);
 }
 
 } // namespace manual

@@ -203,8 +203,8 @@ GrupoMensagens resultados()
 {
     GrupoMensagens g{QStringLiteral("Resultados impossíveis"),
                      QStringLiteral("Estas mensagens aparecem depois do cálculo, quando o resultado não faz sentido "
-                                    "(uma taxa negativa, um prazo negativo...). Os valores calculados ficam na tela "
-                                    "para você conferir, mas o relatório não é preparado. Quase sempre há um valor "
+                                    "(uma taxa negativa, um prazo negativo...). Nenhum valor calculado fica na tela e "
+                                    "o relatório não é preparado. Quase sempre há um valor "
                                     "digitado errado: um zero a mais ou a menos, ou a taxa ao ano marcada como ao mês."),
                      {}};
     Grupo c(g);
