@@ -269,10 +269,16 @@ Secao Le_Secao(const QString& texto, int tipo, const QLocale& local)
     const QChar decimal = local.decimalPoint().at(0);
     Secao secao;
     secao.tipo = tipo;
-    for (qsizetype i = 0; i < chaves.valores.size(); ++i)
-        secao.valores[i] = Le_Numero(v.value(chaves.valores.at(i)), decimal).value_or(0.0);
-    for (qsizetype i = 0; i < chaves.marcas.size(); ++i)
-        secao.marcas[i] = v.value(chaves.marcas.at(i)).toUpper() == QLatin1String("S");
+    for (qsizetype i = 0; i < chaves.valores.size(); ++i) {
+        const std::optional<double> numero = Le_Numero(v.value(chaves.valores.at(i)), decimal);
+        secao.valores[i] = numero.value_or(0.0);
+        secao.chaves_lidas += numero.has_value();
+    }
+    for (qsizetype i = 0; i < chaves.marcas.size(); ++i) {
+        const QString marca = v.value(chaves.marcas.at(i)).toUpper();
+        secao.marcas[i] = marca == QLatin1String("S");
+        secao.chaves_lidas += secao.marcas[i] || marca == QLatin1String("N");
+    }
     return secao;
 }
 

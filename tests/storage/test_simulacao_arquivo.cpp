@@ -251,6 +251,37 @@ TEST(SimulacaoArquivo, MissingOrUnreadableValuesGiveZeroAndNoMark)
     const storage::Secao s = storage::Le_Secao(texto, storage::Financiamento, QLocale());
     EXPECT_EQ(s.valores, (std::array<double, 5>{1.5, 0, 0, 0, 0}));
     EXPECT_EQ(s.marcas, (std::array<bool, 5>{true, false, false, true, false}));
+    EXPECT_EQ(s.chaves_lidas, 3) << "EDPRESENTE, ckPRESENTE and the first ckPARCELA";
+}
+
+TEST(SimulacaoArquivo, CountsTheKeysItCouldRead)
+{
+    QByteArray aleatorio(4096, '\0');
+    QRandomGenerator gerador(22);
+    for (char& b : aleatorio)
+        b = char(gerador.bounded(256));
+    const struct {
+        const char* caso;
+        QString texto;
+        int tipo;
+        int lidas;
+    } casos[] = {
+        {"the whole financing section", texto_fixture("Casa nova_PRC.DAT"), storage::Financiamento, 10},
+        {"the SAC section", texto_fixture("Apartamento Sao Paulo_SAC.DAT"), storage::SAC, 3},
+        {"another calculator's file", texto_fixture("Apartamento Sao Paulo_SAC.DAT"), storage::Financiamento, 0},
+        {"cut after two numbers", texto_fixture("Cortado_PRC.DAT"), storage::Financiamento, 2},
+        {"an empty file", QString(), storage::Financiamento, 0},
+        {"random bytes", storage::Decodifica_Texto(aleatorio), storage::Investimento, 0},
+        {"the first line alone", QStringLiteral("Quantivo=1.0.23\r\n"), storage::SAC, 0},
+        {"the listing lines alone", QStringLiteral("Nome=Casa\r\nData=01/01/2024\r\nComentarios=x\r\n"),
+         storage::Financiamento, 0},
+        {"keys with nothing readable", QStringLiteral("edPRESENTE=\r\nedQTDE=abc\r\nckJUROS=Sim\r\n"),
+         storage::Financiamento, 0},
+        {"one mark", QStringLiteral("ckfuturo=n\r\n"), storage::Financiamento, 1},
+        {"one number", QStringLiteral("edJUROS_INV=2\r\n"), storage::Investimento, 1},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(storage::Le_Secao(c.texto, c.tipo, QLocale()).chaves_lidas, c.lidas) << c.caso;
 }
 
 TEST(SimulacaoArquivo, ListingFields)
