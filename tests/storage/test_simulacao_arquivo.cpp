@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -256,10 +255,7 @@ TEST(SimulacaoArquivo, MissingOrUnreadableValuesGiveZeroAndNoMark)
 
 TEST(SimulacaoArquivo, CountsTheKeysItCouldRead)
 {
-    QByteArray aleatorio(4096, '\0');
-    QRandomGenerator gerador(22);
-    for (char& b : aleatorio)
-        b = char(gerador.bounded(256));
+    const QByteArray aleatorio = testes::bytes_aleatorios(4096, 22);
     const struct {
         const char* caso;
         QString texto;
@@ -316,10 +312,7 @@ TEST(SimulacaoArquivo, DamagedFilesReadWithoutFailing)
     EXPECT_EQ(storage::Le_Item_Lista(cortado, "c_PRC.DAT").vNome, QStringLiteral("Casa nova"));
 
     // Random bytes, a file of 10 MB whose comments fill it, one line of 100 000 characters.
-    QByteArray aleatorio(64 * 1024, '\0');
-    QRandomGenerator gerador(12);
-    for (char& b : aleatorio)
-        b = char(gerador.bounded(256));
+    const QByteArray aleatorio = testes::bytes_aleatorios(64 * 1024, 12);
     const QByteArray comentario_enorme = "Nome=Grande\r\nComentarios=" + QByteArray(10 * 1024 * 1024, 'x') + "\r\n";
     const QByteArray linha_longa = "Nome=" + QByteArray(100000, 'n') + "\r\nedPRESENTE=5\r\n";
     for (const QByteArray& bytes : {aleatorio, comentario_enorme, linha_longa}) {
