@@ -163,7 +163,11 @@ QString Numero_Geral(double valor, QChar decimal)
     if (!std::isfinite(valor) || valor == 0.0)
         return QStringLiteral("0");
     // 15 significant digits: "d.dddddddddddddde±x".
-    const QString e = QString::number(std::fabs(valor), 'e', 14);
+    QString e = QString::number(std::fabs(valor), 'e', 14);
+    // Within a hair of the largest double the rounding goes beyond it, and the
+    // text would read back as no number: those few take the digits below.
+    if (!std::isfinite(e.toDouble()))
+        e = QString::number(std::fabs(valor) * (1 - 1e-15), 'e', 14);
     const qsizetype pos_e = e.indexOf(u'e');
     QString digitos = e.left(pos_e);
     digitos.remove(u'.');

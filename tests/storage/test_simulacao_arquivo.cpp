@@ -154,6 +154,8 @@ TEST(SimulacaoArquivo, NumbersInGeneralForm)
         {1.0 / 3.0, "0,333333333333333"},
         {2.0 / 3.0 * 1000, "666,666666666667"},
         {std::nan(""), "0"},
+        {1.7976931348623157e308, "1,79769313486231E308"},  // the largest double, not rounded past it
+        {-1.7976931348623155e308, "-1,79769313486231E308"},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(storage::Numero_Geral(c.valor, u','), QString::fromLatin1(c.texto)) << c.valor;
