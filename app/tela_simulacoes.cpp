@@ -19,13 +19,38 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QValidator>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace app {
 
 namespace {
 
 constexpr std::array<int, 3> kCalculadoras{calc::Financiamento, calc::SAC, calc::Investimento};
+
+// Whether the edit holds `valor` as it is, by the edit's own rules: its
+// length, its integer digits, its kind (no sign and no decimals in a count).
+// Decimals may be dropped as the edit drops them to fit; integer digits never.
+bool Cabe_No_Edit(const widgets::MoneyEdit& ed, double valor)
+{
+    if (!std::isfinite(valor))
+        return false;
+    const int casas = ed.kind() == widgets::MoneyEdit::Kind::Numeric ? 0 : ed.precision();
+    for (int d = casas; d >= 0; --d) {
+        QString texto = widgets::MoneyEdit::formatted(valor, d, false);
+        int pos = 0;
+        if (texto.size() <= ed.maxLength() && ed.validator()->validate(texto, pos) == QValidator::Acceptable)
+            return true;
+    }
+    return false;
+}
+
+bool Legivel(const storage::Secao& secao)
+{
+    return secao.chaves_lidas > 0;
+}
 
 } // namespace
 
@@ -55,9 +80,11 @@ void TpTela::Coloca_Secao(const storage::Secao& secao)
     // Setting them runs the input handlers: results withdrawn, each edit
     // shown or hidden by its mark.
     const Controles_Calculadora& c = Calculadora(secao.tipo);
+    // A number the edit cannot hold reads as no number (0), never as the
+    // digits that would fit.
     for (size_t i = 0; i < c.edits.size(); ++i)
         if (c.edits[i])
-            c.edits[i]->setFloatValue(secao.valores[i]);
+            c.edits[i]->setFloatValue(Cabe_No_Edit(*c.edits[i], secao.valores[i]) ? secao.valores[i] : 0.0);
     for (size_t i = 0; i < c.marcas.size(); ++i)
         if (c.marcas[i])
             c.marcas[i]->setChecked(secao.marcas[i]);
@@ -146,8 +173,10 @@ void TpTela::btLerClick()
     const QDir pasta(calc::Pasta_Dados);
     for (const QString& arquivo : storage::Arquivos_Simulacao(calc::Pasta_Dados, tipo)) {
         QString texto, erro;
-        // A file that cannot be read is left out of the list.
-        if (storage::Le_Texto_Arquivo(pasta.filePath(arquivo), texto, erro))
+        // A file that cannot be read, or holds nothing of the calculator, is
+        // left out of the list.
+        if (storage::Le_Texto_Arquivo(pasta.filePath(arquivo), texto, erro)
+            && Legivel(storage::Le_Secao(texto, tipo, QLocale())))
             VirtualTable1->Adiciona(storage::Le_Item_Lista(texto, arquivo));
     }
 
@@ -186,11 +215,21 @@ void TpTela::Recupera_Dados(bool wExibir_Mensagem, const QString& Arquivo)
             dialogs_.error(QStringLiteral("Ocorreu o seguinte erro ao recuperar os dados:\r\n") + erro);
         return;
     }
-    for (const int tipo : kCalculadoras) {
-        if (Visivel(Painel_Calculadora(tipo)) || Tag(Lay_Recuperar) == tipo) {
-            Coloca_Secao(storage::Le_Secao(texto, tipo, QLocale()));
-            Retira_Resultados(tipo);
-        }
+    QList<storage::Secao> secoes;
+    for (const int tipo : kCalculadoras)
+        if (Visivel(Painel_Calculadora(tipo)) || Tag(Lay_Recuperar) == tipo)
+            secoes.append(storage::Le_Secao(texto, tipo, QLocale()));
+    // Nothing of the calculation could be read (an empty or damaged file):
+    // the calculator keeps what it shows.
+    if (std::none_of(secoes.cbegin(), secoes.cend(), Legivel)) {
+        if (wExibir_Mensagem)
+            dialogs_.error(QStringLiteral("Ocorreu o seguinte erro ao recuperar os dados:\r\n")
+                           + QStringLiteral("Não foi possível ler o cálculo salvo %1.").arg(nome));
+        return;
+    }
+    for (const storage::Secao& secao : secoes) {
+        Coloca_Secao(secao);
+        Retira_Resultados(secao.tipo);
     }
     if (wExibir_Mensagem)
         dialogs_.information(QStringLiteral("Informações recuperadas com sucesso."));

@@ -19,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         && d.Precisao_Percentuais <= 5 && (d.Modo_Tela == 0 || d.Modo_Tela == 1);
     if (!nos_limites)
         __builtin_trap();
+    // Control characters never reach the symbol.
+    for (const QChar c : d.Moeda)
+        if (c.category() == QChar::Other_Control)
+            __builtin_trap();
 
     // A symbol the code page can hold is read back as it was written.
     const QString moeda = QStringLiteral("M=") + d.Moeda + QStringLiteral("\r\n");

@@ -38,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QChar decimal = local.decimalPoint().at(0);
         for (const int tipo : {storage::Financiamento, storage::SAC, storage::Investimento}) {
             const storage::Secao s = storage::Le_Secao(texto, tipo, local);
+            if (s.chaves_lidas < 0 || s.chaves_lidas > 10)
+                __builtin_trap();
             for (const double v : s.valores) {
                 if (!std::isfinite(v))
                     __builtin_trap();

@@ -13,13 +13,30 @@ namespace {
 constexpr int kMaiorPrecisao = 5;
 constexpr qsizetype kTamanhoMoeda = 3;
 
+// A whole number: an optional sign and digits, nothing before or after them
+// (a NUL or a blank after the digits makes it no number at all).
 std::optional<qlonglong> inteiro(const std::optional<QString>& valor)
 {
     if (!valor)
         return std::nullopt;
+    const QString& v = *valor;
+    qsizetype i = !v.isEmpty() && (v.front() == u'+' || v.front() == u'-') ? 1 : 0;
+    if (i == v.size())
+        return std::nullopt;
+    for (qsizetype k = i; k < v.size(); ++k)
+        if (v.at(k) < u'0' || v.at(k) > u'9')
+            return std::nullopt;
     bool ok = false;
-    const qlonglong n = valor->toLongLong(&ok, 10);
+    const qlonglong n = v.toLongLong(&ok, 10);
     return ok ? std::optional(n) : std::nullopt;
+}
+
+// A text value without its control characters (C0, DEL and C1).
+std::optional<QString> sem_controles(std::optional<QString> valor)
+{
+    if (valor)
+        valor->removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return valor;
 }
 
 int precisao(const std::optional<QString>& valor, int atual)
@@ -60,14 +77,14 @@ Definicoes Le_Definicoes(const QString& texto, const Definicoes& atuais)
         return achado == valores.cend() ? std::nullopt : std::optional(*achado);
     };
     Definicoes d = atuais;
-    d.Moeda = corta_moeda(valor("MOEDA").value_or(QString()));
+    d.Moeda = corta_moeda(sem_controles(valor("MOEDA")).value_or(QString()));
     d.Precisao_Valores = precisao(valor("VALORES"), atuais.Precisao_Valores);
     d.Precisao_Percentuais = precisao(valor("PERCENTUAIS"), atuais.Precisao_Percentuais);
-    d.Maximizada = sim(valor("MAXIMIZADA"));
-    d.Ocultar = sim(valor("OCULTAR"));
+    d.Maximizada = sim(sem_controles(valor("MAXIMIZADA")));
+    d.Ocultar = sim(sem_controles(valor("OCULTAR")));
     const qlonglong tela = inteiro(valor("TELA")).value_or(0);
     d.Modo_Tela = tela == 1 ? 1 : 0;
-    QString nomear = valor("NOMEAR").value_or(QString());
+    QString nomear = sem_controles(valor("NOMEAR")).value_or(QString());
     if (nomear.isEmpty())
         nomear = QStringLiteral("S");
     d.Nomear = sim(nomear);

@@ -29,7 +29,9 @@ struct Rodape {
 };
 
 // The settings a file's text gives, key by key (keys without regard to case, the
-// first line with a key wins, lines without "=" ignored):
+// first line with a key wins, lines without "=" ignored). Text values lose
+// their control characters first; a number value is a whole number only when
+// nothing but an optional sign and digits is there:
 // - Moeda: the first 3 characters of MOEDA; empty when the key is absent;
 // - Precisao_Valores, Precisao_Percentuais: VALORES, PERCENTUAIS as whole
 //   numbers brought into 0..5; a value that is not a whole number, or an

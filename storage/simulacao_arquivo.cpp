@@ -163,7 +163,11 @@ QString Numero_Geral(double valor, QChar decimal)
     if (!std::isfinite(valor) || valor == 0.0)
         return QStringLiteral("0");
     // 15 significant digits: "d.dddddddddddddde±x".
-    const QString e = QString::number(std::fabs(valor), 'e', 14);
+    QString e = QString::number(std::fabs(valor), 'e', 14);
+    // Within a hair of the largest double the rounding goes beyond it, and the
+    // text would read back as no number: those few take the digits below.
+    if (!std::isfinite(e.toDouble()))
+        e = QString::number(std::fabs(valor) * (1 - 1e-15), 'e', 14);
     const qsizetype pos_e = e.indexOf(u'e');
     QString digitos = e.left(pos_e);
     digitos.remove(u'.');
@@ -269,10 +273,16 @@ Secao Le_Secao(const QString& texto, int tipo, const QLocale& local)
     const QChar decimal = local.decimalPoint().at(0);
     Secao secao;
     secao.tipo = tipo;
-    for (qsizetype i = 0; i < chaves.valores.size(); ++i)
-        secao.valores[i] = Le_Numero(v.value(chaves.valores.at(i)), decimal).value_or(0.0);
-    for (qsizetype i = 0; i < chaves.marcas.size(); ++i)
-        secao.marcas[i] = v.value(chaves.marcas.at(i)).toUpper() == QLatin1String("S");
+    for (qsizetype i = 0; i < chaves.valores.size(); ++i) {
+        const std::optional<double> numero = Le_Numero(v.value(chaves.valores.at(i)), decimal);
+        secao.valores[i] = numero.value_or(0.0);
+        secao.chaves_lidas += numero.has_value();
+    }
+    for (qsizetype i = 0; i < chaves.marcas.size(); ++i) {
+        const QString marca = v.value(chaves.marcas.at(i)).toUpper();
+        secao.marcas[i] = marca == QLatin1String("S");
+        secao.chaves_lidas += secao.marcas[i] || marca == QLatin1String("N");
+    }
     return secao;
 }
 

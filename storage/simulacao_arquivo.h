@@ -41,6 +41,9 @@ struct Secao {
     int tipo = 0;                    // Calculadora
     std::array<double, 5> valores{}; // PV, n, i, PMT, FV; SAC uses the first three
     std::array<bool, 5> marcas{};    // the known-value marks, same order; SAC has none
+    // How many of the section's keys the file gave in a readable form (a
+    // number, or a mark "S" or "N"); 0 means nothing of it could be read.
+    int chaves_lidas = 0;
 };
 
 // Everything one save writes.
@@ -91,7 +94,8 @@ struct ItemLista {
 // The listing fields of a file's text.
 ItemLista Le_Item_Lista(const QString& texto, const QString& arquivo);
 
-// The section of calculator `tipo` from a file's text.
+// The section of calculator `tipo` from a file's text, with the count of
+// keys that could be read.
 Secao Le_Secao(const QString& texto, int tipo, const QLocale& local);
 
 // The names of the calculator's files in `pasta` (regular files, hidden ones

@@ -79,6 +79,9 @@ QByteArray sourceBytes(zip_source_t* src)
 } // namespace
 
 struct ZipReader::Impl {
+    // The archive's bytes: libzip reads them in place for as long as `za`
+    // is open.
+    QByteArray bytes;
     zip_t* za = nullptr;
     ~Impl()
     {
@@ -96,9 +99,13 @@ bool ZipReader::open(const QByteArray& zip, QString* error)
         zip_discard(d->za);
         d->za = nullptr;
     }
+    // Shares the caller's data; a later change to the caller's array
+    // detaches it there, never here.
+    d->bytes = zip;
     zip_error_t ze;
     zip_error_init(&ze);
-    zip_source_t* src = zip_source_buffer_create(zip.constData(), static_cast<zip_uint64_t>(zip.size()), 0, &ze);
+    zip_source_t* src =
+        zip_source_buffer_create(d->bytes.constData(), static_cast<zip_uint64_t>(d->bytes.size()), 0, &ze);
     if (!src) {
         setError(error, zipErrorText(&ze));
         zip_error_fini(&ze);
@@ -107,6 +114,7 @@ bool ZipReader::open(const QByteArray& zip, QString* error)
     d->za = zip_open_from_source(src, ZIP_RDONLY, &ze);
     if (!d->za) {
         zip_source_free(src);
+        d->bytes.clear();
         setError(error, zipErrorText(&ze));
         zip_error_fini(&ze);
         return false;

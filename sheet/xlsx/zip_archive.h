@@ -26,8 +26,9 @@ QByteArray makeSingleMemberZip(const QString& memberName, const QByteArray& data
 // others are copied as they are. Empty with `error` set on failure.
 QByteArray replaceZipMembers(const QByteArray& zip, const std::map<QString, QByteArray>& replacements, QString* error);
 
-// An archive opened once for several reads. The bytes are not copied: `zip`
-// must outlive the reader.
+// An archive opened once for several reads. The reader keeps its own
+// reference to the bytes it opened (a shared QByteArray, not a copy), so the
+// caller's array may go away or change at any time.
 class ZipReader {
 public:
     ZipReader();

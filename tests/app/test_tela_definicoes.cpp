@@ -125,6 +125,23 @@ TEST_F(DefinicoesTest, StartUpTakesEveryValueOfTheFile)
     EXPECT_EQ(t.lbPresente_SAC->text(), QStringLiteral("US$"));
 }
 
+// Control characters in the file: the symbol loses them, and a number with
+// anything after it is no number, so its default holds.
+TEST_F(DefinicoesTest, ControlCharactersNeverReachTheSymbolOrTheNumbers)
+{
+    static const char kArquivo[] = "MOEDA=U\0S$\r\nVALORES=4\0\r\nPERCENTUAIS=1\x01\r\nMAXIMIZADA=N\r\n"
+                                   "OCULTAR=S\0\r\nTELA=1\0\r\nNOMEAR=N\r\n";
+    escreve(QByteArray(kArquivo, sizeof kArquivo - 1));
+    app::TpTela& t = abre();
+    EXPECT_EQ(calc::Moeda, QStringLiteral("US$"));
+    EXPECT_EQ(t.lbPresente->text(), QStringLiteral("US$"));
+    EXPECT_EQ(t.edPresente->precision(), 2);
+    EXPECT_EQ(t.edJuros->precision(), 3);
+    EXPECT_TRUE(calc::Ocultar);
+    EXPECT_EQ(calc::Modo_Tela, 0);
+    EXPECT_NE(t.centralWidget()->palette().color(QPalette::Window), QColor(0x46, 0x46, 0x46)) << "light look";
+}
+
 TEST_F(DefinicoesTest, TheScreenOpensCleanShowingTheValuesInForce)
 {
     calc::Moeda = QStringLiteral("£");

@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTableView>
 #include <functional>
@@ -451,9 +450,9 @@ TEST_F(Simulacoes, ListShowsNamesDatesAndCommentsAsTheFilesHaveThem)
 {
     app::TpTela& t = inicia_vazio();
     grava_arquivo(arquivo("1_PRC.DAT"), "Nome=  Com nome  \r\nData=16/10/2023\r\nHora=19:45:25\r\n"
-                                "Comentarios=linha 1/{[(#13)]}\\/{[(#10)]}\\linha 2\r\n");
-    grava_arquivo(arquivo("2_PRC.DAT"), "Data=17/10/2023\r\nHora=08:00:00\r\nComentarios=\r\n");
-    grava_arquivo(arquivo("3_PRC.DAT"), "Nome=\r\n");
+                                "Comentarios=linha 1/{[(#13)]}\\/{[(#10)]}\\linha 2\r\nedPRESENTE=1\r\n");
+    grava_arquivo(arquivo("2_PRC.DAT"), "Data=17/10/2023\r\nHora=08:00:00\r\nComentarios=\r\nckFUTURO=N\r\n");
+    grava_arquivo(arquivo("3_PRC.DAT"), "Nome=\r\nckFUTURO=N\r\n");
     grava_arquivo(arquivo("x_SAC.DAT"), "Nome=SAC\r\n");
     clica(t.lbPrice);
     marca(t.ckPresente, true);
@@ -503,14 +502,14 @@ TEST_F(Simulacoes, ListShowsNamesDatesAndCommentsAsTheFilesHaveThem)
     EXPECT_EQ(t.wwDataGrid1->currentIndex().row(), 1);
     clica(t.btConfirmar);
     EXPECT_EQ(avisos.texts("information"), QStringList{kRecuperadas});
-    EXPECT_EQ(t.edPresente->text(), QStringLiteral("0,00")) << "2_PRC.DAT has no values";
+    EXPECT_EQ(t.edPresente->text(), QStringLiteral("0,00")) << "2_PRC.DAT has a mark and no values";
 }
 
 TEST_F(Simulacoes, DeletingAsksAndTheLastRowClosesTheList)
 {
     app::TpTela& t = inicia_vazio();
-    grava_arquivo(arquivo("a_INV.DAT"), "Nome=<b>Primeiro</b>\r\n");
-    grava_arquivo(arquivo("b_INV.DAT"), "Nome=Segundo\r\n");
+    grava_arquivo(arquivo("a_INV.DAT"), "Nome=<b>Primeiro</b>\r\nedQTDE_INV=1\r\n");
+    grava_arquivo(arquivo("b_INV.DAT"), "Nome=Segundo\r\nedQTDE_INV=2\r\n");
     clica(t.lbInvestimento);
     clica(t.btLer);
     ASSERT_EQ(t.VirtualTable1->rowCount(), 2);
@@ -607,10 +606,7 @@ TEST_F(Simulacoes, BadFilesNeverStopTheListOrTheRecovery)
 {
     app::TpTela& t = inicia_vazio();
     ASSERT_TRUE(QFile::copy(QDir(kFixtures).filePath("Cortado_PRC.DAT"), arquivo("Cortado_PRC.DAT")));
-    QByteArray aleatorio(64 * 1024, '\0');
-    QRandomGenerator gerador(7);
-    for (char& b : aleatorio)
-        b = char(gerador.bounded(256));
+    const QByteArray aleatorio = testes::bytes_aleatorios(64 * 1024, 7);
     grava_arquivo(arquivo("Aleatorio_PRC.DAT"), aleatorio);
     grava_arquivo(arquivo("Dez mega_PRC.DAT"),
           "Nome=Dez\r\nComentarios=" + QByteArray(10 * 1024 * 1024, 'c') + "\r\nedPRESENTE=7\r\nckPRESENTE=S\r\n");
@@ -629,21 +625,20 @@ TEST_F(Simulacoes, BadFilesNeverStopTheListOrTheRecovery)
     QStringList listados;
     for (int r = 0; r < t.VirtualTable1->rowCount(); ++r)
         listados << t.VirtualTable1->Linha(r).vArquivo;
-    EXPECT_EQ(listados, (QStringList{"Aleatorio_PRC.DAT", "Cortado_PRC.DAT", "Dez mega_PRC.DAT",
-                                     "Linha longa_PRC.DAT"}));
-    EXPECT_EQ(t.VirtualTable1->Linha(3).vNome, QString(100, u'n')) << "the list keeps 100 characters of a name";
-    EXPECT_EQ(t.VirtualTable1->Linha(2).vComentarios.size(), 10 * 1024 * 1024);
-    EXPECT_EQ(t.VirtualTable1->data(t.VirtualTable1->index(2, 3)).toString(), QString(1000, u'c') + QChar(0x2026));
+    // Random bytes hold no key of the calculator: left out like the unreadable ones.
+    EXPECT_EQ(listados, (QStringList{"Cortado_PRC.DAT", "Dez mega_PRC.DAT", "Linha longa_PRC.DAT"}));
+    EXPECT_EQ(t.VirtualTable1->Linha(2).vNome, QString(100, u'n')) << "the list keeps 100 characters of a name";
+    EXPECT_EQ(t.VirtualTable1->Linha(1).vComentarios.size(), 10 * 1024 * 1024);
+    EXPECT_EQ(t.VirtualTable1->data(t.VirtualTable1->index(1, 3)).toString(), QString(1000, u'c') + QChar(0x2026));
     t.wwDataGrid1->viewport()->repaint();
 
     const struct {
         int linha;
         QString presente, qtde;
     } recuperacoes[] = {
-        {0, "0,00", "0"},
-        {1, "150.000,00", "12"},
-        {2, "7,00", "0"},
-        {3, "0,00", "9"},
+        {0, "150.000,00", "12"},
+        {1, "7,00", "0"},
+        {2, "0,00", "9"},
     };
     for (const auto& r : recuperacoes) {
         SCOPED_TRACE(r.linha);
@@ -660,9 +655,9 @@ TEST_F(Simulacoes, BadFilesNeverStopTheListOrTheRecovery)
 
     // Between listing and confirming, one file grew too big and another went.
     clica(t.btLer);
-    t.wwDataGrid1->setCurrentIndex(t.VirtualTable1->index(0, 0));
+    t.wwDataGrid1->setCurrentIndex(t.VirtualTable1->index(2, 0));
     {
-        QFile f(arquivo("Aleatorio_PRC.DAT"));
+        QFile f(arquivo("Linha longa_PRC.DAT"));
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.resize(storage::kMaiorArquivo + 1));
     }
@@ -682,6 +677,115 @@ TEST_F(Simulacoes, BadFilesNeverStopTheListOrTheRecovery)
     EXPECT_EQ(avisos.texts("warning"), QStringList{kNaoExiste});
     EXPECT_FALSE(t.btLer->isEnabled());
     EXPECT_TRUE(t.lay_Price->isVisible());
+}
+
+// Saved files edited by hand with numbers their edits cannot hold: such a
+// number comes back as no number (0), never cut to the digits that fit; the
+// other values of the file come back as they are.
+TEST_F(Simulacoes, NumbersThatDoNotFitTheirEditsComeBackAsZero)
+{
+    calc::Nomear = false;
+    app::TpTela& t = inicia_vazio();
+    const QByteArray base = le_arquivo(QDir(kFixtures).filePath("Casa nova_PRC.DAT"));
+    const struct {
+        const char* linha_velha;
+        const char* linha_nova;
+        QString presente, qtde, juros;
+    } casos[] = {
+        {"edQTDE=120", "edQTDE=2147483648", "150.000,00", "0", "1,500"},
+        {"edQTDE=120", "edQTDE=1000000000", "150.000,00", "0", "1,500"},
+        {"edQTDE=120", "edQTDE=1000", "150.000,00", "0", "1,500"},
+        {"edQTDE=120", "edQTDE=-1", "150.000,00", "0", "1,500"},
+        {"edQTDE=120", "edQTDE=1E300", "150.000,00", "0", "1,500"},
+        {"edQTDE=120", "edQTDE=999", "150.000,00", "999", "1,500"},
+        {"edQTDE=120", "edQTDE=0", "150.000,00", "0", "1,500"},
+        {"edJUROS=1,5", "edJUROS=1,7976931348623157E308", "150.000,00", "120", "0,000"},
+        {"edJUROS=1,5", "edJUROS=123456", "150.000,00", "120", "0,000"},
+        {"edJUROS=1,5", "edJUROS=99999,9", "150.000,00", "120", "99999,9"},
+        {"edJUROS=1,5", "edJUROS=12345,678", "150.000,00", "120", "12345,7"},
+        {"edPRESENTE=150000", "edPRESENTE=1E15", "0,00", "120", "1,500"},
+        {"edPRESENTE=150000", "edPRESENTE=1,7976931348623157E308", "0,00", "120", "1,500"},
+        {"edPRESENTE=150000", "edPRESENTE=999999999999999", "999.999.999.999.999,00", "120", "1,500"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha_nova);
+        grava_arquivo(arquivo("QUANTIVO_PRC.DAT"), QByteArray(base).replace(c.linha_velha, c.linha_nova));
+        clica(t.lbPrice);
+        digita(t.edPresente, QStringLiteral("1"));
+        avisos.reset();
+        clica(t.btLer);
+        EXPECT_EQ(avisos.texts("information"), QStringList{kRecuperadas});
+        EXPECT_EQ(t.edPresente->text(), c.presente);
+        EXPECT_EQ(t.edQtde->text(), c.qtde);
+        EXPECT_EQ(t.edJuros->text(), c.juros);
+        EXPECT_TRUE(t.ckQtde->isChecked());
+    }
+
+    // A count too big for its edit is no count: the request asks for one
+    // instead of computing with other digits.
+    grava_arquivo(arquivo("QUANTIVO_PRC.DAT"), QByteArray(base).replace("edQTDE=120", "edQTDE=2147483648"));
+    clica(t.btLer);
+    avisos.reset();
+    clica(t.btAnalisar);
+    EXPECT_EQ(avisos.texts("warning"), QStringList{QStringLiteral("Você precisa informar a quantidade de parcelas.")});
+    EXPECT_FALSE(t.lRes_Parcela->isVisible());
+}
+
+// Files in which nothing of the calculation can be read are reported and
+// change nothing on screen; in the list of named saves they are left out.
+TEST_F(Simulacoes, FilesWithNothingOfTheCalculationAreUnreadable)
+{
+    const QByteArray aleatorio = testes::bytes_aleatorios(4096, 22);
+    const struct {
+        const char* caso;
+        QByteArray conteudo;
+    } casos[] = {
+        {"empty", QByteArray()},
+        {"random bytes", aleatorio},
+        {"the first line alone", "Quantivo=1.0.23\r\n"},
+        {"the listing lines alone", "Quantivo=1.0.23\r\nNome=Casa\r\nData=16/10/2023\r\nHora=19:45:25\r\n"
+                                    "Comentarios=\r\nVeltrin=https://www.veltrin.com.br\r\n"},
+        {"keys without readable values", "edPRESENTE=\r\nedQTDE=cento e vinte\r\nckJUROS=Sim\r\n"},
+        {"another calculator's section", "edPRESENTE_SAC=50000\r\nedQTDE_SAC=100\r\nedJUROS_SAC=0,9\r\n"},
+    };
+
+    calc::Nomear = false;
+    app::TpTela& t = inicia_vazio();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        grava_arquivo(arquivo("QUANTIVO_PRC.DAT"), c.conteudo);
+        clica(t.lbPrice);
+        preenche(t, {1, {"10000", "24", "2"}, {true, true, true, false, false}});
+        avisos.reset();
+        clica(t.btLer);
+        EXPECT_TRUE(avisos.texts("information").isEmpty());
+        EXPECT_EQ(avisos.texts("error"), QStringList{QStringLiteral("Ocorreu o seguinte erro ao recuperar os dados:\r\n"
+                                                                    "Não foi possível ler o cálculo salvo "
+                                                                    "QUANTIVO_PRC.DAT.")});
+        EXPECT_EQ(t.edPresente->floatValue(), 10000);
+        EXPECT_EQ(t.edQtde->intValue(), 24);
+        EXPECT_EQ(t.edJuros->floatValue(), 2);
+        EXPECT_TRUE(t.ckJuros->isChecked());
+        EXPECT_FALSE(t.ckParcela->isChecked());
+    }
+
+    // Named saves: none of them is offered, beside one good file.
+    calc::Nomear = true;
+    ASSERT_TRUE(QFile::remove(arquivo("QUANTIVO_PRC.DAT")));
+    int i = 0;
+    for (const auto& c : casos)
+        grava_arquivo(arquivo(QStringLiteral("Ruim %1_PRC.DAT").arg(++i)), c.conteudo);
+    clica(t.lbPrice);
+    avisos.reset();
+    clica(t.btLer);
+    EXPECT_EQ(avisos.texts("information"), QStringList{kNenhum});
+    EXPECT_FALSE(t.Lay_Recuperar->isVisible());
+
+    ASSERT_TRUE(QFile::copy(QDir(kFixtures).filePath("Casa nova_PRC.DAT"), arquivo("Casa nova_PRC.DAT")));
+    clica(t.btLer);
+    ASSERT_TRUE(t.Lay_Recuperar->isVisible());
+    ASSERT_EQ(t.VirtualTable1->rowCount(), 1);
+    EXPECT_EQ(t.VirtualTable1->Linha(0).vArquivo, QStringLiteral("Casa nova_PRC.DAT"));
 }
 
 TEST_F(Simulacoes, SavingReportsTheSystemsReasonWhenItCannotWrite)

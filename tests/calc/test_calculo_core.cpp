@@ -283,3 +283,26 @@ TEST(ArredondaQtde, TetoParaFinanciamentoPisoParaInvestimento)
 }
 
 } // namespace
+
+// The rate of a loan whose instalment is built from a true rate of 0,001 % to
+// 500 % a month over 2 to 999 instalments (closed form in long double): the
+// workbook's RATE cell finds it again, also where (1 + r)^n is beyond the
+// largest double.
+TEST_F(CalculoCoreTest, TaxaDoFinanciamentoEmTodaAGrade)
+{
+    const long double taxas[] = {0.00001L, 0.0001L, 0.001L, 0.01L, 0.02L, 0.05L, 0.1L, 0.5L, 1.0L, 2.0L, 5.0L};
+    const int periodos[] = {2, 12, 24, 120, 360, 600, 999};
+    constexpr int kLinhaTaxa = 20;  // the rate of code 26: PV, n and PMT known
+    for (const long double r : taxas) {
+        for (const int n : periodos) {
+            const long double pmt = 10000.0L * r / -std::expm1l(-n * std::log1pl(r));
+            Pedido p = pedido(Financiamento, 26, 10000, n, 0, static_cast<double>(pmt), 0);
+            core.Escreve_Entradas(p);
+            core.Recalcula();
+            const std::optional<double> taxa = core.Valor_Celula(kLinhaTaxa);
+            ASSERT_TRUE(taxa.has_value()) << "r " << static_cast<double>(r) << ", n " << n;
+            EXPECT_NEAR(*taxa, static_cast<double>(r), 1e-9 * static_cast<double>(r))
+                << "r " << static_cast<double>(r) << ", n " << n;
+        }
+    }
+}

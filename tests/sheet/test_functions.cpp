@@ -4,9 +4,11 @@
 // value was worked out with 50-digit arithmetic) or finds no answer where one
 // exists.
 #include "sheet/formula/eval.h"
+#include "sheet/formula/functions_financial.h"
 #include "test_formula_support.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace sheet;
 using sheet::testing::sameValue;
@@ -133,6 +135,26 @@ TEST(FinancialFunctions, Rate)
         {"RATE(0,-1000,10000)", ErrorValue::Num},
         {"RATE(24,-1000,10000,0,0,-2)", ErrorValue::Num},  // a guess below −1
     });
+}
+
+// Rates from 0,001 % to 500 % a period over 2 to 999 periods: the payment is
+// built from the true rate with the closed form in long double, and RATE must
+// find that rate again, also where (1 + r)^n is far beyond the largest double.
+TEST(FinancialFunctions, RateFindsTheTrueRateOverTheWholeGrid)
+{
+    const long double taxas[] = {0.00001L, 0.0001L, 0.001L, 0.005L, 0.01L, 0.02L, 0.05L, 0.1L,
+                                 0.2L,     0.5L,    1.0L,   2.0L,   3.0L,  4.0L,  5.0L};
+    const int periodos[] = {2, 3, 12, 24, 60, 120, 360, 600, 720, 999};
+    const long double pv = 10000;
+    for (const long double r : taxas) {
+        for (const int n : periodos) {
+            // pmt = pv·r / (1 − (1 + r)^−n); the discount factor only underflows.
+            const long double pmt = pv * r / -std::expm1l(-n * std::log1pl(r));
+            const double achada = finance::rate(n, -static_cast<double>(pmt), static_cast<double>(pv));
+            EXPECT_NEAR(achada, static_cast<double>(r), 1e-9 * static_cast<double>(r))
+                << "r " << static_cast<double>(r) << ", n " << n;
+        }
+    }
 }
 
 TEST(FinancialFunctions, Pduration)

@@ -38,6 +38,32 @@ TEST(ZipArchive, SingleMemberRoundTripWithDeflateAndUtf8Flag)
     }
 }
 
+TEST(ZipArchive, ReaderKeepsTheBytesItOpenedWhateverTheCallerDoesWithHis)
+{
+    const QByteArray payload = QByteArray("conteúdo do membro ").repeated(500);
+    ZipReader reader;
+    QString error;
+    {
+        // Opened from a temporary that dies at the end of the statement.
+        ASSERT_TRUE(reader.open(makeSingleMemberZip(QStringLiteral("a.xml"), payload), &error))
+            << error.toStdString();
+    }
+    // The caller's own array overwritten in place and then dropped.
+    QByteArray caller = makeSingleMemberZip(QStringLiteral("b.xml"), payload);
+    ZipReader second;
+    ASSERT_TRUE(second.open(caller, &error)) << error.toStdString();
+    caller.fill('\xff');
+    caller.clear();
+
+    for (ZipReader* r : {&reader, &second}) {
+        ASSERT_EQ(r->count(), 1);
+        const auto data = r->read(0, &error);
+        ASSERT_TRUE(data) << error.toStdString();
+        EXPECT_EQ(*data, payload);
+    }
+    EXPECT_EQ(second.name(0), QStringLiteral("b.xml"));
+}
+
 TEST(ZipArchive, EmptyMemberAndMissingMember)
 {
     const QByteArray zip = makeSingleMemberZip(QStringLiteral("vazio.txt"), {});

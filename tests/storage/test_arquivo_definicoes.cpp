@@ -38,9 +38,16 @@ struct CasoLeitura {
 // A file that agrees with the defaults except where a case changes a line.
 const QByteArray kBase = "MOEDA=R$\r\nVALORES=2\r\nPERCENTUAIS=3\r\nMAXIMIZADA=S\r\nOCULTAR=N\r\nTELA=0\r\nNOMEAR=S\r\n";
 
-QByteArray troca(const char* linha_velha, const char* linha_nova)
+QByteArray troca(const char* linha_velha, const QByteArray& linha_nova)
 {
     return QByteArray(kBase).replace(linha_velha, linha_nova);
+}
+
+// A literal with the NULs inside it.
+template <qsizetype N>
+QByteArray bytes(const char (&literal)[N])
+{
+    return QByteArray(literal, N - 1);
 }
 
 } // namespace
@@ -80,6 +87,19 @@ TEST(ArquivoDefinicoes, EveryValueFallsBackAsItShould)
         {"Windows-1252 file with the euro", troca("MOEDA=R$", "MOEDA=\x80"),
          com([](Definicoes& d) { d.Moeda = QStringLiteral("€"); })},
         {"empty file", QByteArray(), {QString(), 2, 3, false, false, 0, true}},
+        // Control characters: text values drop them, numbers followed by anything are no numbers.
+        {"NUL inside the symbol", troca("MOEDA=R$", bytes("MOEDA=U\0S$")),
+         com([](Definicoes& d) { d.Moeda = QStringLiteral("US$"); })},
+        {"controls, DEL and C1 around the symbol", troca("MOEDA=R$", "MOEDA=\x01\x1f\x7f\x81\x90R\t$\x9d"), kPadrao},
+        {"TELA=1 followed by NUL", troca("TELA=0", bytes("TELA=1\0")), kPadrao},
+        {"TELA=1 followed by a blank", troca("TELA=0", "TELA=1 "), kPadrao},
+        {"TELA=+1", troca("TELA=0", "TELA=+1"), com([](Definicoes& d) { d.Modo_Tela = 1; })},
+        {"VALORES=4 followed by a tab keeps 2", troca("VALORES=2", "VALORES=4\t"), kPadrao},
+        {"PERCENTUAIS=1 after a NUL keeps 3", troca("PERCENTUAIS=3", bytes("PERCENTUAIS=\0" "1")),
+         kPadrao},
+        {"OCULTAR=S with a NUL", troca("OCULTAR=N", bytes("OCULTAR=S\0")),
+         com([](Definicoes& d) { d.Ocultar = true; })},
+        {"NOMEAR of control characters alone counts as empty", troca("NOMEAR=S", "NOMEAR=\x02\x03"), kPadrao},
     };
     QTemporaryDir dir;
     const QString caminho = dir.filePath(kArquivoDefinicoes);

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -155,6 +154,8 @@ TEST(SimulacaoArquivo, NumbersInGeneralForm)
         {1.0 / 3.0, "0,333333333333333"},
         {2.0 / 3.0 * 1000, "666,666666666667"},
         {std::nan(""), "0"},
+        {1.7976931348623157e308, "1,79769313486231E308"},  // the largest double, not rounded past it
+        {-1.7976931348623155e308, "-1,79769313486231E308"},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(storage::Numero_Geral(c.valor, u','), QString::fromLatin1(c.texto)) << c.valor;
@@ -251,6 +252,34 @@ TEST(SimulacaoArquivo, MissingOrUnreadableValuesGiveZeroAndNoMark)
     const storage::Secao s = storage::Le_Secao(texto, storage::Financiamento, QLocale());
     EXPECT_EQ(s.valores, (std::array<double, 5>{1.5, 0, 0, 0, 0}));
     EXPECT_EQ(s.marcas, (std::array<bool, 5>{true, false, false, true, false}));
+    EXPECT_EQ(s.chaves_lidas, 3) << "EDPRESENTE, ckPRESENTE and the first ckPARCELA";
+}
+
+TEST(SimulacaoArquivo, CountsTheKeysItCouldRead)
+{
+    const QByteArray aleatorio = testes::bytes_aleatorios(4096, 22);
+    const struct {
+        const char* caso;
+        QString texto;
+        int tipo;
+        int lidas;
+    } casos[] = {
+        {"the whole financing section", texto_fixture("Casa nova_PRC.DAT"), storage::Financiamento, 10},
+        {"the SAC section", texto_fixture("Apartamento Sao Paulo_SAC.DAT"), storage::SAC, 3},
+        {"another calculator's file", texto_fixture("Apartamento Sao Paulo_SAC.DAT"), storage::Financiamento, 0},
+        {"cut after two numbers", texto_fixture("Cortado_PRC.DAT"), storage::Financiamento, 2},
+        {"an empty file", QString(), storage::Financiamento, 0},
+        {"random bytes", storage::Decodifica_Texto(aleatorio), storage::Investimento, 0},
+        {"the first line alone", QStringLiteral("Quantivo=1.0.23\r\n"), storage::SAC, 0},
+        {"the listing lines alone", QStringLiteral("Nome=Casa\r\nData=01/01/2024\r\nComentarios=x\r\n"),
+         storage::Financiamento, 0},
+        {"keys with nothing readable", QStringLiteral("edPRESENTE=\r\nedQTDE=abc\r\nckJUROS=Sim\r\n"),
+         storage::Financiamento, 0},
+        {"one mark", QStringLiteral("ckfuturo=n\r\n"), storage::Financiamento, 1},
+        {"one number", QStringLiteral("edJUROS_INV=2\r\n"), storage::Investimento, 1},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(storage::Le_Secao(c.texto, c.tipo, QLocale()).chaves_lidas, c.lidas) << c.caso;
 }
 
 TEST(SimulacaoArquivo, ListingFields)
@@ -285,10 +314,7 @@ TEST(SimulacaoArquivo, DamagedFilesReadWithoutFailing)
     EXPECT_EQ(storage::Le_Item_Lista(cortado, "c_PRC.DAT").vNome, QStringLiteral("Casa nova"));
 
     // Random bytes, a file of 10 MB whose comments fill it, one line of 100 000 characters.
-    QByteArray aleatorio(64 * 1024, '\0');
-    QRandomGenerator gerador(12);
-    for (char& b : aleatorio)
-        b = char(gerador.bounded(256));
+    const QByteArray aleatorio = testes::bytes_aleatorios(64 * 1024, 12);
     const QByteArray comentario_enorme = "Nome=Grande\r\nComentarios=" + QByteArray(10 * 1024 * 1024, 'x') + "\r\n";
     const QByteArray linha_longa = "Nome=" + QByteArray(100000, 'n') + "\r\nedPRESENTE=5\r\n";
     for (const QByteArray& bytes : {aleatorio, comentario_enorme, linha_longa}) {
