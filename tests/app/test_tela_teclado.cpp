@@ -262,7 +262,7 @@ TEST_F(TelaTest, ArrowsWalkTheMenuAndTheBarAndTabGoesFromGroupToGroup)
         tecla(t, Qt::Key_Down);
         descendo << nome(QApplication::focusWidget());
     }
-    EXPECT_EQ(descendo, (QStringList{"rtPrice", "rtSAC", "rtInvestimento", "rtDefinicoes", "rtInformacoes",
+    EXPECT_EQ(descendo, (QStringList{"rtPrice", "rtSAC", "rtInvestimento", "rtAvista", "rtDefinicoes",
                                      "rtInformacoes", "rtInformacoes"}))
         << "the manual's entry shows only with the manual";
     tecla(t, Qt::Key_Home);

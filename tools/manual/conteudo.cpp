@@ -610,8 +610,8 @@ void simulacoes(Texto& t, const Capturas& c)
 
     t.secao(QStringLiteral("Salvar"));
     t.p(QStringLiteral("Na calculadora, clique em %1. Abre-se a tela de salvar: dê um nome ao cálculo e, se quiser, "
-                       "escreva um comentário; depois clique em %2. Sem nome, o cálculo é salvo como QUANTIVO. Um "
-                       "nome que já existe é substituído sem perguntar.")
+                       "escreva um comentário; depois clique em %2. Sem nome, o cálculo é salvo como QUANTIVO. Se "
+                       "já existir um cálculo salvo com o mesmo nome, o programa pergunta se deve substituí-lo.")
             .arg(t.icone(botao(c, "btSalvar").figura), t.icone(botao(c, "btConfirmar").figura)));
     t.figura(foto(c, "salvar"), 120, QStringLiteral("Salvando um cálculo com nome e comentário"));
 
