@@ -3,6 +3,7 @@
 // the results, then build the report. Also loads the calculation workbook
 // at start-up.
 #include "app/tela.h"
+#include "app/painel_comparar.h"
 
 #include "calc/calculo_core.h"
 #include "calc/definicoes.h"
@@ -102,6 +103,10 @@ bool TpTela::Valida_Campo(const calc::Recusa& recusa, uint8_t tipo)
 
 void TpTela::btAnalisarClick()
 {
+    if (Visivel(Lay_Comparar)) {
+        Calcula_Comparar();
+        return;
+    }
     const int marcados = Selecionou_3();
     calc::Pedido p;
     if (!Le_Painel(p))

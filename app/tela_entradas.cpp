@@ -1,6 +1,7 @@
 // The calculators' inputs: the marks of the known values, the edits and the
 // rate units, the count of marks and clearing the edits. Also binds every
 // control of the form to its handler.
+#include "app/painel_comparar.h"
 #include "app/retangulo.h"
 #include "app/tela.h"
 
@@ -28,6 +29,7 @@ void TpTela::Liga_Eventos()
         // The SAC entry answers on its rectangle, picture and label only.
         {nullptr, rtSAC, imSAC, lbSAC, &TpTela::lbSACClick},
         {mnInvestimento, rtInvestimento, imInvestimento, lbInvestimento, &TpTela::lbInvestimentoClick},
+        {mnComparar, rtComparar, imComparar, lbComparar, &TpTela::lbCompararClick},
         {mnDefinicoes, rtDefinicoes, imDefinicoes, lbDefinicoes, &TpTela::lbDefinicoesClick},
         {mnManual, rtManual, imManual, lbManual, &TpTela::lbManualClick},
         {mnInformacoes, rtInformacoes, imInformacoes, lbInformacoes, &TpTela::lbInformacoesClick},
@@ -104,6 +106,8 @@ int TpTela::Selecionou_3() const
 
 void TpTela::Limpa_Tela()
 {
+    if (Visivel(Lay_Comparar))
+        Lay_Comparar->Limpa();
     for (const Controles_Calculadora& c : calculadoras_) {
         if (!Visivel(c.painel))
             continue;
