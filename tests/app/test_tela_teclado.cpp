@@ -147,6 +147,7 @@ TEST_F(TelaTest, EveryPictureButtonSaysWhatItDoes)
         {"imPrice", {"Financiamento (juros compostos)", "Abrir o cálculo de financiamento com parcelas fixas"}},
         {"imSAC", {"Financiamento (tabela SAC)", "Abrir o cálculo de financiamento pela tabela SAC"}},
         {"imInvestimento", {"Investimento (juros compostos)", "Abrir o cálculo de investimento"}},
+        {"imComparar", {"Comparar (Price × SAC)", "Abrir a comparação entre as tabelas Price e SAC"}},
         {"imDefinicoes", {"Definições", "Abrir as definições e configurações"}},
         {"imManual", {"Manual de uso", "Abrir o manual de uso"}},
         {"imInformacoes", {"Informações", "Mostrar as instruções e informações sobre o programa"}},
@@ -167,6 +168,7 @@ TEST_F(TelaTest, EveryPictureButtonSaysWhatItDoes)
         {"btUndo", {"Desfazer", "Restaurar as opções anteriores"}},
         {"btConfirmar", {"Confirmar", "Confirmar"}},
         {"btAnalise", {"Análise", "Ver a análise detalhada do cálculo"}},
+        {"btCSV", {"Exportar CSV", "Exportar as duas tabelas em CSV"}},
     };
     const QList<widgets::ImageButton*> botoes = t.findChildren<widgets::ImageButton*>();
     EXPECT_EQ(botoes.size(), esperados.size());
