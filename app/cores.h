@@ -13,6 +13,7 @@ inline constexpr QRgb Price = 0xFF4169E1; // royal blue, financing panel
 inline constexpr QRgb Price_Borda = 0xFF0000FF; // blue
 inline constexpr QRgb SAC = 0xFF5F9EA0; // cadet blue
 inline constexpr QRgb Investimento = 0xFF4B0082; // indigo
+inline constexpr QRgb Comparar = 0xFF2E8B57; // sea green, Price × SAC comparison panel
 inline constexpr QRgb Config = 0xFFFF4500; // orange red, settings panel
 inline constexpr QRgb Config_Borda = 0xFFD2691E; // chocolate
 inline constexpr QRgb Salvar = 0xFF1E90FF; // dodger blue, save and list panels

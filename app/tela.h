@@ -57,6 +57,7 @@ struct Secao;
 
 namespace app {
 
+class PainelComparar;
 class PainelAvista;
 class Retangulo;
 class TabelaSimulacoes;
@@ -125,6 +126,8 @@ public:
     void lbDefinicoesClick();
     void lbManualClick();
     void lbInformacoesClick();
+    void lbCompararClick(); // tela_comparar.cpp
+    void btCSVClick();
     void lbAvistaClick();
     void btBackClick();
     void btAnaliseClick();
@@ -192,6 +195,8 @@ public:
     // The last SAC schedule and the calculation workbook, as the last request left them.
     const calc::TabelaSAC& Tabela_SAC() const { return tbSAC; }
     const sheet::Workbook& Workbook_Calculo() const { return wXLS; }
+    // The report as the last calculation (or the comparison's report button) left it.
+    const sheet::Workbook& Workbook_Relatorio() const { return wRelatorio_XLS; }
 
     // ======================= controls ===========================================
     // Side menu
@@ -279,6 +284,13 @@ public:
     Retangulo* rt_Investimento_msg = nullptr;
     widgets::HtmlBanner* msg_Investimento = nullptr;
 
+    // Price × SAC comparison (its controls are the panel's members)
+    QWidget* mnComparar = nullptr;
+    Retangulo* rtComparar = nullptr;
+    widgets::ImageButton* imComparar = nullptr;
+    QLabel* lbComparar = nullptr;
+    PainelComparar* Lay_Comparar = nullptr;
+    widgets::ImageButton* btCSV = nullptr;
     // "À vista ou parcelado?"
     PainelAvista* Lay_Avista = nullptr;
 
@@ -346,6 +358,13 @@ private:
     void Monta_Definicoes();
     void Monta_Salvar();
     void Monta_Recuperar();
+    // The comparison screen (tela_comparar.cpp): its panel, calculating,
+    // its report, its look, and leaving it.
+    void Monta_Comparar();
+    void Calcula_Comparar();
+    bool Prepara_Relatorio_Comparar();
+    void Aplica_Tema_Comparar(int Modo);
+    void Fecha_Comparar();
     void Liga_Eventos();
     void Liga_Eventos_Definicoes();
     // The keyboard's way through the calculators (Tab from edit to edit) and
@@ -401,6 +420,8 @@ private:
     void Resolve(calc::Pedido& pedido);
     // The report of a solved request, the banner and the report button.
     void Gera_Analise(calc::Pedido& pedido);
+    // A report whose template could not be loaded: the loader's warning, then the error box.
+    void Mostra_Falha_Relatorio(const QString& aviso, const QString& erro);
     // Hands the finished report to the preview: its pages laid out anew.
     void Mostra_Relatorio();
     // The box after an export: its success with the file's name, or the error.
@@ -443,6 +464,7 @@ private:
     QByteArray wBuffer_Stream;
     calc::TabelaSAC tbSAC;
     std::unique_ptr<calc::CalculoCore> core_;
+    bool relatorio_comparar_pronto_ = false; // the report holds the comparison shown
     Documento_Relatorio documento_{ImgExport}; // its pages for the preview, the PDF and the printer
 };
 

@@ -25,6 +25,7 @@ void TpTela::Liga_Acessibilidade()
         {imPrice, "Financiamento (juros compostos)", "Abrir o cálculo de financiamento com parcelas fixas"},
         {imSAC, "Financiamento (tabela SAC)", "Abrir o cálculo de financiamento pela tabela SAC"},
         {imInvestimento, "Investimento (juros compostos)", "Abrir o cálculo de investimento"},
+        {imComparar, "Comparar (Price × SAC)", "Abrir a comparação entre as tabelas Price e SAC"},
         {imAvista, "À vista ou parcelado?", "Comparar o preço à vista com o parcelamento"},
         {imDefinicoes, "Definições", "Abrir as definições e configurações"},
         {imManual, "Manual de uso", "Abrir o manual de uso (F1)"},
@@ -46,6 +47,7 @@ void TpTela::Liga_Acessibilidade()
         {btUndo, "Desfazer", "Restaurar as opções anteriores"},
         {btConfirmar, "Confirmar", "Confirmar"},
         {btAnalise, "Análise", "Ver a análise detalhada do cálculo"},
+        {btCSV, "Exportar CSV", "Exportar as duas tabelas em CSV"},
     };
     for (const auto& b : botoes) {
         b.botao->setAccessibleName(QString::fromUtf8(b.nome));

@@ -4,6 +4,7 @@
 // at start-up.
 #include "app/painel_avista.h"
 #include "app/tela.h"
+#include "app/painel_comparar.h"
 
 #include "calc/calculo_core.h"
 #include "calc/definicoes.h"
@@ -114,6 +115,10 @@ void TpTela::btAnalisarClick()
 {
     if (Visivel(Lay_Avista)) {
         Lay_Avista->Calcula();
+        return;
+    }
+    if (Visivel(Lay_Comparar)) {
+        Calcula_Comparar();
         return;
     }
     // What was typed is read, and shown as read, before anything is computed.

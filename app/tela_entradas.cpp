@@ -2,6 +2,7 @@
 // rate units, the count of marks and clearing the edits. Also binds every
 // control of the form to its handler.
 #include "app/painel_avista.h"
+#include "app/painel_comparar.h"
 #include "app/retangulo.h"
 #include "app/tela.h"
 
@@ -29,6 +30,7 @@ void TpTela::Liga_Eventos()
         // The SAC entry answers on its rectangle, picture and label only.
         {nullptr, rtSAC, imSAC, lbSAC, &TpTela::lbSACClick},
         {mnInvestimento, rtInvestimento, imInvestimento, lbInvestimento, &TpTela::lbInvestimentoClick},
+        {mnComparar, rtComparar, imComparar, lbComparar, &TpTela::lbCompararClick},
         {mnAvista, rtAvista, imAvista, lbAvista, &TpTela::lbAvistaClick},
         {mnDefinicoes, rtDefinicoes, imDefinicoes, lbDefinicoes, &TpTela::lbDefinicoesClick},
         {mnManual, rtManual, imManual, lbManual, &TpTela::lbManualClick},
@@ -109,6 +111,8 @@ int TpTela::Selecionou_3() const
 
 void TpTela::Limpa_Tela()
 {
+    if (Visivel(Lay_Comparar))
+        Lay_Comparar->Limpa();
     if (Visivel(Lay_Avista))
         Lay_Avista->Limpa_Entradas();
     for (const Controles_Calculadora& c : calculadoras_) {

@@ -4,6 +4,7 @@
 #include "app/cores.h"
 #include "app/painel_avista.h"
 #include "app/tela.h"
+#include "app/painel_comparar.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -91,12 +92,13 @@ void TpTela::Monta_Tela()
     Monta_Definicoes();
     Monta_Salvar();
     Monta_Recuperar();
+    Monta_Comparar();
     for (QWidget* centrado : {lay_Price, Lay_SAC, Lay_Investimento, static_cast<QWidget*>(Lay_Avista), Lay_Definicoes,
                               Lay_Salvar, Lay_Recuperar}) {
         centrado->setParent(conteudo);
         grade->addWidget(centrado, 0, 0, Qt::AlignCenter);
     }
-    for (QWidget* cheio : {Lay_Analise, Lay_Ajuda}) {
+    for (QWidget* cheio : {Lay_Analise, Lay_Ajuda, static_cast<QWidget*>(Lay_Comparar)}) {
         cheio->setParent(conteudo);
         grade->addWidget(cheio, 0, 0);
     }

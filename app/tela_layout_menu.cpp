@@ -82,6 +82,13 @@ void TpTela::Monta_Menu()
          {"mnInvestimento", "rtInvestimento", "imInvestimento", "lbInvestimento"},
          "Investimento",
          QStringLiteral("Investimento\r\n(juros compostos)")},
+        {mnComparar,
+         rtComparar,
+         imComparar,
+         lbComparar,
+         {"mnComparar", "rtComparar", "imComparar", "lbComparar"},
+         "Comparar",
+         QStringLiteral("Comparar\r\n(Price × SAC)")},
         {mnAvista,
          rtAvista,
          imAvista,
@@ -164,7 +171,9 @@ void TpTela::Monta_Botoes()
     btLer = botao("btLer", "btLer", b50, ly_Salvar);
     btLimpar = botao("btLimpar", "btLimpar", b50, ly_Salvar);
     btAnalisar = botao("btAnalisar", "btAnalisar", b50, ly_Salvar);
-    for (auto* b : {btSalvar, btLer, btLimpar, btAnalisar})
+    // The comparison screen's CSV export takes the place of saving and listing.
+    btCSV = botao("btCSV", "btCSV", b50, ly_Salvar);
+    for (auto* b : {btSalvar, btLer, btLimpar, btAnalisar, btCSV})
         salvar->addWidget(b);
     salvar->addStretch(1);
     barra->addWidget(ly_Salvar);

@@ -1,6 +1,7 @@
 // Moving between screens: the side menu alone, a chosen option, the back,
 // report and clear buttons, and the links of the message banners.
 #include "app/painel_avista.h"
+#include "app/painel_comparar.h"
 #include "app/retangulo.h"
 #include "app/tela.h"
 
@@ -36,7 +37,7 @@ bool TpTela::Visivel(const QWidget* w)
 
 void TpTela::Pinta_Menu()
 {
-    for (Retangulo* r : {rtPrice, rtSAC, rtInvestimento, rtAvista, rtDefinicoes, rtInformacoes})
+    for (Retangulo* r : {rtPrice, rtSAC, rtInvestimento, rtComparar, rtAvista, rtDefinicoes, rtInformacoes})
         r->setFill(cor(calc::Cor_Menu));
 }
 
@@ -55,6 +56,7 @@ void TpTela::Exibir_Menu()
         w->hide();
     Pinta_Menu();
     Zera_Tags();
+    Fecha_Comparar();
     for (QWidget* w :
          std::initializer_list<QWidget*>{ly_Botoes_Analise, ly_Botoes_Config, btAnalise, ly_Salvar, btBack, btApagar})
         w->hide();
@@ -69,6 +71,7 @@ void TpTela::Ocultar_Menu()
                        Lay_Ajuda, Lay_Definicoes, Lay_Salvar, Lay_Recuperar})
         w->hide();
     Zera_Tags();
+    Fecha_Comparar();
     Lay_Botoes->show();
     btBack->show();
 }
@@ -154,7 +157,10 @@ void TpTela::lbInformacoesClick()
 
 void TpTela::btAnaliseClick()
 {
-    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento})
+    // The comparison's report is made when it is first asked for.
+    if (Visivel(Lay_Comparar) && !Prepara_Relatorio_Comparar())
+        return;
+    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, static_cast<QWidget*>(Lay_Comparar)})
         w->hide();
     Lay_Analise->show();
     ly_Salvar->hide();
@@ -169,7 +175,7 @@ void TpTela::btBackClick()
 
     if (Visivel(Lay_Analise)) {
         Lay_Analise->hide();
-        for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento})
+        for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, static_cast<QWidget*>(Lay_Comparar)})
             if (Tag(w) > 0)
                 w->show();
         ly_Botoes_Analise->hide();

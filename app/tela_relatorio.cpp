@@ -19,11 +19,7 @@ void TpTela::Gera_Analise(calc::Pedido& p)
         = report::Gera_Relatorio(p, core, tbSAC, wBuffer_XLS, wRelatorio_XLS, wRelatorio);
     if (!r.ok) {
         // The template could not be loaded: the earlier report stays.
-        if (!r.aviso.isEmpty())
-            dialogs_.warning(r.aviso);
-        QCoreApplication::processEvents();
-        if (!r.erro.isEmpty())
-            dialogs_.error(r.erro);
+        Mostra_Falha_Relatorio(r.aviso, r.erro);
         return;
     }
     // Values the investment report treats as absent are shown as it says.
@@ -36,6 +32,15 @@ void TpTela::Gera_Analise(calc::Pedido& p)
     Mostra_Relatorio();
     btAnalise->show();
     Colocar_Mensagem(1);
+}
+
+void TpTela::Mostra_Falha_Relatorio(const QString& aviso, const QString& erro)
+{
+    if (!aviso.isEmpty())
+        dialogs_.warning(aviso);
+    QCoreApplication::processEvents();
+    if (!erro.isEmpty())
+        dialogs_.error(erro);
 }
 
 } // namespace app

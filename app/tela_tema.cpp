@@ -228,6 +228,8 @@ void TpTela::Aplica_Tema(int Modo, bool Das_Definicoes)
         rtDefinicoes->setFill(cor(calc::Cor_Destaque));
     if (Visivel(Lay_Ajuda))
         rtInformacoes->setFill(cor(calc::Cor_Destaque));
+    // The comparison screen's entry, panel and buttons.
+    Aplica_Tema_Comparar(Modo);
 }
 
 } // namespace app

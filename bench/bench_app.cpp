@@ -3,6 +3,7 @@
 // press of the calculate button takes from reading the panel to the report
 // being ready.
 #include "bench/bench_support.h"
+#include "bench/sem_dialogos.h"
 #include "app/tela.h"
 #include "widgets/dialog_service.h"
 #include "widgets/image_button.h"
@@ -20,18 +21,7 @@
 
 namespace {
 
-// Counts what would have been shown; a benchmark run must show nothing.
-class SemDialogos : public widgets::DialogService {
-public:
-    int mostrados = 0;
-    void warning(const QString&) override { ++mostrados; }
-    void information(const QString&) override { ++mostrados; }
-    void error(const QString&) override { ++mostrados; }
-    bool question(const QString&) override { return ++mostrados, false; }
-    QString saveFileName(const widgets::SaveFileRequest&) override { return {}; }
-    bool openWithSystemViewer(const QString&) override { return false; }
-    bool print(const std::function<void(QPrinter&)>&) override { return false; }
-};
+using bench::SemDialogos;
 
 app::OpcoesTela opcoes()
 {

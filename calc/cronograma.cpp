@@ -40,7 +40,7 @@ Cronograma Cronograma_Price(const Emprestimo& emp, const std::vector<qint64>& ex
     Cronograma linhas;
     linhas.reserve(static_cast<size_t>(n));
     qint64 saldo = emp.Valor;
-    qint64 parcela = Parcela_Price(saldo, emp.Juros, n);
+    qint64 parcela = Parcela_Price(saldo, n, emp.Juros);
     for (int k = 1; k <= n && saldo > 0; ++k) {
         const double produto = static_cast<double>(saldo) * emp.Juros / 100;
         const auto juros = static_cast<qint64>(Corta_Centavos(produto, tolerancia));
@@ -53,7 +53,7 @@ Cronograma Cronograma_Price(const Emprestimo& emp, const std::vector<qint64>& ex
         const qint64 extra = std::min(extras[static_cast<size_t>(k)], saldo);
         saldo -= extra;
         if (extra > 0 && saldo > 0 && modo == Modo_Extra::Reduzir_Parcela)
-            parcela = Parcela_Price(saldo, emp.Juros, n - k);
+            parcela = Parcela_Price(saldo, n - k, emp.Juros);
 
         linhas.push_back({k, Reais(juros + amortizacao), Reais(juros), Reais(amortizacao), Reais(extra), Reais(saldo)});
     }
@@ -106,18 +106,6 @@ Cronograma Cronograma_SAC(const Emprestimo& emp, const std::vector<qint64>& extr
 }
 
 } // namespace
-
-qint64 Parcela_Price(qint64 saldo, double juros_percentual, int meses)
-{
-    if (meses < 1)
-        return saldo;
-    const double i = juros_percentual / 100;
-    if (i == 0)
-        return Arredonda_Centavos(static_cast<double>(saldo) / meses);
-    // 1 − (1 + i)^−n through expm1/log1p: no cancellation for small i · n.
-    const double fator = -std::expm1(-meses * std::log1p(i));
-    return Arredonda_Centavos(static_cast<double>(saldo) * i / fator);
-}
 
 Cronograma Monta_Cronograma(Sistema sistema, const Emprestimo& emprestimo, std::span<const Amortizacao_Extra> extras,
                             Modo_Extra modo)

@@ -21,6 +21,8 @@
 // interest cut to whole cents; whole cents there would round the amortisation
 // and break the match with that calculator. Without extra payments the SAC
 // schedule equals the SAC calculator's, value for value.
+#include "price.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -78,10 +80,6 @@ Cronograma Monta_Cronograma(Sistema sistema, const Emprestimo& emprestimo,
                             std::span<const Amortizacao_Extra> extras = {},
                             Modo_Extra modo = Modo_Extra::Reduzir_Prazo);
 
-// Price's instalment for `saldo` cents over `meses` months at the monthly
-// rate in percent: saldo · i / (1 − (1 + i)^−meses), rounded half up to
-// cents (saldo / meses at a zero rate).
-qint64 Parcela_Price(qint64 saldo, double juros_percentual, int meses);
 
 // What the extra payments saved: the schedule with them against the same
 // loan without them.

@@ -179,6 +179,11 @@ bool Exporta_Xlsx(const sheet::Workbook& relatorio, const QString& arquivo, QStr
     return !xlsx.isEmpty() && GravaArquivo(arquivo, xlsx, erro);
 }
 
+bool Exporta_Csv(const QByteArray& csv, const QString& arquivo, QString* erro)
+{
+    return GravaArquivo(arquivo, csv, erro);
+}
+
 bool Imprime(const Paginas& paginas, QPrinter& impressora, QString* erro)
 {
     impressora.setDocName(fab::Programa);

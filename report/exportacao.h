@@ -1,8 +1,8 @@
 #pragma once
 // The finished report leaves the program here: as a PDF file, as an XLSX
-// file, or on paper.
+// file, or on paper; and a comparison's schedules as a CSV file.
 //
-// Both files are written through a temporary file in the target folder that
+// The files are written through a temporary file in the target folder that
 // replaces the target only once it is complete: a failure (a folder that does
 // not exist or cannot be written, a full disk) leaves the file that was there
 // untouched and comes back as an error naming the file and the system's
@@ -47,6 +47,9 @@ bool Exporta_Pdf(const Paginas& paginas, const QString& arquivo, QString* erro);
 // Writes the report workbook as an XLSX file at `arquivo`: its formulas,
 // chart, document properties and page setup.
 bool Exporta_Xlsx(const sheet::Workbook& relatorio, const QString& arquivo, QString* erro);
+
+// Writes a CSV text (csv_comparacao.h) at `arquivo`, as it stands.
+bool Exporta_Csv(const QByteArray& csv, const QString& arquivo, QString* erro);
 
 // Prints every page on `impressora`, each on its own paper, from the paper's
 // edge (the report carries its own margins). False with `erro` set when the

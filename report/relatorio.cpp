@@ -157,16 +157,21 @@ ResultadoRelatorio Gera_Relatorio(const QString& textoModelo, const calc::Pedido
     sheet::recalculate(wRelatorio_XLS, separadores);
 
     // 8. Document properties.
-    wRelatorio_XLS.properties = {};
-    wRelatorio_XLS.properties.title = QStringLiteral("Análise de financiamentos e investimentos");
-    wRelatorio_XLS.properties.author = QStringLiteral("Gerado pelo ") + fab::Programa + QStringLiteral(" - versão ") + fab::Versao;
-    wRelatorio_XLS.properties.comments =
-        QStringLiteral("Gerado pelo ") + fab::Programa + QStringLiteral(".\r\nPara maiores informações sobre o ") +
-        fab::Programa + QStringLiteral(" acesse o endereço: ") + fab::Site + QStringLiteral("\r\nby ") + fab::NomeCurto +
-        QStringLiteral(" & ") + fab::Empresa;
+    Propriedades_Relatorio(wRelatorio_XLS);
 
     resultado.ok = true;
     return resultado;
+}
+
+void Propriedades_Relatorio(sheet::Workbook& relatorio)
+{
+    relatorio.properties = {};
+    relatorio.properties.title = QStringLiteral("Análise de financiamentos e investimentos");
+    relatorio.properties.author = QStringLiteral("Gerado pelo ") + fab::Programa + QStringLiteral(" - versão ") + fab::Versao;
+    relatorio.properties.comments =
+        QStringLiteral("Gerado pelo ") + fab::Programa + QStringLiteral(".\r\nPara maiores informações sobre o ") +
+        fab::Programa + QStringLiteral(" acesse o endereço: ") + fab::Site + QStringLiteral("\r\nby ") + fab::NomeCurto +
+        QStringLiteral(" & ") + fab::Empresa;
 }
 
 } // namespace report

@@ -55,6 +55,10 @@ inline const QString kObsFinanciamento = QStringLiteral(
 // calculation workbook; empty when it cannot be read.
 std::optional<double> Le_Core(const calc::CalculoCore* core, int linha);
 
+// Removes every document property of a finished report and sets its title,
+// author and comments.
+void Propriedades_Relatorio(sheet::Workbook& relatorio);
+
 void Relatorio_Financiamento(Contexto& c);
 void Relatorio_Investimento(Contexto& c);
 void Relatorio_SAC(Contexto& c, const calc::TabelaSAC& tbSAC);

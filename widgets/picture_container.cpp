@@ -22,6 +22,7 @@ const char* const kMenuNames[] = {
     "Financiamento", "Financiamento_SAC", "Investimento", "Definicoes", "Manual", "Informacoes",
     "btBack", "btSalvar", "btLer", "btLimpar", "btAnalisar", "btToFit", "btToWidth", "bt100",
     "btZoomIn", "btZoomOut", "btPDF", "btXLS", "btPrint", "btUndo", "btConfirmar", "btAnalise",
+    "Comparar", "btCSV",
 };
 
 const char* const kBannerNames[] = {

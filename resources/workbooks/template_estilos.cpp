@@ -78,6 +78,25 @@ CellFormat linhaUsuario() { return estilo(11, true, cor::rgb(0x000000), Color{},
 
 CellFormat linhaGerador() { return estilo(7, true, cor::rgb(0x00B0F0), Color{}, HAlign::Center); }
 
+void paginaRelatorioLongo(sheet::PageSetup& p, int primeiraRepetida, int ultimaRepetida)
+{
+    constexpr double kMm = 1.0 / 25.4; // inches per millimetre
+    p.paperSize = 9;
+    p.landscape = false;
+    p.fitToPage = true;
+    p.fitWidth = 1;
+    p.fitHeight = 0;
+    p.marginLeft = p.marginRight = 6 * kMm;
+    p.marginTop = p.marginBottom = 19 * kMm;
+    p.marginHeader = p.marginFooter = 8 * kMm;
+    p.repeatRowFirst = primeiraRepetida;
+    p.repeatRowLast = ultimaRepetida;
+    // Centre: the user line (10 pt bold) over the generator line (9 pt, theme
+    // colour 8 darkened 23 %); right: the page number.
+    p.footer = QStringLiteral("&C&10&B<#USUARIO>&B\n&9&K08-023") + textoGerador() +
+               QStringLiteral("&R&8Pág. nº &P de &N");
+}
+
 QString textoGerador()
 {
     namespace fab = calc::fabricante;

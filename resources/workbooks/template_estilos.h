@@ -44,6 +44,13 @@ sheet::CellFormat linhaGerador();
 // "Gerado pelo Quantivo versão <#VERSAO> - by Veltrin (<site>)".
 QString textoGerador();
 
+// The page of a long report: A4 portrait, one page wide and as many tall as
+// it needs, margins of 6 mm at the sides and 19 mm at top and bottom
+// (header and footer 8 mm), rows `primeiraRepetida` .. `ultimaRepetida`
+// (zero-based) at the top of every page, and the footer with the user line,
+// the generator line and "Pág. nº x de N".
+void paginaRelatorioLongo(sheet::PageSetup& p, int primeiraRepetida, int ultimaRepetida);
+
 // A new template: one sheet "Análise" with the default sizes, the Office
 // theme's Calibri, grid lines not printed, and the named styles "Moeda"
 // (Currency) and "Porcentagem" (Percent).

@@ -10,8 +10,6 @@ using sheet::HAlign;
 
 namespace {
 
-constexpr double kMm = 1.0 / 25.4;  // inches per millimetre
-
 sheet::CellFormat alinhado(sheet::CellFormat f, HAlign h)
 {
     f.hAlign = h;
@@ -101,21 +99,7 @@ sheet::Workbook buildTemplateSAC()
     escreveCaixaObs(wb, ws, 23, QStringLiteral("C"), QStringLiteral("<#OBS_C>"), QStringLiteral("Y"));
     escreve(wb, ws, {"B26:Y27", QStringLiteral("<#OBS_H>"), textoObs()});
 
-    sheet::PageSetup& p = ws.pageSetup;
-    p.paperSize = 9;
-    p.landscape = false;
-    p.fitToPage = true;
-    p.fitWidth = 1;
-    p.fitHeight = 0;
-    p.marginLeft = p.marginRight = 6 * kMm;
-    p.marginTop = p.marginBottom = 19 * kMm;
-    p.marginHeader = p.marginFooter = 8 * kMm;
-    p.repeatRowFirst = 0;
-    p.repeatRowLast = 2;
-    // Centre: the user line (10 pt bold) over the generator line (9 pt, theme
-    // colour 8 darkened 23 %); right: the page number.
-    p.footer = QStringLiteral("&C&10&B<#USUARIO>&B\n&9&K08-023") + textoGerador() +
-               QStringLiteral("&R&8Pág. nº &P de &N");
+    paginaRelatorioLongo(ws.pageSetup, 0, 2);
     return wb;
 }
 

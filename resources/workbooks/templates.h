@@ -1,5 +1,5 @@
 #pragma once
-// Builders of the three report templates (written to XLSX and embedded at
+// Builders of the report templates (written to XLSX and embedded at
 // build time).
 #include "sheet/model/workbook.h"
 
@@ -8,5 +8,6 @@ namespace workbooks {
 sheet::Workbook buildTemplateFinanciamento();   // Analise_Novo_2.xlsx
 sheet::Workbook buildTemplateInvestimento();    // Analise_Investimento_Novo.xlsx
 sheet::Workbook buildTemplateSAC();             // Analise_SAC.xlsx
+sheet::Workbook buildTemplateComparacao();      // Analise_Comparacao.xlsx
 
 } // namespace workbooks

@@ -12,6 +12,7 @@ constexpr EmbeddedWorkbook kWorkbooks[] = {
     {"Analise_Novo_2.xlsx", buildTemplateFinanciamento},
     {"Analise_Investimento_Novo.xlsx", buildTemplateInvestimento},
     {"Analise_SAC.xlsx", buildTemplateSAC},
+    {"Analise_Comparacao.xlsx", buildTemplateComparacao},
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// A clustered column chart as the report templates carry it.
+// A clustered column chart, or a line chart, as the report templates carry them.
 #include "cell_ref.h"
 #include "color.h"
 #include <QString>
@@ -31,6 +31,7 @@ struct ChartSeries {
     QString categories;
     QString values;
     std::vector<Color> pointFills;  // one per point; Auto = default colour
+    Color line;                     // a line chart's line; Auto = default colour
     bool dataLabels = false;
     ChartFont dataLabelFont;
     QString dataLabelNumberFormat;        // empty = General
@@ -45,17 +46,23 @@ struct ChartAxis {
     Color lineColor;           // Auto = default; used when lineVisible
     bool lineVisible = true;
     ChartFont font;
+    int labelInterval = 1;     // category axis: every n-th category is labelled
     friend bool operator==(const ChartAxis&, const ChartAxis&) = default;
 };
 
 enum class BlanksAs : uint8_t { Gap, Zero, Span };
 
+// Columns side by side per category, or one line per series through the
+// categories' centres.
+enum class ChartType : uint8_t { Column, Line };
+
 struct Chart {
     Anchor anchor;
+    ChartType type = ChartType::Column;
     std::vector<ChartSeries> series;
     int gapWidth = 150;   // percent
     int overlap = 0;      // -100 .. 100
-    bool legend = false;
+    bool legend = false;  // below the plot, the series' names
     QString title;        // empty = no title
     ChartAxis categoryAxis;
     ChartAxis valueAxis;

@@ -117,6 +117,23 @@ AxisScale autoScale(double low, double high)
     return s;
 }
 
+namespace {
+
+// A series' colour in the legend and, for lines, on the plot: its line, or
+// its first point's fill, or the next colour of the default palette.
+QColor seriesColor(const Workbook& wb, const Chart& chart, int index)
+{
+    static const QColor palette[] = {QColor(0x44, 0x72, 0xC4), QColor(0xED, 0x7D, 0x31), QColor(0xA5, 0xA5, 0xA5),
+                                     QColor(0xFF, 0xC0, 0x00), QColor(0x5B, 0x9B, 0xD5), QColor(0x70, 0xAD, 0x47)};
+    const QColor fallback = palette[index % 6];
+    const ChartSeries& s = chart.series[static_cast<size_t>(index)];
+    if (chart.type == ChartType::Line || s.pointFills.empty() || s.pointFills.front().isAuto())
+        return s.line.isAuto() ? fallback : toQColor(wb, s.line, fallback);
+    return toQColor(wb, s.pointFills.front(), fallback);
+}
+
+} // namespace
+
 void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const Workbook& wb, int sheet,
                 const Fonts& fonts, const numfmt::Separators& separators)
 {
@@ -133,7 +150,9 @@ void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const
         painter.drawRect(rect);
     }
 
-    // The points of every series.
+    // The points of every series; only the categories that are labelled get
+    // their text.
+    const int interval = std::max(1, chart.categoryAxis.labelInterval);
     std::vector<std::vector<Point>> series;
     size_t categories = 0;
     std::vector<QString> categoryNames;
@@ -155,7 +174,8 @@ void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const
                     const QString format = s.dataLabelNumberFormatLinked || s.dataLabelNumberFormat.isEmpty()
                                                ? wb.format(cell->format).numberFormat
                                                : s.dataLabelNumberFormat;
-                    p.label = plainText(formatCell(cell->value, format, separators));
+                    if (s.dataLabels)
+                        p.label = plainText(formatCell(cell->value, format, separators));
                     if (!valueFormatSet) {
                         valueFormat = wb.format(cell->format).numberFormat;
                         valueFormatSet = true;
@@ -164,7 +184,7 @@ void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const
                     high = std::max(high, *d);
                 }
             }
-            if (i < names.size())
+            if (i < names.size() && i % static_cast<size_t>(interval) == 0)
                 p.category = displayText(wb, names[i], separators);
             p.fill = i < s.pointFills.size() && !s.pointFills[i].isAuto()
                          ? toQColor(wb, s.pointFills[i], QColor(0x44, 0x72, 0xC4))
@@ -185,7 +205,9 @@ void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const
                              !chart.series.empty() && chart.series.front().dataLabelFont.bold};
     const double pad = 7.0;
     const double catHeight = chart.categoryAxis.visible ? fonts.lineHeight(catFont) + 4 : 0;
-    QRectF plot = rect.adjusted(pad, pad, -pad, -pad - catHeight);
+    // The legend: one line under the category labels, in their font.
+    const double legendHeight = chart.legend && !chart.series.empty() ? fonts.lineHeight(catFont) + 6 : 0;
+    QRectF plot = rect.adjusted(pad, pad, -pad, -pad - catHeight - legendHeight);
     const AxisScale scale = autoScale(low, high);
     const int steps = static_cast<int>(std::lround((scale.max - scale.min) / scale.major));
     // A visible value axis: its labels (the format of the first value cell)
@@ -238,7 +260,33 @@ void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const
         QString text;
     };
     std::vector<Label> labels;
-    for (int si = 0; si < static_cast<int>(series.size()); ++si) {
+    if (chart.type == ChartType::Line) {
+        // One line per series through the centres of the categories; a point
+        // without a value breaks the line.
+        for (int si = 0; si < static_cast<int>(series.size()); ++si) {
+            painter.setPen(QPen(seriesColor(wb, chart, si), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            QPolygonF trecho;
+            const auto desenha = [&] {
+                if (trecho.size() == 1)
+                    painter.drawPoint(trecho.front());
+                else if (trecho.size() > 1)
+                    painter.drawPolyline(trecho);
+                trecho.clear();
+            };
+            const std::vector<Point>& pts = series[static_cast<size_t>(si)];
+            trecho.reserve(static_cast<qsizetype>(pts.size()));
+            for (size_t i = 0; i < pts.size(); ++i) {
+                if (!pts[i].hasValue) {
+                    desenha();
+                    continue;
+                }
+                trecho.append(QPointF(plot.left() + catWidth * (static_cast<double>(i) + 0.5), yOf(pts[i].value)));
+            }
+            desenha();
+        }
+        painter.setPen(Qt::NoPen);
+    }
+    for (int si = 0; chart.type == ChartType::Column && si < static_cast<int>(series.size()); ++si) {
         for (size_t i = 0; i < series[static_cast<size_t>(si)].size(); ++i) {
             const Point& p = series[static_cast<size_t>(si)][i];
             if (!p.hasValue)
@@ -259,7 +307,7 @@ void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const
             painter.setPen(QPen(toQColor(wb, chart.categoryAxis.lineColor, QColor(0xD9, 0xD9, 0xD9)), 0.75));
             painter.drawLine(QPointF(plot.left(), zeroY), QPointF(plot.right(), zeroY));
             if (chart.categoryAxis.tickMarks)
-                for (size_t i = 0; i <= categories; ++i) {
+                for (size_t i = 0; i <= categories; i += static_cast<size_t>(interval)) {
                     const double x = plot.left() + catWidth * static_cast<double>(i);
                     painter.drawLine(QPointF(x, zeroY), QPointF(x, zeroY + 3));
                 }
@@ -267,11 +315,39 @@ void paintChart(QPainter& painter, const QRectF& rect, const Chart& chart, const
         painter.setFont(fonts.paintFont(catFont, device));
         painter.setPen(toQColor(wb, chart.categoryAxis.font.color, QColor(0x59, 0x59, 0x59)));
         const double baseline = plot.bottom() + 4 + fonts.ascent(catFont);
-        for (size_t i = 0; i < categories; ++i) {
+        for (size_t i = 0; i < categories; i += static_cast<size_t>(interval)) {
             const QString& name = categoryNames[i];
             const double w = fonts.width(catFont, name);
             const double cx = plot.left() + catWidth * (static_cast<double>(i) + 0.5);
             painter.drawText(QPointF(cx - w / 2, baseline), name);
+        }
+    }
+
+    if (legendHeight > 0) {
+        // Each series: a swatch (a short line for a line chart) and its name,
+        // all centred under the plot.
+        painter.setFont(fonts.paintFont(catFont, device));
+        const double swatch = 12, space = 4, between = 14;
+        double total = 0;
+        for (const ChartSeries& s : chart.series)
+            total += swatch + space + fonts.width(catFont, s.name) + between;
+        total -= between;
+        double x = rect.center().x() - total / 2;
+        const double mid = rect.bottom() - pad - legendHeight / 2;
+        const double baseline = mid + (fonts.ascent(catFont) - fonts.descent(catFont)) / 2;
+        for (int si = 0; si < static_cast<int>(chart.series.size()); ++si) {
+            const QColor c = seriesColor(wb, chart, si);
+            if (chart.type == ChartType::Line) {
+                painter.setPen(QPen(c, 2));
+                painter.drawLine(QPointF(x, mid), QPointF(x + swatch, mid));
+            } else {
+                painter.fillRect(QRectF(x + 2, mid - swatch / 2 + 2, swatch - 4, swatch - 4), c);
+            }
+            x += swatch + space;
+            painter.setPen(toQColor(wb, chart.categoryAxis.font.color, QColor(0x59, 0x59, 0x59)));
+            const QString& name = chart.series[static_cast<size_t>(si)].name;
+            painter.drawText(QPointF(x, baseline), name);
+            x += fonts.width(catFont, name) + between;
         }
     }
 

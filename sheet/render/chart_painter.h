@@ -1,8 +1,10 @@
 #pragma once
-// Paints a clustered column chart into its rectangle, reading the cells its
-// series refer to as they are now: a bar per number (per-point colours), no
-// bar for an empty or text cell, value labels in the number format of their
-// cells (or the series' own), category labels under the bars, the axes and
+// Paints a clustered column chart or a line chart into its rectangle, reading
+// the cells its series refer to as they are now: a bar per number (per-point
+// colours) or a line through the numbers (the series' colour), no bar and a
+// break in the line for an empty or text cell, value labels in the number format of their
+// cells (or the series' own), category labels under the bars (every n-th when the axis says so), the
+// series' names in a legend under the plot when the chart has one, the axes and
 // grid lines the chart asks for, gap width and overlap. References to sheets
 // or cells that do not exist give no points; nothing here fails.
 #include "fonts.h"

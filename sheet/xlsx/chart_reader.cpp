@@ -199,6 +199,8 @@ ChartSeries readSeries(QXmlStreamReader& r)
                     r.skipCurrentElement();
                 }
             }
+        } else if (n == u"spPr") {
+            s.line = readShapeProps(r).line;
         } else if (n == u"cat") {
             s.categories = readReference(r);
         } else if (n == u"val") {
@@ -226,6 +228,9 @@ ChartAxis readAxis(QXmlStreamReader& r, QString& id)
         } else if (n == u"majorGridlines") {
             a.majorGridlines = true;
             r.skipCurrentElement();
+        } else if (n == u"tickLblSkip") {
+            a.labelInterval = std::clamp(intAttr(r, kVal, 1), 1, 65535);
+            r.skipCurrentElement();
         } else if (n == u"majorTickMark") {
             a.tickMarks = attr(r, kVal) != u"none";
             r.skipCurrentElement();
@@ -248,7 +253,8 @@ void readPlotArea(QXmlStreamReader& r, Chart& chart)
     QStringList catIds, valIds;
     while (r.readNextStartElement()) {
         const QStringView n = r.name();
-        if (n == u"barChart" || n == u"bar3DChart") {
+        if (n == u"barChart" || n == u"bar3DChart" || n == u"lineChart") {
+            chart.type = n == u"lineChart" ? ChartType::Line : ChartType::Column;
             while (r.readNextStartElement()) {
                 const QStringView b = r.name();
                 if (b == u"ser") {

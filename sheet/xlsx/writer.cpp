@@ -371,7 +371,7 @@ lxw_chart_font Writer::chartFont(const ChartFont& f) const
 
 bool Writer::writeChart(const Worksheet& sheet, const Chart& chart, lxw_worksheet* ws, QString* error)
 {
-    lxw_chart* ch = workbook_add_chart(out_, LXW_CHART_COLUMN);
+    lxw_chart* ch = workbook_add_chart(out_, chart.type == ChartType::Line ? LXW_CHART_LINE : LXW_CHART_COLUMN);
     if (!ch) {
         *error = QStringLiteral("não foi possível criar o gráfico");
         return false;
@@ -385,6 +385,14 @@ bool Writer::writeChart(const Worksheet& sheet, const Chart& chart, lxw_workshee
         }
         if (!s.name.isEmpty())
             chart_series_set_name(series, utf8_(s.name));
+        if (chart.type == ChartType::Line && !s.line.isAuto()) {
+            lxw_chart_line line{};
+            line.color = color(s.line);
+            line.width = 1.5;
+            chart_series_set_line(series, &line);
+        }
+        if (chart.type == ChartType::Line)
+            chart_series_set_marker_type(series, LXW_CHART_MARKER_NONE);
         if (!s.pointFills.empty()) {
             auto& list = pointLists_.emplace_back();
             for (const Color& c : s.pointFills) {
@@ -430,13 +438,20 @@ bool Writer::writeChart(const Worksheet& sheet, const Chart& chart, lxw_workshee
         lxw_chart_font font = chartFont(a.model.font);
         chart_axis_set_num_font(a.axis, &font);
     }
-    chart_set_series_gap(ch, static_cast<uint16_t>(std::clamp(chart.gapWidth, 0, 500)));
-    chart_set_series_overlap(ch, static_cast<int8_t>(std::clamp(chart.overlap, -100, 100)));
+    if (chart.categoryAxis.labelInterval > 1) {
+        const auto n = static_cast<uint16_t>(std::min(chart.categoryAxis.labelInterval, 65535));
+        chart_axis_set_interval_unit(ch->x_axis, n);
+        chart_axis_set_interval_tick(ch->x_axis, n);
+    }
+    if (chart.type == ChartType::Column) {
+        chart_set_series_gap(ch, static_cast<uint16_t>(std::clamp(chart.gapWidth, 0, 500)));
+        chart_set_series_overlap(ch, static_cast<int8_t>(std::clamp(chart.overlap, -100, 100)));
+    }
     if (chart.title.isEmpty())
         chart_title_off(ch);
     else
         chart_title_set_name(ch, utf8_(chart.title));
-    chart_legend_set_position(ch, chart.legend ? LXW_CHART_LEGEND_RIGHT : LXW_CHART_LEGEND_NONE);
+    chart_legend_set_position(ch, chart.legend ? LXW_CHART_LEGEND_BOTTOM : LXW_CHART_LEGEND_NONE);
     chart_show_blanks_as(ch, chart.blanksAs == BlanksAs::Zero   ? LXW_CHART_BLANKS_AS_ZERO
                              : chart.blanksAs == BlanksAs::Span ? LXW_CHART_BLANKS_AS_CONNECTED
                                                                 : LXW_CHART_BLANKS_AS_GAP);

@@ -160,6 +160,7 @@ TEST_F(TelaTest, EveryPictureButtonSaysWhatItDoes)
         {"imPrice", {"Financiamento (juros compostos)", "Abrir o cálculo de financiamento com parcelas fixas"}},
         {"imSAC", {"Financiamento (tabela SAC)", "Abrir o cálculo de financiamento pela tabela SAC"}},
         {"imInvestimento", {"Investimento (juros compostos)", "Abrir o cálculo de investimento"}},
+        {"imComparar", {"Comparar (Price × SAC)", "Abrir a comparação entre as tabelas Price e SAC"}},
         {"imAvista", {"À vista ou parcelado?", "Comparar o preço à vista com o parcelamento"}},
         {"imDefinicoes", {"Definições", "Abrir as definições e configurações"}},
         {"imManual", {"Manual de uso", "Abrir o manual de uso (F1)"}},
@@ -181,6 +182,7 @@ TEST_F(TelaTest, EveryPictureButtonSaysWhatItDoes)
         {"btUndo", {"Desfazer", "Restaurar as opções anteriores"}},
         {"btConfirmar", {"Confirmar", "Confirmar"}},
         {"btAnalise", {"Análise", "Ver a análise detalhada do cálculo"}},
+        {"btCSV", {"Exportar CSV", "Exportar as duas tabelas em CSV"}},
     };
     const QList<widgets::ImageButton*> botoes = t.findChildren<widgets::ImageButton*>();
     EXPECT_EQ(botoes.size(), esperados.size());
@@ -262,8 +264,8 @@ TEST_F(TelaTest, ArrowsWalkTheMenuAndTheBarAndTabGoesFromGroupToGroup)
         tecla(t, Qt::Key_Down);
         descendo << nome(QApplication::focusWidget());
     }
-    EXPECT_EQ(descendo, (QStringList{"rtPrice", "rtSAC", "rtInvestimento", "rtAvista", "rtDefinicoes",
-                                     "rtInformacoes", "rtInformacoes"}))
+    EXPECT_EQ(descendo, (QStringList{"rtPrice", "rtSAC", "rtInvestimento", "rtComparar", "rtAvista",
+                                     "rtDefinicoes", "rtInformacoes"}))
         << "the manual's entry shows only with the manual";
     tecla(t, Qt::Key_Home);
     EXPECT_EQ(nome(QApplication::focusWidget()), QStringLiteral("rtPrice"));

@@ -183,7 +183,7 @@ void Confere_Invariantes(Sistema s, const Emprestimo& emp, std::span<const Amort
     // Price's instalment stays what it was until an extra payment lowers it;
     // without lowering, every instalment but the last is the first one.
     if (s == Sistema::Price && (modo == Modo_Extra::Reduzir_Prazo || extras.empty())) {
-        const double pmt = static_cast<double>(Parcela_Price(emp.Valor, emp.Juros, emp.Parcelas)) / 100;
+        const double pmt = static_cast<double>(Parcela_Price(emp.Valor, emp.Parcelas, emp.Juros)) / 100;
         for (size_t k = 0; k + 1 < cr.size(); ++k)
             EXPECT_EQ(cr[k].Parcela, pmt) << "mes " << cr[k].Mes;
     }
@@ -389,11 +389,11 @@ TEST(Cronograma, VerificaExtra)
 // 10,5 cents, 1000,10 at 5 % is 105010,5 cents.
 TEST(Cronograma, ParcelaPriceArredondaMeioParaCima)
 {
-    EXPECT_EQ(Parcela_Price(10, 5, 1), 11);
-    EXPECT_EQ(Parcela_Price(100010, 5, 1), 105011);
-    EXPECT_EQ(Parcela_Price(1000000, 2, 24), 52871);  // 528,7110…
-    EXPECT_EQ(Parcela_Price(100000, 1.5, 3), 34338);
-    EXPECT_EQ(Parcela_Price(1200, 0, 7), 171);  // 171,43 cents at a zero rate
+    EXPECT_EQ(Parcela_Price(10, 1, 5), 11);
+    EXPECT_EQ(Parcela_Price(100010, 1, 5), 105011);
+    EXPECT_EQ(Parcela_Price(1000000, 24, 2), 52871);  // 528,7110…
+    EXPECT_EQ(Parcela_Price(100000, 3, 1.5), 34338);
+    EXPECT_EQ(Parcela_Price(1200, 7, 0), 171);  // 171,43 cents at a zero rate
 }
 
 } // namespace

@@ -126,3 +126,44 @@ TEST(XlsxRoundTrip, EmptyWorkbookAndReadingClearsTheTarget)
     EXPECT_TRUE(target.properties.isEmpty());
     EXPECT_FALSE(target.calc.iterate);
 }
+
+// A line chart keeps its kind, its lines' colours, the step of the month
+// labels and its legend through the file.
+TEST(XlsxRoundTrip, LineChart)
+{
+    Workbook wb;
+    Worksheet& ws = wb.sheet(0);
+    ws.name = QStringLiteral("Dados");
+    for (int r = 0; r < 30; ++r) {
+        ws.setNumber(r, 0, r + 1);
+        ws.setNumber(r, 1, 100 - r);
+        ws.setNumber(r, 2, 80);
+    }
+    Chart ch;
+    ch.type = ChartType::Line;
+    ch.anchor.from = {0, 4};
+    ch.anchor.to = {15, 12};
+    for (const char* c : {"B", "C"}) {
+        ChartSeries s;
+        s.name = c[0] == 'B' ? QStringLiteral("Price") : QStringLiteral("SAC");
+        s.categories = QStringLiteral("'Dados'!$A$1:$A$30");
+        s.values = QStringLiteral("'Dados'!$%1$1:$%1$30").arg(QLatin1String(c));
+        s.line = Color::fromRgb(c[0] == 'B' ? 0x4169E1 : 0xFF8C00);
+        ch.series.push_back(s);
+    }
+    ch.legend = true;
+    ch.categoryAxis.labelInterval = 12;
+    ws.charts.push_back(ch);
+
+    const Workbook lido = readBack(writeXlsx(wb, nullptr));
+    ASSERT_EQ(lido.sheet(0).charts.size(), 1u);
+    const Chart& g = lido.sheet(0).charts[0];
+    EXPECT_EQ(g.type, ChartType::Line);
+    EXPECT_TRUE(g.legend);
+    EXPECT_EQ(g.categoryAxis.labelInterval, 12);
+    ASSERT_EQ(g.series.size(), 2u);
+    EXPECT_EQ(g.series[0].name, QStringLiteral("Price"));
+    EXPECT_EQ(g.series[0].line.rgb, 0x4169E1u);
+    EXPECT_EQ(g.series[1].line.rgb, 0xFF8C00u);
+    EXPECT_EQ(g.series[1].values, QStringLiteral("'Dados'!$C$1:$C$30"));
+}

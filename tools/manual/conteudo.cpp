@@ -209,6 +209,7 @@ QString quando_aparece(const QString& objeto)
         {QStringLiteral("btConfirmar"),
          QStringLiteral("Nas definições depois de uma alteração, na tela de salvar e na lista de cálculos salvos.")},
         {QStringLiteral("btAnalise"), QStringLiteral("Nas calculadoras, depois de um cálculo bem-sucedido.")},
+        {QStringLiteral("btCSV"), QStringLiteral("Na comparação Price × SAC; fica apagado até o primeiro cálculo.")},
     };
     const auto it = quando.constFind(objeto);
     if (it == quando.constEnd())

@@ -1,0 +1,357 @@
+#include "app/painel_comparar.h"
+
+#include "app/cores.h"
+#include "app/grafico_comparacao.h"
+#include "app/modelo_comparacao.h"
+#include "calc/definicoes.h"
+#include "calc/formatacao.h"
+#include "calc/validacao.h"
+#include "widgets/money_edit.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace app {
+
+using namespace construcao;
+using widgets::MoneyEdit;
+
+namespace {
+
+constexpr int kTexto = 15;
+constexpr int kLarguraEntradas = 330;
+constexpr int kAlturaLinhaTabela = 24;
+
+QRadioButton* opcao(const char* nome, const QString& texto, QButtonGroup* grupo, QWidget* parent)
+{
+    auto* r = cria<QRadioButton>(nome, texto, parent);
+    r->setFont(fonte(kTexto));
+    grupo->addButton(r);
+    return r;
+}
+
+// A caption's colour. Radio buttons keep their text role: the style draws
+// their dot in it, on the indicator's white circle.
+void cor_rotulo(QWidget* w, QRgb cor)
+{
+    if (!qobject_cast<QAbstractButton*>(w)) {
+        cor_texto(w, cor);
+        return;
+    }
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(cor));
+    w->setPalette(p);
+}
+
+void pinta_entrada(QWidget* w, QRgb fundo, QRgb texto)
+{
+    w->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; }")
+                         .arg(QColor::fromRgba(fundo).name(), QColor::fromRgba(texto).name()));
+}
+
+} // namespace
+
+PainelComparar::PainelComparar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Lay_Comparar"));
+    auto* externo = new QVBoxLayout(this);
+    externo->setContentsMargins(6, 6, 6, 6);
+    Ret_Comparar = cria<Retangulo>("Ret_Comparar", this, QColor::fromRgba(cores::Comparar),
+                                   QColor::fromRgba(cores::Comparar), 12);
+    externo->addWidget(Ret_Comparar);
+    auto* corpo = new QVBoxLayout(Ret_Comparar);
+    corpo->setContentsMargins(6, 4, 6, 6);
+    corpo->setSpacing(5);
+
+    lbTitulo_Cmp = rotulo("lbTitulo_Cmp", QStringLiteral("Comparar Price × SAC"), 18, cores::Branco, Ret_Comparar);
+    lbTitulo_Cmp->setFont(fonte(18, QFont::DemiBold));
+    lbTitulo_Cmp->setAlignment(Qt::AlignCenter);
+    corpo->addWidget(lbTitulo_Cmp);
+
+    // Inputs | summary and sentence | chart, over the schedules.
+    auto* topo = new QHBoxLayout;
+    topo->setSpacing(8);
+    auto* entradas = new QVBoxLayout;
+    entradas->setSpacing(4);
+    Monta_Entradas(entradas);
+    entradas->addStretch(1);
+    auto* resumo = new QVBoxLayout;
+    resumo->setSpacing(4);
+    Monta_Resumo(resumo);
+    topo->addLayout(entradas);
+    topo->addLayout(resumo);
+    topo->addWidget(Monta_Grafico(), 1);
+    corpo->addLayout(topo);
+
+    Modelo_Cmp = new ModeloComparacao([](double v) { return calc::Ret_VLR(v); }, this);
+    tbTabela_Cmp = cria<QTableView>("tbTabela_Cmp", Ret_Comparar);
+    tbTabela_Cmp->setModel(Modelo_Cmp);
+    tbTabela_Cmp->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbTabela_Cmp->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tbTabela_Cmp->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Always there, so the columns keep their widths whatever the schedule.
+    tbTabela_Cmp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tbTabela_Cmp->verticalHeader()->hide();
+    tbTabela_Cmp->verticalHeader()->setDefaultSectionSize(kAlturaLinhaTabela);
+    tbTabela_Cmp->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* colunas = tbTabela_Cmp->horizontalHeader();
+    colunas->setSectionResizeMode(QHeaderView::Stretch);
+    colunas->setSectionResizeMode(0, QHeaderView::Fixed);
+    colunas->resizeSection(0, 48);
+    colunas->setDefaultAlignment(Qt::AlignCenter);
+    tbTabela_Cmp->setFont(fonte(13));
+    colunas->setFont(fonte(13, QFont::DemiBold));
+    tbTabela_Cmp->setMinimumHeight(6 * kAlturaLinhaTabela);
+    corpo->addWidget(tbTabela_Cmp, 1);
+
+    lbNota_Cmp = rotulo("lbNota_Cmp", calc::Nota_Arredondamento(), 12, cores::Branco, Ret_Comparar);
+    lbNota_Cmp->setWordWrap(true);
+    corpo->addWidget(lbNota_Cmp);
+
+    for (MoneyEdit* ed : {edPresente_Cmp, edQtde_Cmp, edJuros_Cmp})
+        connect(ed, &QLineEdit::textEdited, this, &PainelComparar::Limpa_Resultados);
+    connect(Mes_Cmp, &QRadioButton::toggled, this, &PainelComparar::Limpa_Resultados);
+    Limpa_Resultados();
+}
+
+PainelComparar::~PainelComparar() = default;
+
+void PainelComparar::Monta_Entradas(QVBoxLayout* coluna)
+{
+    const auto linha = [&](const char* nome, QRgb cor) {
+        Linha l = construcao::linha(nome, cor, nullptr, Ret_Comparar);
+        l.fundo->setFixedWidth(kLarguraEntradas);
+        coluna->addWidget(l.fundo);
+        return l;
+    };
+    Linha pv = linha("rtPresente_Cmp", cores::Linha_Impar);
+    rtPresente_Cmp = pv.fundo;
+    lbPresente_Cmp = rotulo("lbPresente_Cmp", QStringLiteral("Valor a financiar"), kTexto, cores::Preto, pv.fundo);
+    edPresente_Cmp = cria<MoneyEdit>("edPresente_Cmp", MoneyEdit::Kind::Money, pv.fundo);
+    edPresente_Cmp->setPrecision(2);
+    edPresente_Cmp->setFixedWidth(112);
+    lbMoeda_Cmp = rotulo("lbMoeda_Cmp", calc::Moeda, kTexto, cores::Preto, pv.fundo);
+    lbMoeda_Cmp->setFixedWidth(28);
+    pv.entradas->addWidget(lbPresente_Cmp);
+    pv.entradas->addStretch(1);
+    pv.entradas->addWidget(edPresente_Cmp);
+    pv.entradas->addWidget(lbMoeda_Cmp);
+
+    Linha n = linha("rtQtde_Cmp", cores::Linha_Par);
+    rtQtde_Cmp = n.fundo;
+    lbQtde_Cmp = rotulo("lbQtde_Cmp", QStringLiteral("Nº de parcelas"), kTexto, cores::Preto, n.fundo);
+    edQtde_Cmp = cria<MoneyEdit>("edQtde_Cmp", MoneyEdit::Kind::Numeric, n.fundo);
+    edQtde_Cmp->setMaxLength(3);
+    edQtde_Cmp->setLengthLimit(3);
+    edQtde_Cmp->setFixedWidth(60);
+    n.entradas->addWidget(lbQtde_Cmp);
+    n.entradas->addStretch(1);
+    n.entradas->addWidget(edQtde_Cmp);
+    n.entradas->addSpacing(28 + n.entradas->spacing());
+
+    Linha i = linha("rtJuros_Cmp", cores::Linha_Impar);
+    rtJuros_Cmp = i.fundo;
+    lbJuros_Cmp = rotulo("lbJuros_Cmp", QStringLiteral("Taxa de juros"), kTexto, cores::Preto, i.fundo);
+    edJuros_Cmp = cria<MoneyEdit>("edJuros_Cmp", MoneyEdit::Kind::Rate, i.fundo);
+    edJuros_Cmp->setMaxLength(7);
+    edJuros_Cmp->setLengthLimit(5);
+    edJuros_Cmp->setPrecision(3);
+    edJuros_Cmp->setFixedWidth(76);
+    auto* unidade = cria<QButtonGroup>("pComparar", i.fundo);
+    Mes_Cmp = opcao("Mes_Cmp", QStringLiteral("mês"), unidade, i.fundo);
+    Ano_Cmp = opcao("Ano_Cmp", QStringLiteral("ano"), unidade, i.fundo);
+    Mes_Cmp->setChecked(true);
+    i.entradas->addWidget(lbJuros_Cmp);
+    i.entradas->addStretch(1);
+    i.entradas->addWidget(edJuros_Cmp);
+    i.entradas->addWidget(Mes_Cmp);
+    i.entradas->addWidget(Ano_Cmp);
+
+    for (MoneyEdit* ed : {edPresente_Cmp, edQtde_Cmp, edJuros_Cmp})
+        ed->setFont(fonte(kTexto));
+}
+
+void PainelComparar::Monta_Resumo(QVBoxLayout* coluna)
+{
+    tbResumo_Cmp = cria<QTableWidget>("tbResumo_Cmp", 0, 2, Ret_Comparar);
+    tbResumo_Cmp->setHorizontalHeaderLabels({QStringLiteral("Price"), QStringLiteral("SAC")});
+    tbResumo_Cmp->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbResumo_Cmp->setSelectionMode(QAbstractItemView::NoSelection);
+    tbResumo_Cmp->setFocusPolicy(Qt::NoFocus);
+    tbResumo_Cmp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tbResumo_Cmp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tbResumo_Cmp->setFont(fonte(14));
+    tbResumo_Cmp->horizontalHeader()->setFont(fonte(14, QFont::DemiBold));
+    tbResumo_Cmp->verticalHeader()->setFont(fonte(14));
+    tbResumo_Cmp->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tbResumo_Cmp->horizontalHeader()->setDefaultSectionSize(128);
+    tbResumo_Cmp->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tbResumo_Cmp->verticalHeader()->setDefaultSectionSize(kAlturaLinhaTabela);
+    tbResumo_Cmp->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    coluna->addWidget(tbResumo_Cmp);
+
+    lbComparacao_Cmp = rotulo("lbComparacao_Cmp", QString(), 14, cores::Branco, Ret_Comparar);
+    lbComparacao_Cmp->setWordWrap(true);
+    lbComparacao_Cmp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbComparacao_Cmp->setTextFormat(Qt::PlainText);
+    coluna->addWidget(lbComparacao_Cmp, 1);
+}
+
+QWidget* PainelComparar::Monta_Grafico()
+{
+    auto* caixa = cria<QWidget>("lyGrafico_Cmp", Ret_Comparar);
+    auto* v = new QVBoxLayout(caixa);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    auto* escolha = new QHBoxLayout;
+    auto* grupo = cria<QButtonGroup>("pGrafico_Cmp", caixa);
+    rbParcelas_Cmp = opcao("rbParcelas_Cmp", QStringLiteral("Parcelas"), grupo, caixa);
+    rbSaldo_Cmp = opcao("rbSaldo_Cmp", QStringLiteral("Saldo devedor"), grupo, caixa);
+    rbParcelas_Cmp->setChecked(true);
+    for (QRadioButton* r : {rbParcelas_Cmp, rbSaldo_Cmp}) {
+        r->setFocusPolicy(Qt::TabFocus);
+        escolha->addWidget(r);
+    }
+    escolha->addStretch(1);
+    v->addLayout(escolha);
+    grParcelas_Cmp = cria<GraficoComparacao>("grParcelas_Cmp", caixa);
+    grParcelas_Cmp->setMinimumSize(300, 190);
+    v->addWidget(grParcelas_Cmp, 1);
+    connect(rbSaldo_Cmp, &QRadioButton::toggled, this, [this](bool saldo) {
+        grParcelas_Cmp->setSerie(saldo ? GraficoComparacao::Serie::Saldo : GraficoComparacao::Serie::Parcelas);
+    });
+    return caixa;
+}
+
+void PainelComparar::Aplica_Tema(const Tema& t)
+{
+    Ret_Comparar->setFill(QColor::fromRgba(t.fundo));
+    Ret_Comparar->setStroke(QColor::fromRgba(t.fundo));
+    rtPresente_Cmp->setFill(QColor::fromRgba(t.linha_impar));
+    rtQtde_Cmp->setFill(QColor::fromRgba(t.linha_par));
+    rtJuros_Cmp->setFill(QColor::fromRgba(t.linha_impar));
+    for (QWidget* w : std::initializer_list<QWidget*>{lbPresente_Cmp, lbMoeda_Cmp, lbQtde_Cmp, lbJuros_Cmp, Mes_Cmp,
+                                                      Ano_Cmp})
+        cor_rotulo(w, t.legenda);
+    for (QWidget* w : {edPresente_Cmp, edQtde_Cmp, edJuros_Cmp})
+        pinta_entrada(w, t.edit_fundo, t.edit_texto);
+    for (QWidget* w : std::initializer_list<QWidget*>{rbParcelas_Cmp, rbSaldo_Cmp})
+        cor_rotulo(w, cores::Branco);
+    Modelo_Cmp->setCorPar(QColor::fromRgba(t.tabela_par));
+    grParcelas_Cmp->setCores(t.grafico);
+}
+
+calc::Pedido PainelComparar::Le_Entradas() const
+{
+    calc::Pedido p;
+    p.Tipo_Calculo = calc::SAC;
+    p.Codigo_Calculo = 28;
+    p.Sel_Presente = p.Sel_Qtde = p.Sel_Juros = true;
+    p.vPresente = edPresente_Cmp->floatValue();
+    p.vQtde = edQtde_Cmp->intValue();
+    const double taxa = edJuros_Cmp->floatValue();
+    if (Mes_Cmp->isChecked()) {
+        p.vJuros = taxa;
+        p.vJuros_Anual = calc::Juros_Anual(taxa);
+    } else {
+        p.vJuros_Anual = taxa;
+        p.vJuros = calc::Juros_Mensal(taxa);
+    }
+    return p;
+}
+
+bool PainelComparar::Vazio() const
+{
+    return edPresente_Cmp->floatValue() == 0 && edQtde_Cmp->intValue() == 0 && edJuros_Cmp->floatValue() == 0;
+}
+
+void PainelComparar::Mostra(calc::Comparacao comparacao)
+{
+    comparacao_ = std::make_unique<calc::Comparacao>(std::move(comparacao));
+    Preenche_Resumo();
+    lbComparacao_Cmp->setText(calc::Texto_Comparacao(*comparacao_));
+    grParcelas_Cmp->setComparacao(comparacao_.get(), calc::Moeda);
+    Modelo_Cmp->setComparacao(comparacao_.get());
+    tbTabela_Cmp->scrollToTop();
+}
+
+void PainelComparar::Preenche_Resumo()
+{
+    const std::vector<calc::LinhaResumo> linhas = calc::Linhas_Resumo(*comparacao_);
+    tbResumo_Cmp->setRowCount(static_cast<int>(linhas.size()));
+    for (int r = 0; r < static_cast<int>(linhas.size()); ++r) {
+        const calc::LinhaResumo& l = linhas[static_cast<size_t>(r)];
+        tbResumo_Cmp->setVerticalHeaderItem(r, new QTableWidgetItem(l.rotulo));
+        const auto texto = [&](double v) {
+            return l.tipo == calc::LinhaResumo::Tipo::Dinheiro ? calc::Ret_VLR(v)
+                                                               : calc::Formata_Numero(v, QStringLiteral("#,##0"));
+        };
+        for (int c = 0; c < 2; ++c) {
+            auto* item = new QTableWidgetItem(texto(c == 0 ? l.price : l.sac));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            tbResumo_Cmp->setItem(r, c, item);
+        }
+    }
+}
+
+void PainelComparar::Limpa_Resultados()
+{
+    comparacao_.reset();
+    const std::vector<calc::LinhaResumo> modelo = calc::Linhas_Resumo(calc::Comparacao{});
+    tbResumo_Cmp->clearContents();
+    tbResumo_Cmp->setRowCount(static_cast<int>(modelo.size()));
+    for (int r = 0; r < static_cast<int>(modelo.size()); ++r)
+        tbResumo_Cmp->setVerticalHeaderItem(r, new QTableWidgetItem(modelo[static_cast<size_t>(r)].rotulo));
+    const int altura = tbResumo_Cmp->horizontalHeader()->sizeHint().height() +
+                       tbResumo_Cmp->rowCount() * kAlturaLinhaTabela + 2 * tbResumo_Cmp->frameWidth();
+    tbResumo_Cmp->setFixedHeight(altura);
+    tbResumo_Cmp->setFixedWidth(tbResumo_Cmp->verticalHeader()->sizeHint().width() + 2 * 128 +
+                                2 * tbResumo_Cmp->frameWidth());
+    lbComparacao_Cmp->setMaximumWidth(tbResumo_Cmp->maximumWidth());
+    lbComparacao_Cmp->clear();
+    grParcelas_Cmp->setComparacao(nullptr, calc::Moeda);
+    Modelo_Cmp->setComparacao(nullptr);
+}
+
+void PainelComparar::Limpa()
+{
+    edPresente_Cmp->setFloatValue(0.0);
+    edQtde_Cmp->setIntValue(0);
+    edJuros_Cmp->setFloatValue(0.0);
+    Limpa_Resultados();
+}
+
+void PainelComparar::Observa(QWidget* painel, int tipo)
+{
+    observados_.insert(painel, tipo);
+    painel->installEventFilter(this);
+}
+
+bool PainelComparar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        if (const auto it = observados_.constFind(watched); it != observados_.cend())
+            ultima_ = it.value();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PainelComparar::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in an edit calculates, as in the calculators.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit calcular();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace app

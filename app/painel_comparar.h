@@ -1,0 +1,100 @@
+#pragma once
+// The Price × SAC comparison panel (Lay_Comparar): the loan's three inputs,
+// the summary of both systems with the sentence that compares them, the chart
+// of the instalments or of the balances, both schedules side by side and the
+// note on rounding. It shows what it is given and reads its inputs; the
+// window calculates, refuses bad input and exports.
+#include "app/construcao.h"
+#include "calc/comparacao.h"
+#include "resources/workbooks/grafico_comparacao.h"
+
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QRadioButton;
+class QTableView;
+class QTableWidget;
+
+namespace widgets {
+class MoneyEdit;
+}
+
+namespace app {
+
+class GraficoComparacao;
+class ModeloComparacao;
+class Retangulo;
+
+class PainelComparar : public QWidget {
+    Q_OBJECT
+public:
+    explicit PainelComparar(QWidget* parent = nullptr);
+    ~PainelComparar() override;
+
+    // The colours of a look.
+    struct Tema {
+        QRgb fundo;        // the panel
+        QRgb linha_impar;  // first, third ... row
+        QRgb linha_par;
+        QRgb tabela_par;   // even months in the schedules (on the table's white)
+        QRgb legenda;      // captions
+        QRgb edit_fundo, edit_texto;
+        workbooks::CoresGrafico grafico;
+    };
+    void Aplica_Tema(const Tema& tema);
+
+    // The inputs as a SAC request: vPresente, vQtde, and the rate as typed
+    // turned monthly (vJuros) with its annual equivalent.
+    calc::Pedido Le_Entradas() const;
+    // True when the three edits are empty (zero).
+    bool Vazio() const;
+
+    // Shows a finished comparison (kept until the next one or Limpa_Resultados).
+    void Mostra(calc::Comparacao comparacao);
+    // Withdraws the results shown.
+    void Limpa_Resultados();
+    // The comparison shown, or null.
+    const calc::Comparacao* Comparacao() const { return comparacao_.get(); }
+    // Zeroes the edits and withdraws the results.
+    void Limpa();
+
+    // Watches a calculator panel: the last one shown is Ultima_Calculadora()
+    // (its Tipo_Calculo; 0 before any).
+    void Observa(QWidget* painel, int tipo);
+    int Ultima_Calculadora() const { return ultima_; }
+
+    Retangulo* Ret_Comparar = nullptr;
+    QLabel* lbTitulo_Cmp = nullptr;
+    Retangulo *rtPresente_Cmp = nullptr, *rtQtde_Cmp = nullptr, *rtJuros_Cmp = nullptr;
+    QLabel *lbPresente_Cmp = nullptr, *lbMoeda_Cmp = nullptr, *lbQtde_Cmp = nullptr, *lbJuros_Cmp = nullptr;
+    widgets::MoneyEdit *edPresente_Cmp = nullptr, *edQtde_Cmp = nullptr, *edJuros_Cmp = nullptr;
+    QRadioButton *Mes_Cmp = nullptr, *Ano_Cmp = nullptr;
+    QTableWidget* tbResumo_Cmp = nullptr;
+    QLabel* lbComparacao_Cmp = nullptr;
+    QRadioButton *rbParcelas_Cmp = nullptr, *rbSaldo_Cmp = nullptr;
+    GraficoComparacao* grParcelas_Cmp = nullptr;
+    QTableView* tbTabela_Cmp = nullptr;
+    ModeloComparacao* Modelo_Cmp = nullptr;
+    QLabel* lbNota_Cmp = nullptr;
+
+signals:
+    // Enter in one of the edits.
+    void calcular();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Monta_Entradas(QVBoxLayout* coluna);
+    void Monta_Resumo(QVBoxLayout* coluna);
+    QWidget* Monta_Grafico();
+    void Preenche_Resumo();
+
+    std::unique_ptr<calc::Comparacao> comparacao_;
+    QHash<const QObject*, int> observados_;
+    int ultima_ = 0;
+};
+
+} // namespace app

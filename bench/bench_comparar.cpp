@@ -1,0 +1,136 @@
+// The Price × SAC comparison: the schedules alone, the CSV, the screen after
+// a calculate click, and the report's first page in the preview.
+#include "bench/bench_support.h"
+#include "bench/sem_dialogos.h"
+#include "app/painel_comparar.h"
+#include "app/tela.h"
+#include "calc/comparacao.h"
+#include "calc/definicoes.h"
+#include "calc/price.h"
+#include "report/csv_comparacao.h"
+#include "widgets/dialog_service.h"
+#include "widgets/image_button.h"
+#include "widgets/money_edit.h"
+#include "widgets/page_previewer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using bench::SemDialogos;
+
+calc::Pedido pedido(int n)
+{
+    calc::Pedido p;
+    p.vPresente = 350000;
+    p.vQtde = n;
+    p.vJuros = 0.89;
+    return p;
+}
+
+void BM_Tabela_Price_999(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::Monta_Tabela_Price(35000000, 999, 0.89));
+}
+BENCHMARK(BM_Tabela_Price_999)->Unit(benchmark::kMicrosecond);
+
+// Both schedules and their summaries.
+void BM_Compara_Price_SAC_999(benchmark::State& state)
+{
+    const calc::Pedido p = pedido(999);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::Compara_Price_SAC(p));
+}
+BENCHMARK(BM_Compara_Price_SAC_999)->Unit(benchmark::kMicrosecond);
+
+void BM_Csv_999(benchmark::State& state)
+{
+    const calc::Comparacao c = calc::Compara_Price_SAC(pedido(999));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(report::Csv_Comparacao(c));
+}
+BENCHMARK(BM_Csv_999)->Unit(benchmark::kMillisecond);
+
+app::OpcoesTela opcoes()
+{
+    app::OpcoesTela o;
+    o.tamanho_tela = QSize(1366, 768);
+    return o;
+}
+
+bool abre(app::TpTela& tela, int n)
+{
+    tela.resize(1366, 740);
+    tela.show();
+    if (!QTest::qWaitForWindowExposed(&tela))
+        return false;
+    tela.lbCompararClick();
+    tela.Lay_Comparar->edPresente_Cmp->setFloatValue(350000);
+    tela.Lay_Comparar->edQtde_Cmp->setIntValue(n);
+    tela.Lay_Comparar->edJuros_Cmp->setFloatValue(0.89);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The calculate click until the panel (summary, chart, table) is painted.
+void tela_atualizada(benchmark::State& state, int n)
+{
+    SemDialogos dialogos;
+    app::TpTela tela(dialogos, opcoes());
+    if (!abre(tela, n))
+        state.SkipWithError("window not exposed");
+    for (auto _ : state) {
+        tela.btAnalisarClick();
+        tela.Lay_Comparar->repaint();
+    }
+    if (dialogos.mostrados || !tela.Lay_Comparar->Comparacao())
+        state.SkipWithError("no comparison");
+}
+void BM_Calcular_Tela_420(benchmark::State& state) { tela_atualizada(state, 420); }
+void BM_Calcular_Tela_999(benchmark::State& state) { tela_atualizada(state, 999); }
+BENCHMARK(BM_Calcular_Tela_420)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Calcular_Tela_999)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The report button to the first page painted: the report is made on the
+// way, since a calculation leaves it to be asked for.
+void BM_Relatorio_Ate_Primeira_Pagina_999(benchmark::State& state)
+{
+    SemDialogos dialogos;
+    app::TpTela tela(dialogos, opcoes());
+    if (!abre(tela, 999))
+        state.SkipWithError("window not exposed");
+    widgets::PagePreviewer* preview = tela.FlexCelPreviewer1;
+    bool pintada = false;
+    QObject::connect(preview, &widgets::PagePreviewer::pagesPainted, [&] { pintada = true; });
+    for (auto _ : state) {
+        if (tela.Lay_Analise->isVisible())
+            tela.btBackClick();
+        tela.btAnalisarClick();
+        QCoreApplication::processEvents();
+        pintada = false;
+
+        QElapsedTimer relogio;
+        relogio.start();
+        tela.btAnaliseClick();
+        while (!pintada && relogio.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        state.SetIterationTime(relogio.nsecsElapsed() / 1e9);
+        if (!pintada)
+            state.SkipWithError("no page painted");
+    }
+    state.counters["paginas"] = preview->pagesInView().size();
+}
+BENCHMARK(BM_Relatorio_Ate_Primeira_Pagina_999)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bench::FreshUser usuario;
+    QApplication aplicacao(argc, argv);
+    return bench::runBenchmarks(argc, argv);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Both schedules of a Price × SAC comparison as a CSV file that a Brazilian
+// spreadsheet opens without questions: UTF-8 with a byte-order mark, lines
+// ended by CR LF, fields separated by ";", numbers with two decimals, the
+// decimal comma and no thousands separator. One line of headings, then one
+// line per month; a system whose schedule has ended leaves its fields empty.
+#include "calc/comparacao.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace report {
+
+// The proposed name of the file.
+QString Nome_Csv_Comparacao();
+
+QByteArray Csv_Comparacao(const calc::Comparacao& comparacao);
+
+} // namespace report

@@ -1,0 +1,145 @@
+#include "report/relatorio_comparacao.h"
+
+#include "calc/fabricante.h"
+#include "calc/formatacao.h"
+#include "relatorio_conteudo.h"
+#include "resources/workbooks/embedded.h"
+#include "resources/workbooks/grafico_comparacao.h"
+#include "sheet/formula/calculator.h"
+#include "sheet/model/cell_ref.h"
+#include "template_loader.h"
+
+#include <memory>
+
+namespace report {
+
+namespace {
+
+// The summary's lines as the report engine reads them.
+class TabelaResumo : public sheet::ReportTable {
+public:
+    explicit TabelaResumo(std::vector<calc::LinhaResumo> linhas) : linhas_(std::move(linhas)) {}
+    QStringList fields() const override
+    {
+        return {QStringLiteral("Rotulo"), QStringLiteral("Price"), QStringLiteral("SAC")};
+    }
+    int rowCount() const override { return static_cast<int>(linhas_.size()); }
+    sheet::Value value(int row, int field) const override
+    {
+        const calc::LinhaResumo& l = linhas_.at(static_cast<size_t>(row));
+        switch (field) {
+        case 0: return l.rotulo;
+        case 1: return l.price;
+        case 2: return l.sac;
+        default: return {};
+        }
+    }
+
+private:
+    std::vector<calc::LinhaResumo> linhas_;
+};
+
+// Both schedules month by month; a system that has ended leaves its cells empty.
+class TabelaMeses : public sheet::ReportTable {
+public:
+    explicit TabelaMeses(std::shared_ptr<const calc::Comparacao> c) : c_(std::move(c)) {}
+    QStringList fields() const override
+    {
+        return {QStringLiteral("Numero"),           QStringLiteral("Price_Parcela"), QStringLiteral("Price_Juros"),
+                QStringLiteral("Price_Amortizacao"), QStringLiteral("Price_Saldo"),   QStringLiteral("SAC_Parcela"),
+                QStringLiteral("SAC_Juros"),         QStringLiteral("SAC_Amortizacao"), QStringLiteral("SAC_Saldo")};
+    }
+    int rowCount() const override { return c_->Meses(); }
+    sheet::Value value(int row, int field) const override
+    {
+        if (field == 0)
+            return static_cast<double>(row + 1);
+        const calc::MesComparado m = calc::Mes_Comparado(*c_, row + 1);
+        const auto& s = field <= 4 ? m.price : m.sac;
+        if (!s || field > 8)
+            return {};
+        const double valores[] = {s->Parcela, s->Juros, s->Amortizacao, s->Saldo_Devedor};
+        return valores[(field - 1) % 4];
+    }
+
+private:
+    std::shared_ptr<const calc::Comparacao> c_;
+};
+
+// The cells whose number format comes from the settings.
+void Formata(sheet::Workbook& wb, std::initializer_list<const char*> celulas, const QString& formato)
+{
+    sheet::Worksheet& ws = wb.sheet(0);
+    for (const char* nome : celulas) {
+        const sheet::CellRef ref = *sheet::parseCellName(QString::fromLatin1(nome));
+        const sheet::Cell* cell = ws.find(ref.row, ref.col);
+        sheet::CellFormat f = wb.format(cell ? cell->format : 0);
+        f.numberFormat = formato;
+        ws.setFormat(ref.row, ref.col, wb.addFormat(f));
+    }
+}
+
+} // namespace
+
+QString Nome_Modelo_Comparacao()
+{
+    return QStringLiteral("Analise_Comparacao.xlsx");
+}
+
+ResultadoRelatorio Gera_Relatorio_Comparacao(const calc::Comparacao& comparacao, const QString& formatoMoeda,
+                                             const QString& formatoPercentual, sheet::Workbook& wBuffer_XLS,
+                                             sheet::Workbook& wRelatorio_XLS, sheet::ReportEngine& wRelatorio)
+{
+    return Gera_Relatorio_Comparacao(embedded::Texto_Workbook(Nome_Modelo_Comparacao()), comparacao, formatoMoeda,
+                                     formatoPercentual, wBuffer_XLS, wRelatorio_XLS, wRelatorio);
+}
+
+ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const calc::Comparacao& comparacao,
+                                             const QString& formatoMoeda, const QString& formatoPercentual,
+                                             sheet::Workbook& wBuffer_XLS, sheet::Workbook& wRelatorio_XLS,
+                                             sheet::ReportEngine& wRelatorio)
+{
+    ResultadoRelatorio resultado;
+    if (!Prepara_Template(textoModelo, wBuffer_XLS, &resultado.aviso)) {
+        resultado.erro = Mensagem_Modelo_Indisponivel(calc::SAC);
+        return resultado;
+    }
+    wRelatorio_XLS = wBuffer_XLS;
+    Formata(wRelatorio_XLS, {"I4", "E13", "H13", "C38", "D38", "E38", "F38", "H38", "I38", "J38", "K38"}, formatoMoeda);
+    Formata(wRelatorio_XLS, {"I8", "I10"}, formatoPercentual);
+
+    wRelatorio.clearValues();
+    wRelatorio.clearTables();
+    const auto texto = [&](const char* nome, const QString& t) { wRelatorio.setValue(QString::fromLatin1(nome), t); };
+    texto("TITULO", QStringLiteral("Comparação Price × SAC"));
+    texto("PV", QStringLiteral("Valor que será financiado (PV)"));
+    texto("N", QStringLiteral("Quantidade de parcelas mensais (n)"));
+    texto("I", QStringLiteral("Taxa mensal de juros (i)"));
+    texto("IA", QStringLiteral("Taxa anual equivalente"));
+    wRelatorio.setValue(QStringLiteral("VPV"), comparacao.vPresente);
+    wRelatorio.setValue(QStringLiteral("VN"), static_cast<double>(comparacao.vQtde));
+    wRelatorio.setValue(QStringLiteral("VI"), comparacao.vJuros / 100.0);
+    wRelatorio.setValue(QStringLiteral("VIA"), comparacao.vJuros_Anual / 100.0);
+    texto("COMPARACAO", calc::Texto_Comparacao(comparacao));
+    texto("NOTA", calc::Nota_Arredondamento());
+    texto("OBS_H", kObsFinanciamento);
+    texto("USUARIO", Linha_Usuario());
+    texto("VERSAO", calc::fabricante::Versao);
+    wRelatorio.setTable(QStringLiteral("RESUMO"), std::make_shared<TabelaResumo>(calc::Linhas_Resumo(comparacao)));
+    wRelatorio.setTable(QStringLiteral("TABELA"),
+                        std::make_shared<TabelaMeses>(std::make_shared<const calc::Comparacao>(comparacao)));
+
+    const sheet::numfmt::Separators separadores = calc::Separadores_Regionais();
+    wRelatorio.setSeparators(separadores);
+    wRelatorio.run(wRelatorio_XLS);
+    sheet::recalculate(wRelatorio_XLS, separadores);
+    // The month numbers under the chart, every so many months.
+    for (sheet::Chart& g : wRelatorio_XLS.sheet(0).charts)
+        g.categoryAxis.labelInterval = workbooks::Intervalo_Meses(comparacao.Meses());
+
+    Propriedades_Relatorio(wRelatorio_XLS);
+    resultado.ok = true;
+    return resultado;
+}
+
+} // namespace report

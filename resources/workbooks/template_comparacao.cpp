@@ -1,0 +1,138 @@
+// The template of the Price × SAC comparison report: the inputs, the summary
+// of both systems (a band, one row per line of the summary), the sentence
+// that compares them, the chart of the instalments, both schedules side by
+// side (a band, one row per month) under headings that repeat on every
+// printed page, the note on rounding, the closing remark and a page footer.
+#include "grafico_comparacao.h"
+#include "template_estilos.h"
+#include "templates.h"
+
+namespace workbooks {
+
+using namespace modelos;
+using sheet::HAlign;
+
+namespace {
+
+sheet::CellFormat cabecalho(uint32_t fundo)
+{
+    sheet::CellFormat f = valor(cor::rgb(fundo), QStringLiteral("General"));
+    f.font.size = 9;
+    f.hAlign = HAlign::Center;
+    f.wrap = true;
+    return f;
+}
+
+sheet::CellFormat celula(const QString& formato, HAlign h, bool negrito = false)
+{
+    sheet::CellFormat f;
+    f.numberFormat = formato;
+    f.hAlign = h;
+    f.font.bold = negrito;
+    f.font.size = 10;
+    return f;
+}
+
+sheet::CellFormat rotuloValor(uint32_t fundo)
+{
+    sheet::CellFormat f = rotulo(cor::rgb(fundo), true);
+    return f;
+}
+
+} // namespace
+
+sheet::Workbook buildTemplateComparacao()
+{
+    sheet::Workbook wb = novoModelo();
+    sheet::Worksheet& ws = wb.sheet(0);
+    defineLarguras(ws, {{"A", 1.5}, {"B", 5}, {"C:F", 12.5}, {"G", 1.5}, {"H:K", 12.5}, {"L", 1.5}});
+    defineAlturas(ws, {1}, 1.5);
+    defineAlturas(ws, {2}, 18);
+    defineAlturas(ws, {3, 11, 15, 18, 35, 40}, 6);
+    defineAlturas(ws, {5, 7, 9}, 3);
+    defineAlturas(ws, {4, 6, 8, 10}, 15.6);
+    defineAlturas(ws, {16, 17}, 15);
+    defineAlturas(ws, {36, 37}, 13.5);
+    defineAlturas(ws, {41, 42, 43, 44}, 14.45);
+
+    escreve(wb, ws, {"B2:K2", QStringLiteral("<#TITULO>"), titulo()});
+
+    // The inputs.
+    const struct {
+        int linha;
+        const char* rotulo;
+        const char* valor;
+        uint32_t cor;
+        const QString& formato;
+    } entradas[] = {
+        {4, "<#PV>", "<#VPV>", 0x548235, kFormatoMoeda},
+        {6, "<#N>", "<#VN>", 0x7030A0, QStringLiteral("General")},
+        {8, "<#I>", "<#VI>", 0xCC6600, kFormatoPercentual},
+        {10, "<#IA>", "<#VIA>", 0xCC6600, kFormatoPercentual},
+    };
+    for (const auto& e : entradas) {
+        escreve(wb, ws, {QStringLiteral("B%1:H%1").arg(e.linha), QString::fromLatin1(e.rotulo), rotuloValor(e.cor)});
+        escreve(wb, ws,
+                {QStringLiteral("I%1:K%1").arg(e.linha), QString::fromLatin1(e.valor), valor(cor::rgb(e.cor), e.formato, true)});
+    }
+
+    // The summary: one band row per line, the row after it removed.
+    escreve(wb, ws,
+            {{"B12:D12", QStringLiteral("Resumo"), cabecalho(0x2E8B57)},
+             {"E12:G12", QStringLiteral("Price"), cabecalho(0x4169E1)},
+             {"H12:I12", QStringLiteral("SAC"), cabecalho(0xFF8C00)},
+             {"B13:D13", QStringLiteral("<#RESUMO.Rotulo>"), celula(QStringLiteral("General"), HAlign::Left, true)},
+             {"E13:G13", QStringLiteral("<#RESUMO.Price>"), celula(kFormatoMoeda, HAlign::Right)},
+             {"H13:I13", QStringLiteral("<#RESUMO.SAC>"), celula(kFormatoMoeda, HAlign::Right)}});
+    for (const char* r : {"B14:D14", "E14:G14", "H14:I14"})
+        ws.merge(*sheet::parseRangeName(QString::fromLatin1(r)));
+    wb.names.push_back({QStringLiteral("__RESUMO__X"), QStringLiteral("'Análise'!$13:$13")});
+
+    // The sentence that compares them.
+    escreve(wb, ws, {"B16:K17", QStringLiteral("<#COMPARACAO>"), textoObs()});
+
+    // The chart of the instalments, over rows 19 to 34; its series reach from
+    // the schedule band into the row after it, so they cover every month.
+    sheet::Chart grafico = workbooks::Grafico_Comparacao(ws.name, 38, 2, QStringLiteral("B"), QStringLiteral("C"),
+                                                      QStringLiteral("H"), workbooks::Cores_Relatorio());
+    grafico.anchor.from = {18, 1};
+    grafico.anchor.to = {34, 11};
+    ws.charts.push_back(grafico);
+
+    // The schedules: the systems over their columns, the columns' headings
+    // (both rows repeat on every printed page), the band and the row after it.
+    escreve(wb, ws,
+            {{"B36:B37", QStringLiteral("nº"), cabecalho(0x2E8B57)},
+             {"C36:F36", QStringLiteral("Price"), cabecalho(0x4169E1)},
+             {"H36:K36", QStringLiteral("SAC"), cabecalho(0xFF8C00)}});
+    const char* const colunas[] = {"Parcela", "Juros", "Amortização", "Saldo devedor"};
+    for (int k = 0; k < 4; ++k) {
+        escreve(wb, ws, {QStringLiteral("%1").arg(QChar(u'C' + k)) + QStringLiteral("37"), QString::fromUtf8(colunas[k]),
+                         cabecalho(0x4169E1)});
+        escreve(wb, ws, {QStringLiteral("%1").arg(QChar(u'H' + k)) + QStringLiteral("37"), QString::fromUtf8(colunas[k]),
+                         cabecalho(0xFF8C00)});
+    }
+    const char* const campos[] = {"Parcela", "Juros", "Amortizacao", "Saldo"};
+    escreve(wb, ws, {"B38", QStringLiteral("<#TABELA.Numero>"), celula(QStringLiteral("#,##0"), HAlign::Center)});
+    for (int k = 0; k < 4; ++k) {
+        const sheet::CellFormat f = celula(kFormatoMoeda, HAlign::Right, k == 0);
+        escreve(wb, ws, {QStringLiteral("%1").arg(QChar(u'C' + k)) + QStringLiteral("38"),
+                         QStringLiteral("<#TABELA.Price_%1>").arg(QLatin1String(campos[k])), f});
+        escreve(wb, ws, {QStringLiteral("%1").arg(QChar(u'H' + k)) + QStringLiteral("38"),
+                         QStringLiteral("<#TABELA.SAC_%1>").arg(QLatin1String(campos[k])), f});
+    }
+    wb.names.push_back({QStringLiteral("__TABELA__X"), QStringLiteral("'Análise'!$38:$38")});
+    sheet::CellFormat par;
+    par.fill = cor::linhaPar();
+    ws.conditionalFormats.push_back(
+        {*sheet::parseRangeName(u"B38:K38"), QStringLiteral("MOD($B38,2)=0"), wb.addFormat(par)});
+
+    // The note on rounding and the closing remark.
+    escreve(wb, ws, {"B41:K42", QStringLiteral("<#NOTA>"), textoObs()});
+    escreve(wb, ws, {"B43:K44", QStringLiteral("<#OBS_H>"), textoObs()});
+
+    paginaRelatorioLongo(ws.pageSetup, 35, 36);
+    return wb;
+}
+
+} // namespace workbooks

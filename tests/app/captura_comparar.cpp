@@ -1,0 +1,89 @@
+// Pictures of the Price × SAC comparison screen as a user sees it on a
+// 1366 × 768 display, in both looks, with the side menu beside it: the
+// results, the balances' chart and the report in the preview; with the
+// files a user would export from it (CSV, PDF, XLSX) beside them. Run it on a
+// display of that size, for example a virtual one:
+//   xvfb-run -a -s "-screen 0 1366x768x24" build/tests/app/captura_comparar /tmp/telas
+// It works in a throwaway documents folder.
+#include "app/painel_comparar.h"
+#include "app/tela.h"
+#include "calc/definicoes.h"
+#include "tests/support/fake_dialogs.h"
+#include "widgets/money_edit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    QDir(home.path()).mkpath("Documents");
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+    QApplication aplicacao(argc, argv);
+    const QDir saida(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(saida.path());
+
+    testing_support::FakeDialogs dialogos;
+    app::TpTela t(dialogos);
+    // The whole screen, as a maximised window has it (a virtual display has
+    // no window manager to maximise it).
+    t.setGeometry(t.screen()->availableGeometry());
+    t.show();
+    if (!QTest::qWaitForWindowExposed(&t))
+        return 1;
+    QTest::qWait(300);
+
+    for (int modo : {0, 1}) {
+        calc::Modo_Tela = modo;
+        t.Aplica_Tema(modo, false);
+        t.lbCompararClick();
+        app::PainelComparar& p = *t.Lay_Comparar;
+        p.edPresente_Cmp->setFloatValue(250000);
+        p.edQtde_Cmp->setIntValue(360);
+        p.edJuros_Cmp->setFloatValue(0.75);
+        p.Mes_Cmp->setChecked(true);
+        t.btAnalisarClick();
+        const auto foto = [&](const char* nome) {
+            QTest::qWait(200);
+            const QString arquivo =
+                saida.filePath(QStringLiteral("%1_%2.png").arg(modo == 0 ? "claro" : "escuro", QString::fromLatin1(nome)));
+            if (!t.screen()->grabWindow(0).save(arquivo))
+                return false;
+            std::printf("%s\n", qPrintable(arquivo));
+            return true;
+        };
+        if (!foto("comparar"))
+            return 1;
+        p.rbSaldo_Cmp->setChecked(true);
+        if (!foto("comparar_saldo"))
+            return 1;
+        p.rbParcelas_Cmp->setChecked(true);
+        if (modo == 0) {
+            dialogos.saveAnswer = saida.filePath(QStringLiteral("Comparacao_Price_SAC.csv"));
+            t.btCSVClick();
+        }
+        t.btAnaliseClick();
+        if (!foto("comparar_relatorio"))
+            return 1;
+        if (modo == 0) {
+            dialogos.saveAnswer = saida.filePath(QStringLiteral("Comparacao"));
+            t.btPDFClick();
+            t.btXLSClick();
+        }
+        t.btBackClick();
+    }
+    return 0;
+}

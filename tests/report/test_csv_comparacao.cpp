@@ -1,0 +1,78 @@
+// The comparison's CSV: byte for byte against hand-computed schedules, the
+// empty fields of a system that has ended, and the file written whole.
+#include "calc/definicoes.h"
+#include "report/csv_comparacao.h"
+#include "report/exportacao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+calc::Comparacao compara(double pv, int n, double juros)
+{
+    calc::Pedido p;
+    p.vPresente = pv;
+    p.vQtde = n;
+    p.vJuros = juros;
+    return calc::Compara_Price_SAC(p);
+}
+
+const QByteArray kCabecalho = QByteArray("\xEF\xBB\xBF") +
+                              "N\xC2\xBA;Parcela Price;Juros Price;Amortiza\xC3\xA7\xC3\xA3o Price;Saldo devedor Price;"
+                              "Parcela SAC;Juros SAC;Amortiza\xC3\xA7\xC3\xA3o SAC;Saldo devedor SAC\r\n";
+
+// Worked by hand. Price of 1000,00 in 3 months at 1,5 %: PMT 343,38
+// (343,3829...); interest 15,00, then 671,62 x 1,5 % = 10,0743 -> 10,07,
+// then 338,31 x 1,5 % = 5,07465 -> 5,07; the last is 338,31 + 5,07. SAC:
+// amortisation 333,333..., interest 15,00, 10,00, 5,00.
+// 12345,67 in one month at 1 %: 123,4567 -> 123,45 in both, no thousands point.
+TEST(CsvComparacao, DoisSistemasMesAMes)
+{
+    calc::Restaura_Padroes();
+    struct {
+        double pv;
+        int n;
+        double juros;
+        QByteArray linhas;
+    } const casos[] = {
+        {1000, 3, 1.5,
+         "1;343,38;15,00;328,38;671,62;348,33;15,00;333,33;666,67\r\n"
+         "2;343,38;10,07;333,31;338,31;343,33;10,00;333,33;333,33\r\n"
+         "3;343,38;5,07;338,31;0,00;338,33;5,00;333,33;0,00\r\n"},
+        {12345.67, 1, 1, "1;12469,12;123,45;12345,67;0,00;12469,12;123,45;12345,67;0,00\r\n"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(report::Csv_Comparacao(compara(c.pv, c.n, c.juros)), kCabecalho + c.linhas) << c.pv;
+}
+
+// 10000 in 360 months at 3 %: the Price is paid off in month 335 (its PMT
+// was rounded up); from month 336 on only the SAC has values.
+TEST(CsvComparacao, SistemaEncerradoDeixaCamposVazios)
+{
+    const QList<QByteArray> linhas = report::Csv_Comparacao(compara(10000, 360, 3)).split('\n');
+    ASSERT_EQ(linhas.size(), 362); // heading, 360 months, nothing after the last CR LF
+    EXPECT_TRUE(linhas[335].startsWith("335;221,58;6,45;215,13;0,00;")) << linhas[335].constData();
+    EXPECT_TRUE(linhas[336].startsWith("336;;;;;")) << linhas[336].constData();
+    EXPECT_EQ(linhas[336].count(';'), 8);
+    EXPECT_TRUE(linhas[360].endsWith(";0,00\r"));
+}
+
+TEST(CsvComparacao, ArquivoGravadoInteiroOuNada)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(report::Nome_Csv_Comparacao());
+    const QByteArray csv = report::Csv_Comparacao(compara(1000, 3, 1.5));
+    QString erro;
+    ASSERT_TRUE(report::Exporta_Csv(csv, arquivo, &erro)) << erro.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), csv);
+
+    EXPECT_FALSE(report::Exporta_Csv(csv, pasta.filePath("nao_existe/x.csv"), &erro));
+    EXPECT_FALSE(erro.isEmpty());
+}
+
+} // namespace

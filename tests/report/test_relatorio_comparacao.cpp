@@ -1,0 +1,122 @@
+// The comparison report: its template filled with the inputs, the summary,
+// the sentence, both schedules and the chart over them; the schedule's
+// headings printed at the top of every page after the first.
+#include "calc/comparacao.h"
+#include "calc/definicoes.h"
+#include "calc/formatacao.h"
+#include "calc/formatos_planilha.h"
+#include "report/relatorio_comparacao.h"
+#include "sheet/model/cell_ref.h"
+#include "sheet/render/page_renderer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Relatorio {
+    sheet::Workbook buffer, relatorio;
+    sheet::ReportEngine motor;
+
+    bool gera(double pv, int n, double juros)
+    {
+        calc::Restaura_Padroes();
+        calc::Pedido p;
+        p.vPresente = pv;
+        p.vQtde = n;
+        p.vJuros = juros;
+        calc::Ret_VLR(0);
+        calc::Ret_PER(0);
+        return report::Gera_Relatorio_Comparacao(calc::Compara_Price_SAC(p),
+                                                 calc::Formato_Moeda(calc::Moeda, calc::Formato_Valor_Cache),
+                                                 calc::Formato_Percentual(calc::Formato_Percentual_Cache), buffer,
+                                                 relatorio, motor)
+            .ok;
+    }
+    sheet::Value valor(const char* celula) const
+    {
+        const auto ref = sheet::parseCellName(QString::fromLatin1(celula));
+        return relatorio.sheet(0).value(ref->row, ref->col);
+    }
+    double numero(const char* celula) const
+    {
+        const sheet::Value v = valor(celula);
+        const double* d = std::get_if<double>(&v);
+        return d ? *d : -1e300;
+    }
+    QString texto(const char* celula) const
+    {
+        const sheet::Value v = valor(celula);
+        const QString* s = std::get_if<QString>(&v);
+        return s ? *s : QString();
+    }
+};
+
+// PV 10 000, 24 months at 2 %: the five summary lines push the schedule three
+// rows down, to its headings in rows 39 and 40 and months in rows 41 to 64.
+TEST(RelatorioComparacao, Preenchido)
+{
+    Relatorio r;
+    ASSERT_TRUE(r.gera(10000, 24, 2));
+    EXPECT_TRUE(r.motor.unknownTags().isEmpty()) << r.motor.unknownTags().join(',').toStdString();
+    EXPECT_EQ(r.texto("B2"), QStringLiteral("Comparação Price × SAC"));
+    EXPECT_EQ(r.numero("I4"), 10000);
+    EXPECT_EQ(r.numero("I6"), 24);
+    EXPECT_DOUBLE_EQ(r.numero("I8"), 0.02);
+
+    const char* const rotulos[] = {"Primeira parcela", "Última parcela", "Maior parcela", "Total pago", "Total de juros"};
+    for (int k = 0; k < 5; ++k) {
+        const QByteArray celula = "B" + QByteArray::number(13 + k);
+        EXPECT_EQ(r.texto(celula.constData()), QString::fromUtf8(rotulos[k]));
+    }
+    EXPECT_EQ(r.numero("E13"), 528.71);
+    EXPECT_EQ(r.numero("E17"), 2688.93);
+    EXPECT_EQ(r.numero("H17"), 2499.92);
+    EXPECT_TRUE(r.texto("B19").startsWith(QStringLiteral("O SAC paga R$ 189,01 a menos")));
+
+    EXPECT_EQ(r.texto("C40"), QStringLiteral("Parcela"));
+    EXPECT_EQ(r.numero("B41"), 1);
+    EXPECT_EQ(r.numero("C41"), 528.71);
+    EXPECT_EQ(r.numero("D41"), 200);
+    EXPECT_EQ(r.numero("F41"), 9671.29);
+    EXPECT_NEAR(r.numero("H41"), 616.6667, 1e-4);
+    EXPECT_EQ(r.numero("B64"), 24);
+    EXPECT_EQ(r.numero("C64"), 528.60);
+    EXPECT_EQ(r.numero("K64"), 0);
+
+    const sheet::Worksheet& ws = r.relatorio.sheet(0);
+    EXPECT_EQ(ws.pageSetup.repeatRowFirst, 38);
+    EXPECT_EQ(ws.pageSetup.repeatRowLast, 39);
+    ASSERT_EQ(ws.charts.size(), 1u);
+    const sheet::Chart& g = ws.charts[0];
+    EXPECT_EQ(g.type, sheet::ChartType::Line);
+    ASSERT_EQ(g.series.size(), 2u);
+    EXPECT_EQ(g.series[0].values, QStringLiteral("'Análise'!$C$41:$C$64"));
+    EXPECT_EQ(g.series[1].values, QStringLiteral("'Análise'!$H$41:$H$64"));
+    EXPECT_EQ(g.categoryAxis.labelInterval, 12);
+}
+
+// 10 000 in 360 months at 3 %: the Price is paid off in month 335, so its
+// cells are empty from month 336 on; the headings repeat on every page after
+// the first, and the footer counts the pages.
+TEST(RelatorioComparacao, CronogramaLongoEmVariasPaginas)
+{
+    Relatorio r;
+    ASSERT_TRUE(r.gera(10000, 360, 3));
+    EXPECT_EQ(r.numero("F375"), 0);              // month 335: paid off
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(r.valor("C376")));
+    EXPECT_GT(r.numero("H376"), 0);
+    EXPECT_EQ(r.numero("B400"), 360);
+
+    sheet::render::PageRenderer paginas;
+    paginas.setWorkbook(&r.relatorio);
+    const auto& pages = paginas.layout().pages;
+    ASSERT_GT(pages.size(), 4u);
+    for (size_t i = 1; i < pages.size(); ++i) {
+        ASSERT_FALSE(pages[i].rows.empty());
+        EXPECT_EQ(pages[i].rows[0].first, 38) << i;
+        EXPECT_EQ(pages[i].rows[0].last, 39) << i;
+    }
+    EXPECT_EQ(pages.back().count, static_cast<int>(pages.size()));
+}
+
+} // namespace
