@@ -315,7 +315,10 @@ public:
         digita(p->edParcela_Avista, QStringLiteral("300"));
         digita(p->edRendimento_Avista, QStringLiteral("0,8"));
         calcula("cash 2 700 or 10 instalments of 300");
+        // Tall enough for the whole menu, as at the first opening.
+        t_.resize(kJanelaMenu);
         janela(QStringLiteral("avista"));
+        t_.resize(kJanela);
         texto(QStringLiteral("av.taxa.rotulo"), p->lRes_Taxa_Avistap);
         texto(QStringLiteral("av.taxa"), p->lRes_Taxa_Avista);
         texto(QStringLiteral("av.taxa_ano.rotulo"), p->lRes_TaxaAno_Avistap);
