@@ -58,7 +58,8 @@ TEST_F(Manual, HasEveryChapterInItsContents)
 {
     const QStringList capitulos{"Primeiros passos",       "Os cinco valores de um cálculo",
                                 "Financiamento com parcelas fixas", "Financiamento pela tabela SAC",
-                                "Investimento",           "O relatório de análise",
+                                "Investimento",           "Comparar (Price × SAC)",
+                                "À vista ou parcelado?",  "O relatório de análise",
                                 "Definições e aparência", "Mensagens e o que fazer",
                                 "Referência rápida"};
     // The contents on the first page give each chapter a page number, and the
@@ -89,6 +90,69 @@ TEST_F(Manual, WorkedExamplesShowTheProgramsResults)
     // 1 000 and 300 a month for 24 months at 0,8 %: the future value of both.
     const double f = std::pow(1.008, 24);
     EXPECT_TRUE(contem(QStringLiteral("No fim dos 24 meses você terá %1").arg(reais(1000 * f + 300 * (f - 1) / 0.008))));
+}
+
+// A rate as the window shows it with the default settings: three decimals.
+QString porcento(double v)
+{
+    return QString::number(v, 'f', 3).replace(u'.', u',') + u'%';
+}
+
+TEST_F(Manual, ComparisonExampleShowsBothSchedules)
+{
+    // 10 000 in 24 at 2 % a month by the fixed-instalment rule, in whole
+    // cents: the instalment rounded half up, each month's interest cut down
+    // to the cent, the last instalment whatever settles the balance.
+    const qint64 pv = 1000000;
+    const double i = 0.02;
+    const qint64 pmt = std::llround(std::floor(pv * i / (1 - std::pow(1 + i, -24)) + 0.5));
+    qint64 saldo = pv, pago = 0, ultima = 0;
+    for (int mes = 1; mes <= 24; ++mes) {
+        const qint64 juros = saldo * 2 / 100;
+        const qint64 parcela = mes == 24 ? saldo + juros : pmt;
+        saldo -= parcela - juros;
+        pago += parcela;
+        ultima = parcela;
+    }
+    ASSERT_EQ(saldo, 0);
+    EXPECT_TRUE(contem(QStringLiteral("Pela tabela Price as parcelas são de %1, menos a última, de %2, que acerta os "
+                                      "centavos; ao todo você paga %3, dos quais %4 de juros.")
+                           .arg(reais(pmt / 100.0), reais(ultima / 100.0), reais(pago / 100.0),
+                                reais((pago - pv) / 100.0))))
+        << corrido.toStdString();
+    // SAC: 10 000 / 24 amortised each month, 2 % of the balance owed.
+    EXPECT_TRUE(contem(QStringLiteral("Pela SAC a primeira parcela é de %1 e a última de %2")
+                           .arg(reais(10000.0 / 24 + 200), reais(10000.0 / 24 * 1.02))));
+    // The CSV's heading and first month, as a Brazilian spreadsheet reads them.
+    EXPECT_TRUE(contem(QStringLiteral("Nº;Parcela Price;Juros Price;Amortização Price;Saldo devedor Price;Parcela SAC;"
+                                      "Juros SAC;Amortização SAC;Saldo devedor SAC")));
+    EXPECT_TRUE(contem(QStringLiteral("1;528,71;200,00;328,71;9671,29;616,67;200,00;416,67;9583,33")));
+}
+
+TEST_F(Manual, CashOrInstalmentsExampleShowsTheHiddenRate)
+{
+    // 2 700 cash or 10 instalments of 300, the first at purchase: the rate
+    // at which the instalments are worth the price, found by bisection, and
+    // their value today at 0,8 % a month.
+    const auto valor = [](double taxa) {
+        double soma = 0;
+        for (int t = 0; t < 10; ++t)
+            soma += 300 / std::pow(1 + taxa, t);
+        return soma;
+    };
+    double baixo = 0, alto = 1;
+    for (int k = 0; k < 200; ++k)
+        (valor((baixo + alto) / 2) > 2700 ? baixo : alto) = (baixo + alto) / 2;
+    const double taxa = (baixo + alto) / 2;
+    const double hoje = valor(0.008);
+    EXPECT_TRUE(contem(QStringLiteral("Juros do parcelamento ao mês: %1.").arg(porcento(taxa * 100))))
+        << corrido.toStdString();
+    EXPECT_TRUE(contem(QStringLiteral("Juros do parcelamento ao ano: %1").arg(porcento((std::pow(1 + taxa, 12) - 1) * 100))));
+    EXPECT_TRUE(contem(QStringLiteral("Parcelas em valores de hoje: %1.").arg(reais(hoje))));
+    EXPECT_TRUE(contem(QStringLiteral("À vista é melhor: o parcelamento cobra %1 ao mês e o seu dinheiro rende %2 ao "
+                                      "mês; pagando à vista você economiza %3 em valores de hoje.")
+                           .arg(porcento(taxa * 100), porcento(0.8), reais(hoje - 2700))));
+    EXPECT_TRUE(contem(QStringLiteral("O parcelado não cobra juros: parcele e deixe o dinheiro rendendo.")));
 }
 
 TEST_F(Manual, ReadsWithoutSlips)

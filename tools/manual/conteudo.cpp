@@ -179,6 +179,15 @@ const QImage& foto(const Capturas& c, const char* nome)
     return *it;
 }
 
+// A menu entry, by the objectName of its picture.
+const BotaoDescrito& entrada(const Capturas& c, const char* objeto)
+{
+    for (const BotaoDescrito& m : c.menu)
+        if (m.objeto == QLatin1String(objeto))
+            return m;
+    throw std::runtime_error(std::string("no menu entry ") + objeto);
+}
+
 const BotaoDescrito& botao(const Capturas& c, const char* objeto)
 {
     for (const BotaoDescrito& b : c.botoes)
@@ -551,6 +560,170 @@ void investimento(Texto& t, const Capturas& c)
                             "rendimento líquido da aplicação.")});
 }
 
+// The row of the comparison's summary whose caption is `rotulo`, for one
+// system ("price" or "sac"), as the screen showed it.
+QString resumo(const Capturas& c, const QString& rotulo, const char* sistema)
+{
+    for (int r = 0;; ++r) {
+        const QString linha = QStringLiteral("cmp.resumo.%1").arg(r);
+        const QString lido_aqui = c.textos.value(linha + QStringLiteral(".rotulo"));
+        if (lido_aqui.isEmpty())
+            throw std::runtime_error("the comparison's summary has no row " + rotulo.toStdString());
+        if (lido_aqui == rotulo)
+            return c.textos.value(linha + QLatin1Char('.') + QString::fromLatin1(sistema));
+    }
+}
+
+void comparar(Texto& t, const Capturas& c)
+{
+    const QString nome = uma_linha(entrada(c, "imComparar").nome);
+    t.capitulo(nome);
+    t.p(QStringLiteral("A opção <b>%1</b> do menu põe lado a lado os dois sistemas dos capítulos anteriores, as "
+                       "parcelas fixas (tabela Price) e a tabela SAC, para o mesmo valor, o mesmo número de parcelas "
+                       "e a mesma taxa. Ela responde perguntas como:")
+            .arg(e(nome)));
+    t.itens({QStringLiteral("Como fica, mês a mês, cada parcela do meu financiamento com parcelas fixas?"),
+             QStringLiteral("Pago menos juros pela tabela Price ou pela SAC? Quanto menos?"),
+             QStringLiteral("Quanto a primeira parcela da SAC é maior que a da Price?")});
+
+    t.secao(QStringLiteral("Como preencher"));
+    t.p(QStringLiteral("Não há marcações: informe sempre o valor a financiar, o número de parcelas (até 999) e a taxa "
+                       "de juros, ao mês ou ao ano, e clique no botão calcular %1 ou tecle <b>Enter</b>. Se os campos "
+                       "estiverem vazios quando você abre a tela, o programa os preenche com os valores da última "
+                       "calculadora de financiamento usada (parcelas fixas ou SAC).")
+            .arg(t.icone(botao(c, "btAnalisar").figura)));
+
+    t.secao(QStringLiteral("Exemplo"));
+    t.p(QStringLiteral("Os mesmos %1 em 24 parcelas a 2% ao mês dos capítulos anteriores: digite 10000, 24 e 2, deixe "
+                       "a taxa em <b>mês</b> e calcule.")
+            .arg(calc::Ret_VLR(10000)));
+    t.figura(foto(c, "comparar"), 160, QStringLiteral("A tabela Price e a tabela SAC lado a lado"));
+
+    t.secao(QStringLiteral("Como ler o resultado"));
+    const QString primeira = QStringLiteral("Primeira parcela"), ultima = QStringLiteral("Última parcela"),
+                  pago = QStringLiteral("Total pago"), juros = QStringLiteral("Total de juros");
+    t.p(QStringLiteral("No alto, o resumo tem uma coluna para cada sistema. Pela tabela Price as parcelas são de "
+                       "<b>%1</b>, menos a última, de %2, que acerta os centavos; ao todo você paga %3, dos quais "
+                       "<b>%4</b> de juros. Pela SAC a primeira parcela é de <b>%5</b> e a última de %6; o total pago "
+                       "é de %7, dos quais <b>%8</b> de juros. Embaixo do resumo, uma frase tira a conclusão:")
+            .arg(e(resumo(c, primeira, "price")), e(resumo(c, ultima, "price")), e(resumo(c, pago, "price")),
+                 e(resumo(c, juros, "price")), e(resumo(c, primeira, "sac")), e(resumo(c, ultima, "sac")),
+                 e(resumo(c, pago, "sac")), e(resumo(c, juros, "sac"))));
+    t.caixa(e(lido(c, "cmp.frase")));
+    t.p(QStringLiteral("É a escolha de sempre entre os dois sistemas: a SAC cobra menos juros, mas começa com parcelas "
+                       "maiores; a Price tem parcelas menores no começo e iguais até o fim."));
+    t.p(QStringLiteral("À direita, o gráfico mostra a parcela de cada mês nos dois sistemas: a linha da Price é reta, "
+                       "a da SAC desce. Marque <b>Saldo devedor</b>, acima do gráfico, para ver quanto ainda se deve "
+                       "em cada mês: na SAC a dívida cai mais depressa, e por isso os juros somam menos."));
+    t.figura(foto(c, "comparar_saldo"), 90, QStringLiteral("O saldo devedor dos dois sistemas, mês a mês"));
+    t.p(QStringLiteral("Embaixo fica a tabela completa, uma linha por mês (%1 no exemplo), com cinco colunas para cada "
+                       "sistema: o número da parcela, a parcela, os juros, a amortização e o saldo devedor. Role-a "
+                       "para ver os outros meses. No 1º mês os juros são de %2 nos dois sistemas (2% de %3); a Price "
+                       "amortiza %4 e a SAC, %5, e o saldo cai para %6 e %7.")
+            .arg(e(lido(c, "cmp.linhas")), e(lido(c, "cmp.mes1.2")), calc::Ret_VLR(10000), e(lido(c, "cmp.mes1.3")),
+                 e(lido(c, "cmp.mes1.7")), e(lido(c, "cmp.mes1.4")), e(lido(c, "cmp.mes1.8"))));
+    t.p(QStringLiteral("A nota no pé da tela diz como os valores foram arredondados: os juros de cada mês são "
+                       "arredondados para baixo, em centavos inteiros, e a última parcela da Price é o que resta do "
+                       "saldo mais os seus juros, de modo que a dívida termina exatamente em zero. É por isso que a "
+                       "última parcela da Price difere das outras em alguns centavos."));
+
+    t.secao(QStringLiteral("Exportar as tabelas em CSV"));
+    const BotaoDescrito& csv = botao(c, "btCSV");
+    t.p(QStringLiteral("O botão %1 (<b>%2</b>) grava as duas tabelas num arquivo CSV, que qualquer programa de "
+                       "planilhas abre; ele fica apagado até o primeiro cálculo. O programa propõe o nome "
+                       "<b>Comparacao_Price_SAC.csv</b> na sua pasta de documentos; mude o nome ou a pasta se quiser. "
+                       "Ao terminar, uma mensagem mostra onde o arquivo foi gravado.")
+            .arg(t.icone(csv.figura), e(csv.nome)));
+    t.p(QStringLiteral("O arquivo tem uma linha de títulos e uma linha por mês. Os campos são separados por ponto e "
+                       "vírgula, e os valores têm vírgula decimal, sem o símbolo da moeda e sem separador de milhar, "
+                       "como uma planilha brasileira espera. As primeiras linhas do exemplo:"));
+    t.caixa(QStringLiteral("<span style=\"font-family: 'DejaVu Sans Mono', monospace; font-size: 11px\">%1<br>%2<br>"
+                           "%3</span>")
+                .arg(e(lido(c, "cmp.csv.0")), e(lido(c, "cmp.csv.1")), e(lido(c, "cmp.csv.2"))));
+
+    t.secao(QStringLiteral("O relatório da comparação"));
+    t.p(QStringLiteral("Depois do cálculo aparece à direita o botão %1. Ele abre o relatório da comparação: os valores "
+                       "digitados, o resumo e a frase, o gráfico das parcelas e as duas tabelas lado a lado, com os "
+                       "títulos das colunas repetidos em cada página (no exemplo, %2 páginas). Na tela do relatório "
+                       "você amplia, exporta em PDF ou em planilha e imprime como nos outros relatórios (capítulo "
+                       "<i>O relatório de análise</i>).")
+            .arg(t.icone(botao(c, "btAnalise").figura), e(lido(c, "cmp.relatorio.paginas"))));
+    t.figura(foto(c, "relatorio_comparacao"), 125, QStringLiteral("A primeira página do relatório da comparação"));
+
+    t.secao(QStringLiteral("Bom saber"));
+    t.itens({QStringLiteral("O valor a financiar e a taxa precisam ser maiores que zero, e o número de parcelas, pelo "
+                            "menos 1; senão aparece a mesma mensagem das calculadoras."),
+             QStringLiteral("Mudou um valor ou a unidade da taxa? Os resultados somem até você calcular de novo. O "
+                            "botão %1 zera os três campos.")
+                 .arg(t.icone(botao(c, "btLimpar").figura)),
+             QStringLiteral("Esta tela não salva nem recupera cálculos: para guardar uma comparação, exporte o CSV ou "
+                            "o relatório.")});
+}
+
+void avista(Texto& t, const Capturas& c)
+{
+    const QString nome = uma_linha(entrada(c, "imAvista").nome);
+    t.capitulo(nome);
+    t.p(QStringLiteral("Nas lojas, o mesmo produto costuma ser oferecido à vista com desconto ou em várias parcelas "
+                       "\"sem juros\". Quando o preço à vista é menor que a soma das parcelas, o parcelamento tem "
+                       "juros escondidos. A opção <b>%1</b> do menu descobre essa taxa e diz o que vale mais a pena, "
+                       "levando em conta quanto o seu dinheiro rende enquanto as parcelas vencem.")
+            .arg(e(nome)));
+
+    t.secao(QStringLiteral("Como preencher"));
+    t.itens({QStringLiteral("<b>Preço à vista</b>: o preço com o desconto de quem paga à vista."),
+             QStringLiteral("<b>Nº de parcelas</b> e <b>Valor de cada parcela</b>: a oferta parcelada."),
+             QStringLiteral("<b>%1</b>: marque quando a primeira parcela é paga na compra, como em \"1 + 9\"; "
+                            "desmarcada, a primeira parcela vence um mês depois da compra.")
+                 .arg(e(lido(c, "av.entrada"))),
+             QStringLiteral("<b>Quanto o seu dinheiro rende</b>: o rendimento da aplicação em que o dinheiro ficaria "
+                            "(uma poupança, um CDB), de preferência já descontado o imposto, ao mês ou ao ano. Pode "
+                            "ser zero.")});
+    t.p(QStringLiteral("Depois clique no botão calcular %1 ou tecle <b>Enter</b>.")
+            .arg(t.icone(botao(c, "btAnalisar").figura)));
+
+    t.secao(QStringLiteral("Exemplo"));
+    t.p(QStringLiteral("Uma loja vende uma televisão por %1 à vista ou em 10 parcelas de %2, a primeira paga na "
+                       "compra: ao todo %3. O seu dinheiro está numa aplicação que rende 0,8% ao mês. Digite 2700, 10 "
+                       "e 300, marque a primeira parcela no ato da compra, digite 0,8 no rendimento, deixe-o em "
+                       "<b>mês</b> e calcule.")
+            .arg(calc::Ret_VLR(2700), calc::Ret_VLR(300), calc::Ret_VLR(3000)));
+    t.figura(foto(c, "avista"), 150, QStringLiteral("Uma oferta à vista ou em dez parcelas"));
+
+    t.secao(QStringLiteral("Como ler o resultado"));
+    const double hoje = numero(lido(c, "av.hoje"));
+    t.itens({QStringLiteral("<b>%1</b> %2. É a taxa que o parcelamento cobra de fato: com ela, as dez parcelas "
+                            "trazidas para o dia da compra valem exatamente o preço à vista. Compare-a com as taxas "
+                            "de um financiamento.")
+                 .arg(e(lido(c, "av.taxa.rotulo")), e(lido(c, "av.taxa"))),
+             QStringLiteral("<b>%1</b> %2: a mesma taxa, acumulada por doze meses.")
+                 .arg(e(lido(c, "av.taxa_ano.rotulo")), e(lido(c, "av.taxa_ano"))),
+             QStringLiteral("<b>%1</b> %2. É quanto as parcelas valem hoje para quem deixa o dinheiro rendendo 0,8% "
+                            "ao mês: aplicando esse valor hoje, você pagaria todas as parcelas com a aplicação.")
+                 .arg(e(lido(c, "av.hoje.rotulo")), e(lido(c, "av.hoje")))});
+    t.p(QStringLiteral("Como as parcelas valem hoje %1, mais que o preço à vista de %2, pagar à vista sai mais "
+                       "barato, e a diferença, %3, é o que você economiza. A frase embaixo dos resultados diz isso:")
+            .arg(e(lido(c, "av.hoje")), calc::Ret_VLR(2700), calc::Ret_VLR(hoje - 2700)));
+    t.caixa(e(lido(c, "av.veredito")));
+    t.p(QStringLiteral("Quando a taxa do parcelamento é menor que o rendimento do seu dinheiro, a conclusão se "
+                       "inverte: parcele e deixe o dinheiro aplicado."));
+
+    t.secao(QStringLiteral("Parcelado sem juros de verdade"));
+    t.p(QStringLiteral("Se a loja não dá desconto à vista, as parcelas somam o preço e não há juros. Com preço à vista "
+                       "de %1 e as mesmas 10 parcelas de %2, a taxa do parcelamento é de %3, e o programa conclui:")
+            .arg(calc::Ret_VLR(3000), calc::Ret_VLR(300), e(lido(c, "av2.taxa"))));
+    t.caixa(e(lido(c, "av2.veredito")));
+
+    t.secao(QStringLiteral("Bom saber"));
+    t.itens({QStringLiteral("O preço, o número de parcelas e o valor da parcela precisam ser maiores que zero; uma "
+                            "única parcela paga na compra não é um parcelamento. Nesses casos o programa explica o "
+                            "problema numa mensagem e não mostra resultado."),
+             QStringLiteral("Mudou um valor, a marcação ou a unidade do rendimento? Os resultados somem até você "
+                            "calcular de novo. O botão %1 zera os valores digitados.")
+                 .arg(t.icone(botao(c, "btLimpar").figura)),
+             QStringLiteral("Esta tela não salva nem recupera cálculos e não tem relatório.")});
+}
+
 void relatorio(Texto& t, const Capturas& c)
 {
     t.capitulo(QStringLiteral("O relatório de análise"));
@@ -644,7 +817,7 @@ void simulacoes(Texto& t, const Capturas& c)
 void definicoes(Texto& t, const Capturas& c)
 {
     t.capitulo(QStringLiteral("Definições e aparência"));
-    t.p(QStringLiteral("A opção <b>%1</b> do menu reúne as preferências do programa.").arg(e(c.menu.at(3).nome)));
+    t.p(QStringLiteral("A opção <b>%1</b> do menu reúne as preferências do programa.").arg(e(entrada(c, "imDefinicoes").nome)));
     t.figura(foto(c, "definicoes"), 150, QStringLiteral("As definições"));
     t.itens({QStringLiteral("<b>%1</b>: o símbolo mostrado antes dos valores em dinheiro, até três letras (R$, US$, "
                             "€).")
@@ -750,6 +923,8 @@ void Monta_Manual(QTextDocument& doc, const Capturas& c, const std::vector<Grupo
     financiamento(t, c);
     sac(t, c);
     investimento(t, c);
+    comparar(t, c);
+    avista(t, c);
     relatorio(t, c);
     simulacoes(t, c);
     definicoes(t, c);

@@ -1,5 +1,7 @@
 #include "fotos.h"
 
+#include "app/painel_avista.h"
+#include "app/painel_comparar.h"
 #include "app/tela.h"
 #include "calc/definicoes.h"
 #include "calc/tabela_sac.h"
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
@@ -33,6 +36,11 @@ namespace {
 // The size of the window in the pictures: room for the side menu, a
 // calculator and the bottom bar, without the empty margins of a large screen.
 constexpr QSize kJanela(1000, 660);
+// The window at its first opening, tall enough for every entry of the menu.
+constexpr QSize kJanelaMenu(1000, 780);
+// The comparison fills the whole content area: the smallest screen it is
+// laid out for.
+constexpr QSize kJanelaComparar(1366, 768);
 
 // Records the boxes the window shows; a worked example must show none.
 class Dialogos : public widgets::DialogService {
@@ -226,6 +234,106 @@ public:
         texto(QStringLiteral("inv2.parcela"), t_.lRes_Parcela_Inv);
     }
 
+    // The loan of the financing chapters, 10 000 in 24 instalments at 2 % a
+    // month, in both systems side by side: the screen, its summary and
+    // sentence, the first months of the table, the report's first page and
+    // the CSV's first lines as written.
+    void comparar(const QString& pasta_documentos)
+    {
+        t_.resize(kJanelaComparar);
+        clica(t_.imComparar);
+        app::PainelComparar* p = t_.Lay_Comparar;
+        clica(p->Mes_Cmp);
+        digita(p->edPresente_Cmp, QStringLiteral("10000"));
+        digita(p->edQtde_Cmp, QStringLiteral("24"));
+        digita(p->edJuros_Cmp, QStringLiteral("2"));
+        calcula("comparison of 10 000 in 24 at 2 %");
+        janela(QStringLiteral("comparar"));
+        QTableWidget* resumo = p->tbResumo_Cmp;
+        for (int r = 0; r < resumo->rowCount(); ++r) {
+            const QString linha = QStringLiteral("cmp.resumo.%1").arg(r);
+            c_.textos.insert(linha + QStringLiteral(".rotulo"), resumo->verticalHeaderItem(r)->text());
+            c_.textos.insert(linha + QStringLiteral(".price"), resumo->item(r, 0)->text());
+            c_.textos.insert(linha + QStringLiteral(".sac"), resumo->item(r, 1)->text());
+        }
+        texto(QStringLiteral("cmp.frase"), p->lbComparacao_Cmp);
+        texto(QStringLiteral("cmp.nota"), p->lbNota_Cmp);
+        const QAbstractItemModel* tabela = p->tbTabela_Cmp->model();
+        c_.textos.insert(QStringLiteral("cmp.linhas"), QString::number(tabela->rowCount()));
+        for (int col = 0; col < tabela->columnCount(); ++col) {
+            c_.textos.insert(QStringLiteral("cmp.coluna.%1").arg(col),
+                             tabela->headerData(col, Qt::Horizontal).toString());
+            c_.textos.insert(QStringLiteral("cmp.mes1.%1").arg(col), tabela->index(0, col).data().toString());
+        }
+
+        // The balances owed instead of the instalments.
+        clica(p->rbSaldo_Cmp);
+        // The chart as it shows on the panel's fill.
+        QWidget* grafico = p->findChild<QWidget*>(QStringLiteral("lyGrafico_Cmp"));
+        if (!grafico)
+            throw std::runtime_error("the comparison shows no chart");
+        QCoreApplication::processEvents();
+        c_.fotos.insert(QStringLiteral("comparar_saldo"),
+                        t_.grab(QRect(grafico->mapTo(&t_, QPoint(0, 0)), grafico->size()))
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32));
+        clica(p->rbParcelas_Cmp);
+
+        d_.arquivo = QDir(pasta_documentos).filePath(QStringLiteral("Comparacao_Price_SAC.csv"));
+        aviso(QStringLiteral("exportacao_csv"), t_.btCSV);
+        d_.arquivo.clear();
+        QFile csv(QDir(pasta_documentos).filePath(QStringLiteral("Comparacao_Price_SAC.csv")));
+        if (!csv.open(QIODevice::ReadOnly))
+            throw std::runtime_error("the CSV export wrote no file");
+        const QStringList linhas = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
+        if (linhas.size() < 3)
+            throw std::runtime_error("the CSV export wrote less than two months");
+        for (int k = 0; k < 3; ++k)
+            c_.textos.insert(QStringLiteral("cmp.csv.%1").arg(k), linhas[k]);
+
+        clica(t_.btAnalise);
+        if (t_.Lay_Analise->isHidden())
+            throw std::runtime_error("the report button did not open the comparison report");
+        c_.fotos.insert(QStringLiteral("relatorio_comparacao"), pagina_relatorio(2.5));
+        c_.textos.insert(QStringLiteral("cmp.relatorio.paginas"),
+                         QString::number(t_.FlexCelPreviewer1->document()->pageCount()));
+        clica(t_.btBack);
+        t_.resize(kJanela);
+    }
+
+    // A shop's offer: 2 700 cash, or 10 instalments of 300 with the first
+    // paid at purchase, for a buyer whose money earns 0,8 % a month; then the
+    // same 3 000 in 10 instalments with no discount for cash.
+    void avista()
+    {
+        clica(t_.imAvista);
+        app::PainelAvista* p = t_.Lay_Avista;
+        clica(p->Mes_Avista);
+        marca(p->ckEntrada_Avista, true);
+        digita(p->edPreco_Avista, QStringLiteral("2700"));
+        digita(p->edQtde_Avista, QStringLiteral("10"));
+        digita(p->edParcela_Avista, QStringLiteral("300"));
+        digita(p->edRendimento_Avista, QStringLiteral("0,8"));
+        calcula("cash 2 700 or 10 instalments of 300");
+        // Tall enough for the whole menu, as at the first opening.
+        t_.resize(kJanelaMenu);
+        janela(QStringLiteral("avista"));
+        t_.resize(kJanela);
+        texto(QStringLiteral("av.taxa.rotulo"), p->lRes_Taxa_Avistap);
+        texto(QStringLiteral("av.taxa"), p->lRes_Taxa_Avista);
+        texto(QStringLiteral("av.taxa_ano.rotulo"), p->lRes_TaxaAno_Avistap);
+        texto(QStringLiteral("av.taxa_ano"), p->lRes_TaxaAno_Avista);
+        texto(QStringLiteral("av.hoje.rotulo"), p->lRes_ValorHoje_Avistap);
+        texto(QStringLiteral("av.hoje"), p->lRes_ValorHoje_Avista);
+        texto(QStringLiteral("av.veredito"), p->lRes_Veredito_Avista);
+        c_.textos.insert(QStringLiteral("av.entrada"), p->ckEntrada_Avista->text());
+
+        digita(p->edPreco_Avista, QStringLiteral("3000"));
+        calcula("cash 3 000 or 10 instalments of 300");
+        texto(QStringLiteral("av2.taxa"), p->lRes_Taxa_Avista);
+        texto(QStringLiteral("av2.veredito"), p->lRes_Veredito_Avista);
+    }
+
     // What one click showed: exactly one box, kept under `situacao`.
     void aviso(const QString& situacao, QWidget* botao)
     {
@@ -384,8 +492,8 @@ public:
         for (widgets::ImageButton* b : t_.Lay_Botoes->findChildren<widgets::ImageButton*>())
             c_.botoes.push_back(descreve(b));
         // findChildren gives creation order, which is the bar's order from left to right.
-        for (widgets::ImageButton* b : {t_.imPrice, t_.imSAC, t_.imInvestimento, t_.imDefinicoes, t_.imManual,
-                                        t_.imInformacoes})
+        for (widgets::ImageButton* b : {t_.imPrice, t_.imSAC, t_.imInvestimento, t_.imComparar, t_.imAvista,
+                                        t_.imDefinicoes, t_.imManual, t_.imInformacoes})
             c_.menu.push_back(descreve(b));
         for (QCheckBox* ck : {t_.ckPresente, t_.ckQtde, t_.ckJuros, t_.ckParcela, t_.ckFuturo})
             c_.valores_financiamento << ck->text();
@@ -430,7 +538,9 @@ Capturas Fotografa_Telas()
             throw std::runtime_error("the window was not shown");
 
         Roteiro r(t, dialogos, c);
+        t.resize(kJanelaMenu);
         r.janela(QStringLiteral("menu"));
+        t.resize(kJanela);
         r.botoes();
         r.financiamento();
         r.sac();
@@ -438,6 +548,8 @@ Capturas Fotografa_Telas()
         r.simulacoes();
         c.pasta_documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         r.relatorio(c.pasta_documentos);
+        r.comparar(c.pasta_documentos);
+        r.avista();
         r.definicoes();
         r.informacoes();
         r.escuro();
