@@ -203,8 +203,11 @@ QString quando_aparece(const QString& objeto)
         {QStringLiteral("btBack"), QStringLiteral("Em todas as telas, menos no menu.")},
         {QStringLiteral("btSalvar"), QStringLiteral("Nas calculadoras.")},
         {QStringLiteral("btLer"), QStringLiteral("Nas calculadoras; fica apagado enquanto não há cálculo salvo.")},
-        {QStringLiteral("btLimpar"), QStringLiteral("Nas calculadoras. Zera os valores digitados; as marcas ficam.")},
-        {QStringLiteral("btAnalisar"), QStringLiteral("Nas calculadoras.")},
+        {QStringLiteral("btLimpar"),
+         QStringLiteral("Nas calculadoras e nas telas Comparar (Price × SAC) e À vista ou parcelado. Zera os "
+                        "valores digitados; as marcas ficam.")},
+        {QStringLiteral("btAnalisar"),
+         QStringLiteral("Nas calculadoras e nas telas Comparar (Price × SAC) e À vista ou parcelado.")},
         {QStringLiteral("btToFit"), QStringLiteral("Na tela do relatório.")},
         {QStringLiteral("btToWidth"), QStringLiteral("Na tela do relatório.")},
         {QStringLiteral("bt100"), QStringLiteral("Na tela do relatório.")},
@@ -217,7 +220,8 @@ QString quando_aparece(const QString& objeto)
         {QStringLiteral("btUndo"), QStringLiteral("Nas definições, depois de uma alteração.")},
         {QStringLiteral("btConfirmar"),
          QStringLiteral("Nas definições depois de uma alteração, na tela de salvar e na lista de cálculos salvos.")},
-        {QStringLiteral("btAnalise"), QStringLiteral("Nas calculadoras, depois de um cálculo bem-sucedido.")},
+        {QStringLiteral("btAnalise"),
+         QStringLiteral("Nas calculadoras e na comparação Price × SAC, depois de um cálculo bem-sucedido.")},
         {QStringLiteral("btCSV"), QStringLiteral("Na comparação Price × SAC; fica apagado até o primeiro cálculo.")},
     };
     const auto it = quando.constFind(objeto);
