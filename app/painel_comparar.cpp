@@ -289,10 +289,8 @@ void PainelComparar::Inclui_Extra(const calc::Amortizacao_Extra& e)
     extras_.push_back(e);
     const int r = tbExtras_Cmp->rowCount();
     tbExtras_Cmp->insertRow(r);
-    const QString repeticao =
-        e.Cada == 0 ? QStringLiteral("uma vez")
-                    : (e.Cada == 1 ? QStringLiteral("a cada mês") : QStringLiteral("a cada %1 meses").arg(e.Cada));
-    const QString textos[] = {QString::number(e.Mes), calc::Ret_VLR(static_cast<double>(e.Valor) / 100), repeticao};
+    const QString textos[] = {QString::number(e.Mes), calc::Ret_VLR(static_cast<double>(e.Valor) / 100),
+                              calc::Texto_Repeticao(e.Cada)};
     for (int c = 0; c < 3; ++c) {
         auto* item = new QTableWidgetItem(textos[c]);
         item->setTextAlignment((c == 1 ? Qt::AlignRight : Qt::AlignCenter) | Qt::AlignVCenter);

@@ -172,6 +172,13 @@ QStringList Colunas_Tabela(bool extras)
     return colunas;
 }
 
+QString Texto_Repeticao(int cada)
+{
+    if (cada == 0)
+        return QStringLiteral("uma vez");
+    return cada == 1 ? QStringLiteral("a cada mês") : QStringLiteral("a cada %1 meses").arg(cada);
+}
+
 QString Nota_Arredondamento()
 {
     return QStringLiteral(

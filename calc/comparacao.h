@@ -92,6 +92,10 @@ QString Texto_Comparacao(const Comparacao& c);
 // payment of each system before its balance.
 QStringList Colunas_Tabela(bool extras = false);
 
+// How an extra payment repeats: "uma vez" (0), "a cada mês" (1), "a cada N
+// meses".
+QString Texto_Repeticao(int cada);
+
 // How the values were rounded, for the note under the schedules.
 QString Nota_Arredondamento();
 
