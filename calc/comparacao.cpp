@@ -66,8 +66,6 @@ QString Texto_Economia(const Economia& e, Modo_Extra modo, const QString& sistem
 
 int Comparacao::Meses() const { return static_cast<int>(std::max(price.size(), sac.size())); }
 
-bool Comparacao::Com_Extras() const { return economia_price.Total_Extras > 0 || economia_sac.Total_Extras > 0; }
-
 Comparacao Compara_Price_SAC(const Pedido& pedido, std::span<const Amortizacao_Extra> extras, Modo_Extra modo)
 {
     Comparacao c;

@@ -40,8 +40,6 @@ struct Comparacao {
     // Against the same loan without extra payments (only when there are any).
     Economia economia_price;
     Economia economia_sac;
-    // True when at least one extra payment was made in either schedule.
-    bool Com_Extras() const;
     // The number of months the schedules cover: the longer of the two.
     int Meses() const;
 };
