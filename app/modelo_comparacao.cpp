@@ -21,6 +21,8 @@ void ModeloComparacao::setCorPar(const QColor& cor)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
 }
 
+bool ModeloComparacao::Com_Extras() const { return comparacao_ && !comparacao_->extras.empty(); }
+
 int ModeloComparacao::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() || !comparacao_ ? 0 : comparacao_->Meses();
@@ -28,7 +30,7 @@ int ModeloComparacao::rowCount(const QModelIndex& parent) const
 
 int ModeloComparacao::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : 9;
+    return parent.isValid() ? 0 : static_cast<int>(calc::Colunas_Tabela(Com_Extras()).size());
 }
 
 QVariant ModeloComparacao::data(const QModelIndex& index, int role) const
@@ -41,11 +43,16 @@ QVariant ModeloComparacao::data(const QModelIndex& index, int role) const
         if (index.column() == 0)
             return QString::number(numero);
         const calc::MesComparado m = calc::Mes_Comparado(*comparacao_, numero);
-        const auto& s = index.column() <= 4 ? m.price : m.sac;
+        // Per system: instalment, interest, amortisation, [extra,] balance.
+        const int porSistema = Com_Extras() ? 5 : 4;
+        const auto& s = index.column() <= porSistema ? m.price : m.sac;
         if (!s)
             return QString();
+        const int k = (index.column() - 1) % porSistema;
+        if (porSistema == 5 && k == 3)
+            return s->Extra > 0 ? dinheiro_(s->Extra) : QString();
         const double valores[] = {s->Parcela, s->Juros, s->Amortizacao, s->Saldo_Devedor};
-        return dinheiro_(valores[(index.column() - 1) % 4]);
+        return dinheiro_(valores[k == 4 ? 3 : k]);
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(index.column() == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
@@ -60,10 +67,11 @@ QVariant ModeloComparacao::data(const QModelIndex& index, int role) const
 
 QVariant ModeloComparacao::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 9)
+    const QStringList colunas = calc::Colunas_Tabela(Com_Extras());
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= colunas.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     // Two lines: what the column holds, then the system.
-    QString t = calc::Colunas_Tabela().at(section);
+    QString t = colunas.at(section);
     const qsizetype espaco = t.lastIndexOf(QLatin1Char(' '));
     if (section > 0 && espaco > 0)
         t[espaco] = QLatin1Char('\n');

@@ -30,6 +30,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // The comparison has extra payments: each system gets its "Extra" column.
+    bool Com_Extras() const;
+
     std::function<QString(double)> dinheiro_;
     const calc::Comparacao* comparacao_ = nullptr;
     QColor cor_par_;

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -51,6 +52,38 @@ void cor_rotulo(QWidget* w, QRgb cor)
     w->setPalette(p);
 }
 
+constexpr int kLarguraResumo = 116;
+
+// A row of inputs in the inputs' column.
+Linha linha_entrada(const char* nome, QRgb cor, QWidget* pai, QVBoxLayout* coluna)
+{
+    Linha l = construcao::linha(nome, cor, nullptr, pai);
+    l.fundo->setFixedWidth(kLarguraEntradas);
+    coluna->addWidget(l.fundo);
+    return l;
+}
+
+// An edit of a whole number of up to three digits (months).
+MoneyEdit* edit_meses(const char* nome, int largura, QWidget* pai)
+{
+    auto* ed = cria<MoneyEdit>(nome, MoneyEdit::Kind::Numeric, pai);
+    ed->setMaxLength(3);
+    ed->setLengthLimit(3);
+    ed->setFixedWidth(largura);
+    ed->setFont(fonte(kTexto));
+    return ed;
+}
+
+// The summary shows all its rows and captions, with no scroll bar; the
+// sentence under it keeps its width.
+void Ajusta_Resumo(QTableWidget* t, QLabel* frase)
+{
+    t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + t->rowCount() * kAlturaLinhaTabela +
+                      2 * t->frameWidth());
+    t->setFixedWidth(t->verticalHeader()->sizeHint().width() + 2 * kLarguraResumo + 2 * t->frameWidth());
+    frase->setMaximumWidth(t->maximumWidth());
+}
+
 void pinta_entrada(QWidget* w, QRgb fundo, QRgb texto)
 {
     w->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; }")
@@ -82,6 +115,7 @@ PainelComparar::PainelComparar(QWidget* parent) : QWidget(parent)
     auto* entradas = new QVBoxLayout;
     entradas->setSpacing(4);
     Monta_Entradas(entradas);
+    Monta_Extras(entradas);
     entradas->addStretch(1);
     auto* resumo = new QVBoxLayout;
     resumo->setSpacing(4);
@@ -126,12 +160,7 @@ PainelComparar::~PainelComparar() = default;
 
 void PainelComparar::Monta_Entradas(QVBoxLayout* coluna)
 {
-    const auto linha = [&](const char* nome, QRgb cor) {
-        Linha l = construcao::linha(nome, cor, nullptr, Ret_Comparar);
-        l.fundo->setFixedWidth(kLarguraEntradas);
-        coluna->addWidget(l.fundo);
-        return l;
-    };
+    const auto linha = [&](const char* nome, QRgb cor) { return linha_entrada(nome, cor, Ret_Comparar, coluna); };
     Linha pv = linha("rtPresente_Cmp", cores::Linha_Impar);
     rtPresente_Cmp = pv.fundo;
     lbPresente_Cmp = rotulo("lbPresente_Cmp", QStringLiteral("Valor a financiar"), kTexto, cores::Preto, pv.fundo);
@@ -148,10 +177,7 @@ void PainelComparar::Monta_Entradas(QVBoxLayout* coluna)
     Linha n = linha("rtQtde_Cmp", cores::Linha_Par);
     rtQtde_Cmp = n.fundo;
     lbQtde_Cmp = rotulo("lbQtde_Cmp", QStringLiteral("Nº de parcelas"), kTexto, cores::Preto, n.fundo);
-    edQtde_Cmp = cria<MoneyEdit>("edQtde_Cmp", MoneyEdit::Kind::Numeric, n.fundo);
-    edQtde_Cmp->setMaxLength(3);
-    edQtde_Cmp->setLengthLimit(3);
-    edQtde_Cmp->setFixedWidth(60);
+    edQtde_Cmp = edit_meses("edQtde_Cmp", 60, n.fundo);
     n.entradas->addWidget(lbQtde_Cmp);
     n.entradas->addStretch(1);
     n.entradas->addWidget(edQtde_Cmp);
@@ -179,6 +205,116 @@ void PainelComparar::Monta_Entradas(QVBoxLayout* coluna)
         ed->setFont(fonte(kTexto));
 }
 
+void PainelComparar::Monta_Extras(QVBoxLayout* coluna)
+{
+    lbExtras_Cmp = rotulo("lbExtras_Cmp", QStringLiteral("Amortizações extraordinárias"), kTexto, cores::Branco,
+                          Ret_Comparar);
+    lbExtras_Cmp->setFont(fonte(kTexto, QFont::DemiBold));
+    coluna->addSpacing(4);
+    coluna->addWidget(lbExtras_Cmp);
+
+    const auto linha = [&](const char* nome, QRgb cor) { return linha_entrada(nome, cor, Ret_Comparar, coluna); };
+    Linha mv = linha("rtExtra_Cmp", cores::Linha_Impar);
+    rtExtra_Cmp = mv.fundo;
+    lbExtraMes_Cmp = rotulo("lbExtraMes_Cmp", QStringLiteral("Mês"), kTexto, cores::Preto, mv.fundo);
+    edExtraMes_Cmp = edit_meses("edExtraMes_Cmp", 48, mv.fundo);
+    lbExtraValor_Cmp = rotulo("lbExtraValor_Cmp", QStringLiteral("Valor"), kTexto, cores::Preto, mv.fundo);
+    edExtraValor_Cmp = cria<MoneyEdit>("edExtraValor_Cmp", MoneyEdit::Kind::Money, mv.fundo);
+    edExtraValor_Cmp->setPrecision(2);
+    edExtraValor_Cmp->setFixedWidth(112);
+    edExtraValor_Cmp->setFont(fonte(kTexto));
+    mv.entradas->addWidget(lbExtraMes_Cmp);
+    mv.entradas->addWidget(edExtraMes_Cmp);
+    mv.entradas->addStretch(1);
+    mv.entradas->addWidget(lbExtraValor_Cmp);
+    mv.entradas->addWidget(edExtraValor_Cmp);
+
+    Linha cada = linha("rtExtraCada_Cmp", cores::Linha_Par);
+    rtExtraCada_Cmp = cada.fundo;
+    lbExtraCada_Cmp = rotulo("lbExtraCada_Cmp", QStringLiteral("A cada (meses; 0 = uma vez)"), kTexto, cores::Preto,
+                             cada.fundo);
+    edExtraCada_Cmp = edit_meses("edExtraCada_Cmp", 48, cada.fundo);
+    cada.entradas->addWidget(lbExtraCada_Cmp);
+    cada.entradas->addStretch(1);
+    cada.entradas->addWidget(edExtraCada_Cmp);
+
+    auto* botoes = new QHBoxLayout;
+    btExtraIncluir_Cmp = cria<QPushButton>("btExtraIncluir_Cmp", QStringLiteral("Incluir"), Ret_Comparar);
+    btExtraExcluir_Cmp = cria<QPushButton>("btExtraExcluir_Cmp", QStringLiteral("Excluir"), Ret_Comparar);
+    for (QPushButton* b : {btExtraIncluir_Cmp, btExtraExcluir_Cmp}) {
+        b->setFont(fonte(14));
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    coluna->addLayout(botoes);
+
+    tbExtras_Cmp = cria<QTableWidget>("tbExtras_Cmp", 0, 3, Ret_Comparar);
+    tbExtras_Cmp->setHorizontalHeaderLabels({QStringLiteral("Mês"), QStringLiteral("Valor"), QStringLiteral("Repetição")});
+    tbExtras_Cmp->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbExtras_Cmp->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tbExtras_Cmp->setSelectionMode(QAbstractItemView::SingleSelection);
+    tbExtras_Cmp->verticalHeader()->hide();
+    tbExtras_Cmp->verticalHeader()->setDefaultSectionSize(22);
+    tbExtras_Cmp->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tbExtras_Cmp->horizontalHeader()->setFont(fonte(13, QFont::DemiBold));
+    tbExtras_Cmp->setFont(fonte(13));
+    tbExtras_Cmp->setFixedWidth(kLarguraEntradas);
+    tbExtras_Cmp->setFixedHeight(4 * 22 + 28);
+    coluna->addWidget(tbExtras_Cmp);
+
+    Linha modo = linha("rtModo_Cmp", cores::Linha_Impar);
+    rtModo_Cmp = modo.fundo;
+    auto* grupo = cria<QButtonGroup>("pModo_Cmp", modo.fundo);
+    rbReduzPrazo_Cmp = opcao("rbReduzPrazo_Cmp", QStringLiteral("Reduzir o prazo"), grupo, modo.fundo);
+    rbReduzParcela_Cmp = opcao("rbReduzParcela_Cmp", QStringLiteral("Reduzir a parcela"), grupo, modo.fundo);
+    rbReduzPrazo_Cmp->setChecked(true);
+    modo.entradas->addWidget(rbReduzPrazo_Cmp);
+    modo.entradas->addStretch(1);
+    modo.entradas->addWidget(rbReduzParcela_Cmp);
+
+    const auto selecao = [this] { btExtraExcluir_Cmp->setEnabled(!tbExtras_Cmp->selectedItems().isEmpty()); };
+    connect(tbExtras_Cmp, &QTableWidget::itemSelectionChanged, this, selecao);
+    connect(btExtraExcluir_Cmp, &QPushButton::clicked, this, &PainelComparar::Exclui_Extra);
+    connect(rbReduzPrazo_Cmp, &QRadioButton::toggled, this, &PainelComparar::extrasMudaram);
+    selecao();
+}
+
+calc::Amortizacao_Extra PainelComparar::Le_Extra() const
+{
+    return {edExtraMes_Cmp->intValue(), std::llround(edExtraValor_Cmp->floatValue() * 100), edExtraCada_Cmp->intValue()};
+}
+
+void PainelComparar::Inclui_Extra(const calc::Amortizacao_Extra& e)
+{
+    extras_.push_back(e);
+    const int r = tbExtras_Cmp->rowCount();
+    tbExtras_Cmp->insertRow(r);
+    const QString textos[] = {QString::number(e.Mes), calc::Ret_VLR(static_cast<double>(e.Valor) / 100),
+                              calc::Texto_Repeticao(e.Cada)};
+    for (int c = 0; c < 3; ++c) {
+        auto* item = new QTableWidgetItem(textos[c]);
+        item->setTextAlignment((c == 1 ? Qt::AlignRight : Qt::AlignCenter) | Qt::AlignVCenter);
+        tbExtras_Cmp->setItem(r, c, item);
+    }
+    emit extrasMudaram();
+}
+
+void PainelComparar::Exclui_Extra()
+{
+    const QList<QTableWidgetItem*> itens = tbExtras_Cmp->selectedItems();
+    if (itens.isEmpty())
+        return;
+    const int r = itens.front()->row();
+    tbExtras_Cmp->removeRow(r);
+    extras_.erase(extras_.begin() + r);
+    emit extrasMudaram();
+}
+
+calc::Modo_Extra PainelComparar::Modo() const
+{
+    return rbReduzParcela_Cmp->isChecked() ? calc::Modo_Extra::Reduzir_Parcela : calc::Modo_Extra::Reduzir_Prazo;
+}
+
 void PainelComparar::Monta_Resumo(QVBoxLayout* coluna)
 {
     tbResumo_Cmp = cria<QTableWidget>("tbResumo_Cmp", 0, 2, Ret_Comparar);
@@ -192,7 +328,7 @@ void PainelComparar::Monta_Resumo(QVBoxLayout* coluna)
     tbResumo_Cmp->horizontalHeader()->setFont(fonte(14, QFont::DemiBold));
     tbResumo_Cmp->verticalHeader()->setFont(fonte(14));
     tbResumo_Cmp->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tbResumo_Cmp->horizontalHeader()->setDefaultSectionSize(128);
+    tbResumo_Cmp->horizontalHeader()->setDefaultSectionSize(kLarguraResumo);
     tbResumo_Cmp->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tbResumo_Cmp->verticalHeader()->setDefaultSectionSize(kAlturaLinhaTabela);
     tbResumo_Cmp->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -223,7 +359,7 @@ QWidget* PainelComparar::Monta_Grafico()
     escolha->addStretch(1);
     v->addLayout(escolha);
     grParcelas_Cmp = cria<GraficoComparacao>("grParcelas_Cmp", caixa);
-    grParcelas_Cmp->setMinimumSize(300, 190);
+    grParcelas_Cmp->setMinimumSize(260, 190);
     v->addWidget(grParcelas_Cmp, 1);
     connect(rbSaldo_Cmp, &QRadioButton::toggled, this, [this](bool saldo) {
         grParcelas_Cmp->setSerie(saldo ? GraficoComparacao::Serie::Saldo : GraficoComparacao::Serie::Parcelas);
@@ -238,10 +374,14 @@ void PainelComparar::Aplica_Tema(const Tema& t)
     rtPresente_Cmp->setFill(QColor::fromRgba(t.linha_impar));
     rtQtde_Cmp->setFill(QColor::fromRgba(t.linha_par));
     rtJuros_Cmp->setFill(QColor::fromRgba(t.linha_impar));
+    rtExtra_Cmp->setFill(QColor::fromRgba(t.linha_impar));
+    rtExtraCada_Cmp->setFill(QColor::fromRgba(t.linha_par));
+    rtModo_Cmp->setFill(QColor::fromRgba(t.linha_impar));
     for (QWidget* w : std::initializer_list<QWidget*>{lbPresente_Cmp, lbMoeda_Cmp, lbQtde_Cmp, lbJuros_Cmp, Mes_Cmp,
-                                                      Ano_Cmp})
+                                                      Ano_Cmp, lbExtraMes_Cmp, lbExtraValor_Cmp, lbExtraCada_Cmp,
+                                                      rbReduzPrazo_Cmp, rbReduzParcela_Cmp})
         cor_rotulo(w, t.legenda);
-    for (QWidget* w : {edPresente_Cmp, edQtde_Cmp, edJuros_Cmp})
+    for (QWidget* w : {edPresente_Cmp, edQtde_Cmp, edJuros_Cmp, edExtraMes_Cmp, edExtraValor_Cmp, edExtraCada_Cmp})
         pinta_entrada(w, t.edit_fundo, t.edit_texto);
     for (QWidget* w : std::initializer_list<QWidget*>{rbParcelas_Cmp, rbSaldo_Cmp})
         cor_rotulo(w, cores::Branco);
@@ -300,6 +440,7 @@ void PainelComparar::Preenche_Resumo()
             tbResumo_Cmp->setItem(r, c, item);
         }
     }
+    Ajusta_Resumo(tbResumo_Cmp, lbComparacao_Cmp);
 }
 
 void PainelComparar::Limpa_Resultados()
@@ -310,12 +451,7 @@ void PainelComparar::Limpa_Resultados()
     tbResumo_Cmp->setRowCount(static_cast<int>(modelo.size()));
     for (int r = 0; r < static_cast<int>(modelo.size()); ++r)
         tbResumo_Cmp->setVerticalHeaderItem(r, new QTableWidgetItem(modelo[static_cast<size_t>(r)].rotulo));
-    const int altura = tbResumo_Cmp->horizontalHeader()->sizeHint().height() +
-                       tbResumo_Cmp->rowCount() * kAlturaLinhaTabela + 2 * tbResumo_Cmp->frameWidth();
-    tbResumo_Cmp->setFixedHeight(altura);
-    tbResumo_Cmp->setFixedWidth(tbResumo_Cmp->verticalHeader()->sizeHint().width() + 2 * 128 +
-                                2 * tbResumo_Cmp->frameWidth());
-    lbComparacao_Cmp->setMaximumWidth(tbResumo_Cmp->maximumWidth());
+    Ajusta_Resumo(tbResumo_Cmp, lbComparacao_Cmp);
     lbComparacao_Cmp->clear();
     grParcelas_Cmp->setComparacao(nullptr, calc::Moeda);
     Modelo_Cmp->setComparacao(nullptr);
@@ -326,6 +462,11 @@ void PainelComparar::Limpa()
     edPresente_Cmp->setFloatValue(0.0);
     edQtde_Cmp->setIntValue(0);
     edJuros_Cmp->setFloatValue(0.0);
+    edExtraMes_Cmp->setIntValue(0);
+    edExtraValor_Cmp->setFloatValue(0.0);
+    edExtraCada_Cmp->setIntValue(0);
+    extras_.clear();
+    tbExtras_Cmp->setRowCount(0);
     Limpa_Resultados();
 }
 

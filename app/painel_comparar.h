@@ -1,6 +1,7 @@
 #pragma once
 // The Price × SAC comparison panel (Lay_Comparar): the loan's three inputs,
-// the summary of both systems with the sentence that compares them, the chart
+// the extra payments and what they lower, the summary of both systems with
+// the sentence that compares them, the chart
 // of the instalments or of the balances, both schedules side by side and the
 // note on rounding. It shows what it is given and reads its inputs; the
 // window calculates, refuses bad input and exports.
@@ -10,8 +11,10 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class QTableView;
 class QTableWidget;
@@ -59,6 +62,15 @@ public:
     // Zeroes the edits and withdraws the results.
     void Limpa();
 
+    // The extra payment typed in its three edits (amount in cents).
+    calc::Amortizacao_Extra Le_Extra() const;
+    // Adds a checked payment to the list, or takes out the one selected
+    // there; both say so with extrasMudaram().
+    void Inclui_Extra(const calc::Amortizacao_Extra& extra);
+    void Exclui_Extra();
+    const std::vector<calc::Amortizacao_Extra>& Extras() const { return extras_; }
+    calc::Modo_Extra Modo() const;
+
     // Watches a calculator panel: the last one shown is Ultima_Calculadora()
     // (its Tipo_Calculo; 0 before any).
     void Observa(QWidget* painel, int tipo);
@@ -70,6 +82,13 @@ public:
     QLabel *lbPresente_Cmp = nullptr, *lbMoeda_Cmp = nullptr, *lbQtde_Cmp = nullptr, *lbJuros_Cmp = nullptr;
     widgets::MoneyEdit *edPresente_Cmp = nullptr, *edQtde_Cmp = nullptr, *edJuros_Cmp = nullptr;
     QRadioButton *Mes_Cmp = nullptr, *Ano_Cmp = nullptr;
+    QLabel* lbExtras_Cmp = nullptr;
+    Retangulo *rtExtra_Cmp = nullptr, *rtExtraCada_Cmp = nullptr, *rtModo_Cmp = nullptr;
+    QLabel *lbExtraMes_Cmp = nullptr, *lbExtraValor_Cmp = nullptr, *lbExtraCada_Cmp = nullptr;
+    widgets::MoneyEdit *edExtraMes_Cmp = nullptr, *edExtraValor_Cmp = nullptr, *edExtraCada_Cmp = nullptr;
+    QPushButton *btExtraIncluir_Cmp = nullptr, *btExtraExcluir_Cmp = nullptr;
+    QTableWidget* tbExtras_Cmp = nullptr;
+    QRadioButton *rbReduzPrazo_Cmp = nullptr, *rbReduzParcela_Cmp = nullptr;
     QTableWidget* tbResumo_Cmp = nullptr;
     QLabel* lbComparacao_Cmp = nullptr;
     QRadioButton *rbParcelas_Cmp = nullptr, *rbSaldo_Cmp = nullptr;
@@ -81,6 +100,8 @@ public:
 signals:
     // Enter in one of the edits.
     void calcular();
+    // A payment added or taken out, or the other choice of what they lower.
+    void extrasMudaram();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -88,11 +109,13 @@ protected:
 
 private:
     void Monta_Entradas(QVBoxLayout* coluna);
+    void Monta_Extras(QVBoxLayout* coluna);
     void Monta_Resumo(QVBoxLayout* coluna);
     QWidget* Monta_Grafico();
     void Preenche_Resumo();
 
     std::unique_ptr<calc::Comparacao> comparacao_;
+    std::vector<calc::Amortizacao_Extra> extras_;
     QHash<const QObject*, int> observados_;
     int ultima_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "widgets/money_edit.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -48,6 +49,31 @@ void TpTela::Monta_Comparar()
     Lay_Comparar->Observa(lay_Price, calc::Financiamento);
     Lay_Comparar->Observa(Lay_SAC, calc::SAC);
     connect(Lay_Comparar, &PainelComparar::calcular, this, &TpTela::Calcula_Comparar);
+    // An extra payment joins the list only when it fits the loan typed; the
+    // results shown follow the list and the choice of what it lowers.
+    connect(Lay_Comparar->btExtraIncluir_Cmp, &QPushButton::clicked, this, [this] {
+        PainelComparar* p = Lay_Comparar;
+        for (widgets::MoneyEdit* ed : {p->edQtde_Cmp, p->edExtraMes_Cmp, p->edExtraValor_Cmp, p->edExtraCada_Cmp}) {
+            if (!ed->readText()) {
+                ed->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+        const calc::Amortizacao_Extra extra = p->Le_Extra();
+        if (const calc::Recusa_Extra r = calc::Verifica_Extra(extra, p->edQtde_Cmp->intValue()); r.recusada()) {
+            dialogs_.warning(r.mensagem);
+            widgets::MoneyEdit* const edits[] = {p->edExtraMes_Cmp, p->edExtraValor_Cmp, p->edExtraCada_Cmp};
+            const int k = static_cast<int>(r.foco) - static_cast<int>(calc::Campo_Extra::Mes);
+            if (k >= 0 && k < 3 && Pode_Focar(edits[k]))
+                edits[k]->setFocus();
+            return;
+        }
+        p->Inclui_Extra(extra);
+    });
+    connect(Lay_Comparar, &PainelComparar::extrasMudaram, this, [this] {
+        if (Lay_Comparar->Comparacao())
+            Calcula_Comparar();
+    });
     connect(btCSV, &widgets::ImageButton::clicked, this, &TpTela::btCSVClick);
     btCSV->hide();
 }
@@ -114,7 +140,7 @@ void TpTela::Calcula_Comparar()
         return;
     }
     try {
-        Lay_Comparar->Mostra(calc::Compara_Price_SAC(p));
+        Lay_Comparar->Mostra(calc::Compara_Price_SAC(p, Lay_Comparar->Extras(), Lay_Comparar->Modo()));
     } catch (const std::exception& e) {
         QCoreApplication::processEvents();
         dialogs_.error(QStringLiteral("Ocorreu o seguinte erro durante o cálculo:\r\n") + QString::fromUtf8(e.what()));

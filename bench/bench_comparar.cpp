@@ -1,5 +1,6 @@
-// The Price × SAC comparison: the schedules alone, the CSV, the screen after
-// a calculate click, and the report's first page in the preview.
+// The Price × SAC comparison: the schedules alone (also with 40 extra
+// payments), the CSV, the screen after a calculate click or after adding an
+// extra payment, and the report's first page in the preview.
 #include "bench/bench_support.h"
 #include "bench/sem_dialogos.h"
 #include "app/painel_comparar.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -46,6 +49,20 @@ void BM_Compara_Price_SAC_999(benchmark::State& state)
         benchmark::DoNotOptimize(calc::Compara_Price_SAC(p));
 }
 BENCHMARK(BM_Compara_Price_SAC_999)->Unit(benchmark::kMicrosecond);
+
+// n = 420 with 40 extra payments (30 once, 10 yearly), each way: both
+// schedules with them, both without (for the savings), the summaries.
+void BM_Compara_420_40_Extras(benchmark::State& state)
+{
+    std::vector<calc::Amortizacao_Extra> extras;
+    for (int k = 0; k < 40; ++k)
+        extras.push_back({1 + k * 10, 100000 + k * 1000, k % 4 == 0 ? 12 : 0});
+    const auto modo = state.range(0) == 0 ? calc::Modo_Extra::Reduzir_Prazo : calc::Modo_Extra::Reduzir_Parcela;
+    const calc::Pedido p = pedido(420);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::Compara_Price_SAC(p, extras, modo));
+}
+BENCHMARK(BM_Compara_420_40_Extras)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_Csv_999(benchmark::State& state)
 {
@@ -94,6 +111,36 @@ void BM_Calcular_Tela_420(benchmark::State& state) { tela_atualizada(state, 420)
 void BM_Calcular_Tela_999(benchmark::State& state) { tela_atualizada(state, 999); }
 BENCHMARK(BM_Calcular_Tela_420)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Calcular_Tela_999)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// With the comparison of n = 420 shown and 39 extra payments in the list,
+// the click that adds the 40th until the panel is painted again (both
+// schedules with the payments and without, the summary, chart and table).
+// Taking it out again is not timed.
+void BM_Inclui_Extra_Tela_420(benchmark::State& state)
+{
+    SemDialogos dialogos;
+    app::TpTela tela(dialogos, opcoes());
+    if (!abre(tela, 420))
+        state.SkipWithError("window not exposed");
+    app::PainelComparar& p = *tela.Lay_Comparar;
+    for (int k = 0; k < 39; ++k)
+        p.Inclui_Extra({1 + k * 10, 100000 + k * 1000, k % 3 == 0 ? 12 : 0});
+    tela.btAnalisarClick();
+    p.edExtraMes_Cmp->setIntValue(200);
+    p.edExtraValor_Cmp->setFloatValue(25000);
+    p.edExtraCada_Cmp->setIntValue(0);
+    for (auto _ : state) {
+        p.btExtraIncluir_Cmp->click();
+        p.repaint();
+        state.PauseTiming();
+        p.tbExtras_Cmp->selectRow(p.tbExtras_Cmp->rowCount() - 1);
+        p.Exclui_Extra();
+        state.ResumeTiming();
+    }
+    if (dialogos.mostrados || !p.Comparacao() || p.Extras().size() != 39)
+        state.SkipWithError("no comparison with the payments");
+}
+BENCHMARK(BM_Inclui_Extra_Tela_420)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The report button to the first page painted: the report is made on the
 // way, since a calculation leaves it to be asked for.

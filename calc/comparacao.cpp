@@ -12,57 +12,61 @@ namespace calc {
 namespace {
 
 double reais(qint64 centavos) { return static_cast<double>(centavos) / 100; }
+qint64 centavos(double reais) { return std::llround(reais * 100); }
 
-ResumoSistema Resume_Price(const std::vector<RegistroPrice>& t)
+// The summary of a schedule of `presente` financed. The interest of every
+// month is a whole number of cents: added as cents, the total is exact; the
+// amortisations and the extra payments add up to PV, so the instalments add
+// up to PV minus the extras plus the interest (SAC's instalments keep more
+// than cents and are not summed one by one).
+ResumoSistema Resume(const Cronograma& t, double presente)
 {
     ResumoSistema r;
     if (t.empty())
         return r;
-    qint64 maior = 0, pago = 0, juros = 0;
-    for (const RegistroPrice& m : t) {
+    qint64 juros = 0, extras = 0;
+    double maior = 0;
+    for (const Linha_Cronograma& m : t) {
+        juros += centavos(m.Juros);
+        extras += centavos(m.Extra);
         maior = std::max(maior, m.Parcela);
-        pago += m.Parcela;
-        juros += m.Juros;
     }
     r.Parcelas = static_cast<int>(t.size());
-    r.Primeira = reais(t.front().Parcela);
-    r.Ultima = reais(t.back().Parcela);
-    r.Maior = reais(maior);
-    r.Total_Pago = reais(pago);
-    r.Total_Juros = reais(juros);
-    return r;
-}
-
-ResumoSistema Resume_SAC(const TabelaSAC& t, double presente)
-{
-    ResumoSistema r;
-    if (t.empty())
-        return r;
-    // The interest of every month is a whole number of cents: added as
-    // cents, the total is exact; the amortisations add up to PV.
-    qint64 juros = 0;
-    double maior = 0;
-    for (const RegistroSAC& m : t.registros()) {
-        juros += std::llround(m.Juros_Parcela * 100);
-        maior = std::max(maior, m.Valor);
-    }
-    r.Parcelas = t.size();
-    r.Primeira = t.primeiro().Valor;
-    r.Ultima = t.ultimo().Valor;
+    r.Primeira = t.front().Parcela;
+    r.Ultima = t.back().Parcela;
     r.Maior = maior;
     r.Total_Juros = reais(juros);
-    r.Total_Pago = presente + r.Total_Juros;
+    r.Total_Pago = presente - reais(extras) + r.Total_Juros;
     return r;
 }
 
 // Two amounts that show as the same number of cents.
 bool mesmos_centavos(double a, double b) { return std::llround(a * 100) == std::llround(b * 100); }
 
+// What the extra payments saved in one system, for the sentence under the
+// summary: "Na Price, as amortizações extras de R$ … economizam R$ … de
+// juros e 5 meses." (or "… e a parcela passa a R$ …").
+QString Texto_Economia(const Economia& e, Modo_Extra modo, const QString& sistema)
+{
+    if (e.Total_Extras <= 0)
+        return QStringLiteral("%1, nenhuma amortização extra é feita.").arg(sistema);
+    QString t = QStringLiteral("%1, as amortizações extras de %2 economizam %3 de juros")
+                    .arg(sistema, Ret_VLR(e.Total_Extras), Ret_VLR(e.Juros_Economizados));
+    if (modo == Modo_Extra::Reduzir_Prazo || e.Nova_Parcela <= 0) {
+        const int meses = e.Meses_a_Menos;
+        if (meses > 0)
+            t += meses == 1 ? QStringLiteral(" e 1 mês") : QStringLiteral(" e %1 meses").arg(meses);
+    } else {
+        t += QStringLiteral(" e a parcela passa a %1").arg(Ret_VLR(e.Nova_Parcela));
+    }
+    return t + QLatin1Char('.');
+}
+
 } // namespace
 
-int Comparacao::Meses() const { return std::max(static_cast<int>(price.size()), sac.size()); }
+int Comparacao::Meses() const { return static_cast<int>(std::max(price.size(), sac.size())); }
 
-Comparacao Compara_Price_SAC(const Pedido& pedido)
+Comparacao Compara_Price_SAC(const Pedido& pedido, std::span<const Amortizacao_Extra> extras, Modo_Extra modo)
 {
     Comparacao c;
     c.vPresente = pedido.vPresente;
@@ -70,12 +74,19 @@ Comparacao Compara_Price_SAC(const Pedido& pedido)
     c.vJuros = pedido.vJuros;
     c.vJuros_Anual = Juros_Anual(pedido.vJuros);
 
-    c.price = Monta_Tabela_Price(std::llround(pedido.vPresente * 100), pedido.vQtde, pedido.vJuros);
-    Pedido sac = pedido;
-    Monta_Tabela_SAC(sac, c.sac);
+    c.extras.assign(extras.begin(), extras.end());
+    c.modo = modo;
 
-    c.resumo_price = Resume_Price(c.price);
-    c.resumo_sac = Resume_SAC(c.sac, pedido.vPresente);
+    const Emprestimo emprestimo{centavos(pedido.vPresente), pedido.vQtde, pedido.vJuros};
+    c.price = Monta_Cronograma(Sistema::Price, emprestimo, extras, modo);
+    c.sac = Monta_Cronograma(Sistema::SAC, emprestimo, extras, modo);
+    // Price's PV is whole cents; SAC keeps its calculator's PV as typed.
+    c.resumo_price = Resume(c.price, reais(emprestimo.Valor));
+    c.resumo_sac = Resume(c.sac, pedido.vPresente);
+    if (!extras.empty()) {
+        c.economia_price = Calcula_Economia(c.price, Monta_Cronograma(Sistema::Price, emprestimo));
+        c.economia_sac = Calcula_Economia(c.sac, Monta_Cronograma(Sistema::SAC, emprestimo));
+    }
     return c;
 }
 
@@ -84,14 +95,14 @@ MesComparado Mes_Comparado(const Comparacao& c, int numero)
     MesComparado m;
     m.Numero = numero;
     const auto k = static_cast<size_t>(numero - 1);
-    if (numero >= 1 && k < c.price.size()) {
-        const RegistroPrice& r = c.price[k];
-        m.price = MesComparado::Sistema{reais(r.Parcela), reais(r.Juros), reais(r.Amortizacao), reais(r.Saldo_Devedor)};
-    }
-    if (numero >= 1 && numero <= c.sac.size()) {
-        const RegistroSAC& r = c.sac.registros()[k];
-        m.sac = MesComparado::Sistema{r.Valor, r.Juros_Parcela, r.Amortizacao, r.Saldo_Devedor};
-    }
+    const auto mes = [&](const Cronograma& t) -> std::optional<MesComparado::Sistema> {
+        if (numero < 1 || k >= t.size())
+            return std::nullopt;
+        const Linha_Cronograma& r = t[k];
+        return MesComparado::Sistema{r.Parcela, r.Juros, r.Amortizacao, r.Saldo, r.Extra};
+    };
+    m.price = mes(c.price);
+    m.sac = mes(c.sac);
     return m;
 }
 
@@ -100,13 +111,25 @@ std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c)
     const ResumoSistema& p = c.resumo_price;
     const ResumoSistema& s = c.resumo_sac;
     using T = LinhaResumo::Tipo;
-    return {
+    std::vector<LinhaResumo> linhas = {
         {QStringLiteral("Primeira parcela"), T::Dinheiro, p.Primeira, s.Primeira},
         {QStringLiteral("Última parcela"), T::Dinheiro, p.Ultima, s.Ultima},
         {QStringLiteral("Maior parcela"), T::Dinheiro, p.Maior, s.Maior},
         {QStringLiteral("Total pago"), T::Dinheiro, p.Total_Pago, s.Total_Pago},
         {QStringLiteral("Total de juros"), T::Dinheiro, p.Total_Juros, s.Total_Juros},
     };
+    if (c.extras.empty())
+        return linhas;
+    const Economia& ep = c.economia_price;
+    const Economia& es = c.economia_sac;
+    linhas.push_back({QStringLiteral("Parcelas pagas"), T::Inteiro, double(ep.Parcelas_Pagas), double(es.Parcelas_Pagas)});
+    linhas.push_back({QStringLiteral("Total de amortizações extras"), T::Dinheiro, ep.Total_Extras, es.Total_Extras});
+    linhas.push_back({QStringLiteral("Juros economizados"), T::Dinheiro, ep.Juros_Economizados, es.Juros_Economizados});
+    if (c.modo == Modo_Extra::Reduzir_Prazo)
+        linhas.push_back({QStringLiteral("Meses a menos"), T::Inteiro, double(ep.Meses_a_Menos), double(es.Meses_a_Menos)});
+    else
+        linhas.push_back({QStringLiteral("Nova parcela"), T::Dinheiro, ep.Nova_Parcela, es.Nova_Parcela});
+    return linhas;
 }
 
 QString Texto_Comparacao(const Comparacao& c)
@@ -128,20 +151,30 @@ QString Texto_Comparacao(const Comparacao& c)
         texto += QStringLiteral("A primeira parcela da Price é %1 menor que a do SAC.").arg(Ret_VLR(s.Primeira - p.Primeira));
     else
         texto += QStringLiteral("A primeira parcela da Price é %1 maior que a do SAC.").arg(Ret_VLR(p.Primeira - s.Primeira));
+    if (!c.extras.empty())
+        texto += QLatin1Char(' ') + Texto_Economia(c.economia_price, c.modo, QStringLiteral("Na Price")) +
+                 QLatin1Char(' ') + Texto_Economia(c.economia_sac, c.modo, QStringLiteral("No SAC"));
     return texto;
 }
 
-QStringList Colunas_Tabela()
+QStringList Colunas_Tabela(bool extras)
 {
-    return {QStringLiteral("Nº"),
-            QStringLiteral("Parcela Price"),
-            QStringLiteral("Juros Price"),
-            QStringLiteral("Amortização Price"),
-            QStringLiteral("Saldo devedor Price"),
-            QStringLiteral("Parcela SAC"),
-            QStringLiteral("Juros SAC"),
-            QStringLiteral("Amortização SAC"),
-            QStringLiteral("Saldo devedor SAC")};
+    QStringList colunas = {QStringLiteral("Nº")};
+    for (const QString sistema : {QStringLiteral("Price"), QStringLiteral("SAC")}) {
+        colunas << QStringLiteral("Parcela ") + sistema << QStringLiteral("Juros ") + sistema
+                << QStringLiteral("Amortização ") + sistema;
+        if (extras)
+            colunas << QStringLiteral("Extra ") + sistema;
+        colunas << QStringLiteral("Saldo devedor ") + sistema;
+    }
+    return colunas;
+}
+
+QString Texto_Repeticao(int cada)
+{
+    if (cada == 0)
+        return QStringLiteral("uma vez");
+    return cada == 1 ? QStringLiteral("a cada mês") : QStringLiteral("a cada %1 meses").arg(cada);
 }
 
 QString Nota_Arredondamento()

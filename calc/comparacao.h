@@ -1,15 +1,16 @@
 #pragma once
 // The same loan under both systems, side by side: the Price schedule in whole
-// cents (price.h) and the SAC calculator's own schedule (sac.h), their
-// summaries and the sentence that compares them. The screen, the report, the
-// chart and the CSV all read this one result.
+// cents and the SAC calculator's own schedule (cronograma.h), with the same
+// extra payments made in both, their summaries, what the payments save and
+// the sentence that compares them. The screen, the report, the chart and the
+// CSV all read this one result.
+#include "cronograma.h"
 #include "pedido.h"
-#include "price.h"
-#include "tabela_sac.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace calc {
@@ -30,24 +31,32 @@ struct Comparacao {
     int vQtde = 0;              // number of instalments asked for
     double vJuros = 0;          // monthly rate in percent
     double vJuros_Anual = 0;    // its annual equivalent in percent
-    std::vector<RegistroPrice> price;
-    TabelaSAC sac;
+    std::vector<Amortizacao_Extra> extras;  // as asked for; those refused for vQtde are not made
+    Modo_Extra modo = Modo_Extra::Reduzir_Prazo;
+    Cronograma price;
+    Cronograma sac;
     ResumoSistema resumo_price;
     ResumoSistema resumo_sac;
+    // Against the same loan without extra payments (only when there are any).
+    Economia economia_price;
+    Economia economia_sac;
     // The number of months the schedules cover: the longer of the two.
     int Meses() const;
 };
 
 // Both schedules of the request's vPresente, vQtde and vJuros (monthly, in
-// percent; validated before: PV > 0, n ≥ 1, rate > 0). The Price works on PV
+// percent; validated before: PV > 0, n ≥ 1, rate > 0), with the extra
+// payments `extras` made in both the way `modo` says. The Price works on PV
 // rounded to whole cents.
-Comparacao Compara_Price_SAC(const Pedido& pedido);
+Comparacao Compara_Price_SAC(const Pedido& pedido, std::span<const Amortizacao_Extra> extras = {},
+                             Modo_Extra modo = Modo_Extra::Reduzir_Prazo);
 
 // One month of both schedules, in currency units; a system whose schedule has
 // ended by then has no value.
 struct MesComparado {
     struct Sistema {
         double Parcela = 0, Juros = 0, Amortizacao = 0, Saldo_Devedor = 0;
+        double Extra = 0;  // extra payment after the instalment; 0 when none
     };
     int Numero = 0;
     std::optional<Sistema> price;
@@ -65,17 +74,25 @@ struct LinhaResumo {
     double sac = 0;
 };
 // "Primeira parcela", "Última parcela", "Maior parcela", "Total pago",
-// "Total de juros", in that order.
+// "Total de juros", in that order; with extra payments then "Parcelas pagas",
+// "Total de amortizações extras", "Juros economizados" and "Meses a menos"
+// (shortening the term) or "Nova parcela" (lowering the instalment).
 std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c);
 
 // Which system pays less interest and by how much, and how much lower the
-// Price's first instalment is, with the money texts of Ret_VLR.
+// Price's first instalment is, with the money texts of Ret_VLR; with extra
+// payments, what they save in each system.
 QString Texto_Comparacao(const Comparacao& c);
 
 // The columns of the schedules side by side, as the table, the report and
 // the CSV head them: "Nº", then instalment, interest, amortisation and balance
-// owed of the Price, then the same of the SAC.
-QStringList Colunas_Tabela();
+// owed of the Price, then the same of the SAC; `extras` adds the extra
+// payment of each system before its balance.
+QStringList Colunas_Tabela(bool extras = false);
+
+// How an extra payment repeats: "uma vez" (0), "a cada mês" (1), "a cada N
+// meses".
+QString Texto_Repeticao(int cada);
 
 // How the values were rounded, for the note under the schedules.
 QString Nota_Arredondamento();

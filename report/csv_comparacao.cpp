@@ -13,16 +13,26 @@ void numero(QString& linha, double valor)
     linha += sheet::numfmt::text(QStringLiteral("0.00"), valor, separadores);
 }
 
-void sistema(QString& linha, const std::optional<calc::MesComparado::Sistema>& s)
+// A system's fields of one month: instalment, interest, amortisation, the
+// extra payment when the comparison has them (empty in a month without one)
+// and the balance; all empty once the system has ended.
+void sistema(QString& linha, const std::optional<calc::MesComparado::Sistema>& s, bool extras)
 {
     if (!s) {
-        linha += QStringLiteral(";;;;");
+        linha += extras ? QStringLiteral(";;;;;") : QStringLiteral(";;;;");
         return;
     }
-    for (double v : {s->Parcela, s->Juros, s->Amortizacao, s->Saldo_Devedor}) {
+    for (double v : {s->Parcela, s->Juros, s->Amortizacao}) {
         linha += QLatin1Char(';');
         numero(linha, v);
     }
+    if (extras) {
+        linha += QLatin1Char(';');
+        if (s->Extra > 0)
+            numero(linha, s->Extra);
+    }
+    linha += QLatin1Char(';');
+    numero(linha, s->Saldo_Devedor);
 }
 
 } // namespace
@@ -34,12 +44,13 @@ QByteArray Csv_Comparacao(const calc::Comparacao& c)
     QString texto;
     texto.reserve(64 * (c.Meses() + 2));
     texto += QChar(0xFEFF);
-    texto += calc::Colunas_Tabela().join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    const bool extras = !c.extras.empty();
+    texto += calc::Colunas_Tabela(extras).join(QLatin1Char(';')) + QStringLiteral("\r\n");
     for (int k = 1; k <= c.Meses(); ++k) {
         const calc::MesComparado m = calc::Mes_Comparado(c, k);
         texto += QString::number(k);
-        sistema(texto, m.price);
-        sistema(texto, m.sac);
+        sistema(texto, m.price, extras);
+        sistema(texto, m.sac, extras);
         texto += QStringLiteral("\r\n");
     }
     return texto.toUtf8();

@@ -29,14 +29,58 @@ public:
         const calc::LinhaResumo& l = linhas_.at(static_cast<size_t>(row));
         switch (field) {
         case 0: return l.rotulo;
-        case 1: return l.price;
-        case 2: return l.sac;
+        case 1: return valor(l, l.price);
+        case 2: return valor(l, l.sac);
         default: return {};
         }
     }
 
 private:
+    // Money in the cell's currency format; a count (instalments, months) as
+    // its own text, which that format would show as an amount.
+    static sheet::Value valor(const calc::LinhaResumo& l, double v)
+    {
+        if (l.tipo == calc::LinhaResumo::Tipo::Inteiro)
+            return calc::Formata_Numero(v, QStringLiteral("#,##0"));
+        return v;
+    }
     std::vector<calc::LinhaResumo> linhas_;
+};
+
+// The extra payments as asked for: month, amount and repetition; and the
+// heading over them, a single record when there are any.
+class TabelaExtras : public sheet::ReportTable {
+public:
+    explicit TabelaExtras(std::vector<calc::Amortizacao_Extra> extras) : extras_(std::move(extras)) {}
+    QStringList fields() const override
+    {
+        return {QStringLiteral("Mes"), QStringLiteral("Valor"), QStringLiteral("Repeticao")};
+    }
+    int rowCount() const override { return static_cast<int>(extras_.size()); }
+    sheet::Value value(int row, int field) const override
+    {
+        const calc::Amortizacao_Extra& e = extras_.at(static_cast<size_t>(row));
+        switch (field) {
+        case 0: return static_cast<double>(e.Mes);
+        case 1: return static_cast<double>(e.Valor) / 100;
+        case 2: return calc::Texto_Repeticao(e.Cada);
+        default: return {};
+        }
+    }
+
+private:
+    std::vector<calc::Amortizacao_Extra> extras_;
+};
+
+class TituloExtras : public sheet::ReportTable {
+public:
+    explicit TituloExtras(bool mostra) : mostra_(mostra) {}
+    QStringList fields() const override { return {QStringLiteral("Titulo")}; }
+    int rowCount() const override { return mostra_ ? 1 : 0; }
+    sheet::Value value(int, int) const override { return QStringLiteral("Amortizações extraordinárias"); }
+
+private:
+    bool mostra_;
 };
 
 // Both schedules month by month; a system that has ended leaves its cells empty.
@@ -105,7 +149,8 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
         return resultado;
     }
     wRelatorio_XLS = wBuffer_XLS;
-    Formata(wRelatorio_XLS, {"I4", "E13", "H13", "C38", "D38", "E38", "F38", "H38", "I38", "J38", "K38"}, formatoMoeda);
+    Formata(wRelatorio_XLS, {"I4", "E13", "H13", "C38", "D38", "E38", "F38", "H38", "I38", "J38", "K38", "E47"},
+            formatoMoeda);
     Formata(wRelatorio_XLS, {"I8", "I10"}, formatoPercentual);
 
     wRelatorio.clearValues();
@@ -126,6 +171,8 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
     texto("USUARIO", Linha_Usuario());
     texto("VERSAO", calc::fabricante::Versao);
     wRelatorio.setTable(QStringLiteral("RESUMO"), std::make_shared<TabelaResumo>(calc::Linhas_Resumo(comparacao)));
+    wRelatorio.setTable(QStringLiteral("EXTRAS_TITULO"), std::make_shared<TituloExtras>(!comparacao.extras.empty()));
+    wRelatorio.setTable(QStringLiteral("EXTRAS"), std::make_shared<TabelaExtras>(comparacao.extras));
     wRelatorio.setTable(QStringLiteral("TABELA"),
                         std::make_shared<TabelaMeses>(std::make_shared<const calc::Comparacao>(comparacao)));
 

@@ -131,6 +131,20 @@ sheet::Workbook buildTemplateComparacao()
     escreve(wb, ws, {"B41:K42", QStringLiteral("<#NOTA>"), textoObs()});
     escreve(wb, ws, {"B43:K44", QStringLiteral("<#OBS_H>"), textoObs()});
 
+    // The extra payments, when there are any: a heading band of one record
+    // over the band of the payments (month, amount, repetition); with none
+    // both rows go.
+    defineAlturas(ws, {46, 47}, 14.45);
+    escreve(wb, ws,
+            {{"B46:D46", QStringLiteral("<#EXTRAS_TITULO.Titulo>"), cabecalho(0x2E8B57)},
+             {"E46:F46", QStringLiteral("Valor"), cabecalho(0x2E8B57)},
+             {"H46:K46", QStringLiteral("Repetição"), cabecalho(0x2E8B57)},
+             {"B47:D47", QStringLiteral("<#EXTRAS.Mes>"), celula(QStringLiteral("\"Mês \"0"), HAlign::Left, true)},
+             {"E47:F47", QStringLiteral("<#EXTRAS.Valor>"), celula(kFormatoMoeda, HAlign::Right)},
+             {"H47:K47", QStringLiteral("<#EXTRAS.Repeticao>"), celula(QStringLiteral("General"), HAlign::Left)}});
+    wb.names.push_back({QStringLiteral("__EXTRAS_TITULO__"), QStringLiteral("'Análise'!$46:$46")});
+    wb.names.push_back({QStringLiteral("__EXTRAS__"), QStringLiteral("'Análise'!$47:$47")});
+
     paginaRelatorioLongo(ws.pageSetup, 35, 36);
     return wb;
 }

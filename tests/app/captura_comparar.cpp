@@ -1,6 +1,6 @@
 // Pictures of the Price × SAC comparison screen as a user sees it on a
 // 1366 × 768 display, in both looks, with the side menu beside it: the
-// results, the balances' chart and the report in the preview; with the
+// results, with extra payments, the balances' chart and the report in the preview; with the
 // files a user would export from it (CSV, PDF, XLSX) beside them. Run it on a
 // display of that size, for example a virtual one:
 //   xvfb-run -a -s "-screen 0 1366x768x24" build/tests/app/captura_comparar /tmp/telas
@@ -66,6 +66,11 @@ int main(int argc, char** argv)
             return true;
         };
         if (!foto("comparar"))
+            return 1;
+        // A yearly bonus and a one-off payment, lowering the term.
+        p.Inclui_Extra({12, 1000000, 12});
+        p.Inclui_Extra({30, 2000000, 0});
+        if (!foto("comparar_extras"))
             return 1;
         p.rbSaldo_Cmp->setChecked(true);
         if (!foto("comparar_saldo"))

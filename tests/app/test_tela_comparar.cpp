@@ -14,6 +14,7 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTableWidget>
@@ -45,6 +46,29 @@ protected:
     {
         const QAbstractItemModel* m = painel().tbTabela_Cmp->model();
         return m->data(m->index(linha, coluna)).toString();
+    }
+    // Types an extra payment (month, amount, every how many months) and
+    // clicks "Incluir".
+    void inclui(const QString& mes, const QString& valor, const QString& cada = QStringLiteral("0"))
+    {
+        digita(painel().edExtraMes_Cmp, mes);
+        digita(painel().edExtraValor_Cmp, valor);
+        digita(painel().edExtraCada_Cmp, cada);
+        clica(painel().btExtraIncluir_Cmp);
+    }
+    QStringList coluna_resumo(int coluna)
+    {
+        QStringList v;
+        for (int r = 0; r < painel().tbResumo_Cmp->rowCount(); ++r)
+            v << resumo(r, coluna);
+        return v;
+    }
+    QStringList linha_tabela(int linha)
+    {
+        QStringList v;
+        for (int c = 0; c < painel().tbTabela_Cmp->model()->columnCount(); ++c)
+            v << tabela(linha, c);
+        return v;
     }
 };
 
@@ -291,3 +315,142 @@ TEST_F(Comparar, DoisVisuais)
 }
 
 } // namespace
+
+// PV 1 000, 4 months at 1 %, worked by hand. Without extras: Price PMT
+// 256,28 (interest 10,00 7,53 5,04 2,53 = 25,10), SAC amortisation 250,00
+// (interest 10,00 7,50 5,00 2,50 = 25,00). With 300,00 after month 1:
+//  shortening the term: Price 10,00/246,28 → 753,72 − 300 = 453,72; 4,53/251,75
+//    → 201,97; 2,01 + 201,97 = 203,98 ends it (3 instalments, interest 16,54).
+//    SAC 750 − 300 = 450; 4,50 + 250 → 200; 2,00 + 200 = 202,00 (interest 16,50);
+//  lowering the instalment: Price PMT(453,72; 3) = 154,27, then 4,53/149,74 →
+//    303,98; 3,03/151,24 → 152,74; 1,52 + 152,74 = 154,26 (interest 19,08).
+//    SAC 450 / 3 = 150: 154,50, 153,00, 151,50 (interest 19,00).
+TEST_F(Comparar, AmortizacaoExtraReduzPrazoOuParcela)
+{
+    abre();
+    preenche(QStringLiteral("1000"), QStringLiteral("4"), QStringLiteral("1"));
+    EXPECT_TRUE(painel().rbReduzPrazo_Cmp->isChecked());
+    clica(tela->btAnalisar);
+    ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), 5);
+    EXPECT_EQ(painel().tbTabela_Cmp->model()->columnCount(), 9);
+
+    inclui(QStringLiteral("1"), QStringLiteral("300"));
+    ASSERT_TRUE(dialogos.shown.empty());
+    ASSERT_EQ(painel().tbExtras_Cmp->rowCount(), 1);
+    EXPECT_EQ(painel().tbExtras_Cmp->item(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(painel().tbExtras_Cmp->item(0, 1)->text(), QStringLiteral("R$ 300,00"));
+    EXPECT_EQ(painel().tbExtras_Cmp->item(0, 2)->text(), QStringLiteral("uma vez"));
+
+    const QStringList rotulos = {"Primeira parcela", "Última parcela", "Maior parcela", "Total pago",
+                                 "Total de juros", "Parcelas pagas", "Total de amortizações extras",
+                                 "Juros economizados", "Meses a menos"};
+    ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), 9);
+    for (int r = 0; r < 9; ++r)
+        EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(r)->text(), rotulos[r]);
+    EXPECT_EQ(coluna_resumo(0), QStringList({"R$ 256,28", "R$ 203,98", "R$ 256,28", "R$ 716,54", "R$ 16,54", "3",
+                                             "R$ 300,00", "R$ 8,56", "1"}));
+    EXPECT_EQ(coluna_resumo(1), QStringList({"R$ 260,00", "R$ 202,00", "R$ 260,00", "R$ 716,50", "R$ 16,50", "3",
+                                             "R$ 300,00", "R$ 8,50", "1"}));
+    EXPECT_TRUE(painel().lbComparacao_Cmp->text().endsWith(
+        QStringLiteral("Na Price, as amortizações extras de R$ 300,00 economizam R$ 8,56 de juros e 1 mês. "
+                       "No SAC, as amortizações extras de R$ 300,00 economizam R$ 8,50 de juros e 1 mês.")))
+        << painel().lbComparacao_Cmp->text().toStdString();
+
+    const QAbstractItemModel* m = painel().tbTabela_Cmp->model();
+    ASSERT_EQ(m->columnCount(), 11);
+    EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Extra\nPrice"));
+    EXPECT_EQ(m->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Extra\nSAC"));
+    ASSERT_EQ(m->rowCount(), 3);
+    EXPECT_EQ(linha_tabela(0), QStringList({"1", "R$ 256,28", "R$ 10,00", "R$ 246,28", "R$ 300,00", "R$ 453,72",
+                                            "R$ 260,00", "R$ 10,00", "R$ 250,00", "R$ 300,00", "R$ 450,00"}));
+    EXPECT_EQ(linha_tabela(2), QStringList({"3", "R$ 203,98", "R$ 2,01", "R$ 201,97", "", "R$ 0,00", "R$ 202,00",
+                                            "R$ 2,00", "R$ 200,00", "", "R$ 0,00"}));
+
+    // The other choice recomputes at once.
+    clica(painel().rbReduzParcela_Cmp);
+    EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(8)->text(), QStringLiteral("Nova parcela"));
+    EXPECT_EQ(coluna_resumo(0), QStringList({"R$ 256,28", "R$ 154,26", "R$ 256,28", "R$ 719,08", "R$ 19,08", "4",
+                                             "R$ 300,00", "R$ 6,02", "R$ 154,27"}));
+    EXPECT_EQ(coluna_resumo(1), QStringList({"R$ 260,00", "R$ 151,50", "R$ 260,00", "R$ 719,00", "R$ 19,00", "4",
+                                             "R$ 300,00", "R$ 6,00", "R$ 154,50"}));
+    EXPECT_TRUE(painel().lbComparacao_Cmp->text().endsWith(
+        QStringLiteral("Na Price, as amortizações extras de R$ 300,00 economizam R$ 6,02 de juros e a parcela passa a "
+                       "R$ 154,27. No SAC, as amortizações extras de R$ 300,00 economizam R$ 6,00 de juros e a "
+                       "parcela passa a R$ 154,50.")));
+    ASSERT_EQ(m->rowCount(), 4);
+    EXPECT_EQ(linha_tabela(2), QStringList({"3", "R$ 154,27", "R$ 3,03", "R$ 151,24", "", "R$ 152,74", "R$ 153,00",
+                                            "R$ 3,00", "R$ 150,00", "", "R$ 150,00"}));
+
+    // Taking the payment out gives the plain comparison back.
+    painel().tbExtras_Cmp->selectRow(0);
+    clica(painel().btExtraExcluir_Cmp);
+    EXPECT_EQ(painel().tbExtras_Cmp->rowCount(), 0);
+    EXPECT_EQ(painel().tbResumo_Cmp->rowCount(), 5);
+    EXPECT_EQ(resumo(4, 0), QStringLiteral("R$ 25,10"));
+    EXPECT_EQ(resumo(4, 1), QStringLiteral("R$ 25,00"));
+    EXPECT_EQ(m->columnCount(), 9);
+    EXPECT_EQ(m->rowCount(), 4);
+}
+
+// Same loan. Two payments after month 2 (300 + 400 = 700) exceed both
+// balances (Price 504,97, SAC 500,00): each is paid off there and month 3
+// is empty. A payment every 2 months from month 1 (100,00) falls in months
+// 1 and 3: Price 753,72 − 100 = 653,72; 6,53/249,75 → 403,97; 4,03/252,25 →
+// 151,72 − 100 = 51,72; 0,51 + 51,72 = 52,23.
+TEST_F(Comparar, AmortizacoesMaioresQueOSaldoERepetidas)
+{
+    abre();
+    preenche(QStringLiteral("1000"), QStringLiteral("4"), QStringLiteral("1"));
+    clica(tela->btAnalisar);
+    inclui(QStringLiteral("2"), QStringLiteral("300"));
+    inclui(QStringLiteral("2"), QStringLiteral("400"));
+    ASSERT_TRUE(dialogos.shown.empty());
+    EXPECT_EQ(coluna_resumo(0).mid(3), QStringList({"R$ 512,56", "R$ 17,53", "2", "R$ 504,97", "R$ 7,57", "2"}));
+    EXPECT_EQ(coluna_resumo(1).mid(3), QStringList({"R$ 517,50", "R$ 17,50", "2", "R$ 500,00", "R$ 7,50", "2"}));
+    const QAbstractItemModel* m = painel().tbTabela_Cmp->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(linha_tabela(1), QStringList({"2", "R$ 256,28", "R$ 7,53", "R$ 248,75", "R$ 504,97", "R$ 0,00",
+                                            "R$ 257,50", "R$ 7,50", "R$ 250,00", "R$ 500,00", "R$ 0,00"}));
+
+    for (int k = 0; k < 2; ++k) {
+        painel().tbExtras_Cmp->selectRow(0);
+        clica(painel().btExtraExcluir_Cmp);
+    }
+    inclui(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("2"));
+    EXPECT_EQ(painel().tbExtras_Cmp->item(0, 2)->text(), QStringLiteral("a cada 2 meses"));
+    ASSERT_EQ(m->rowCount(), 4);
+    EXPECT_EQ(tabela(2, 4), QStringLiteral("R$ 100,00"));
+    EXPECT_EQ(tabela(1, 4), QString());
+    EXPECT_EQ(linha_tabela(3).mid(0, 6),
+              QStringList({"4", "R$ 52,23", "R$ 0,51", "R$ 51,72", "", "R$ 0,00"}));
+    EXPECT_EQ(resumo(6, 0), QStringLiteral("R$ 200,00"));
+}
+
+TEST_F(Comparar, RecusaAmortizacaoExtraForaDasRegras)
+{
+    abre();
+    preenche(QStringLiteral("1000"), QStringLiteral("4"), QStringLiteral("1"));
+    clica(tela->btAnalisar);
+    const struct {
+        const char *mes, *valor;
+        QString mensagem;
+        widgets::MoneyEdit* app::PainelComparar::*foco;
+    } casos[] = {
+        {"4", "100", QStringLiteral("O mês da amortização extraordinária deve estar entre 1 e 3."),
+         &app::PainelComparar::edExtraMes_Cmp},
+        {"0", "100", QStringLiteral("O mês da amortização extraordinária deve estar entre 1 e 3."),
+         &app::PainelComparar::edExtraMes_Cmp},
+        {"2", "0", QStringLiteral("O valor da amortização extraordinária deve ser maior que zero."),
+         &app::PainelComparar::edExtraValor_Cmp},
+    };
+    for (const auto& c : casos) {
+        dialogos.reset();
+        inclui(QString::fromLatin1(c.mes), QString::fromLatin1(c.valor));
+        EXPECT_EQ(dialogos.texts("warning"), QStringList{c.mensagem}) << c.mes;
+        EXPECT_EQ(painel().tbExtras_Cmp->rowCount(), 0);
+        EXPECT_EQ(painel().tbResumo_Cmp->rowCount(), 5);
+        EXPECT_TRUE((painel().*c.foco)->hasFocus()) << c.mes;
+    }
+    // Nothing selected: nothing to take out.
+    EXPECT_FALSE(painel().btExtraExcluir_Cmp->isEnabled());
+}

@@ -11,13 +11,13 @@
 
 namespace {
 
-calc::Comparacao compara(double pv, int n, double juros)
+calc::Comparacao compara(double pv, int n, double juros, std::vector<calc::Amortizacao_Extra> extras = {})
 {
     calc::Pedido p;
     p.vPresente = pv;
     p.vQtde = n;
     p.vJuros = juros;
-    return calc::Compara_Price_SAC(p);
+    return calc::Compara_Price_SAC(p, extras);
 }
 
 const QByteArray kCabecalho = QByteArray("\xEF\xBB\xBF") +
@@ -46,6 +46,35 @@ TEST(CsvComparacao, DoisSistemasMesAMes)
     };
     for (const auto& c : casos)
         EXPECT_EQ(report::Csv_Comparacao(compara(c.pv, c.n, c.juros)), kCabecalho + c.linhas) << c.pv;
+}
+
+// The loan of the first case above with an extra payment after month 1,
+// shortening the term, worked by hand. 200,00: Price 671,62 - 200 = 471,62;
+// 7,07 (7,0743) and 336,31 -> 135,31; 2,02 (2,02965) + 135,31 = 137,33. SAC
+// 666,67 - 200 = 466,67; 7,00 -> 133,33; 2,00 + 133,33. 670,00: Price
+// 1,62 left, 0,02 + 1,62 in month 2; SAC pays its 666,67 off in month 1, so
+// month 2 has empty SAC fields.
+TEST(CsvComparacao, ColunasExtraComAmortizacoes)
+{
+    calc::Restaura_Padroes();
+    const QByteArray cabecalho = QByteArray("\xEF\xBB\xBF") +
+                                 "N\xC2\xBA;Parcela Price;Juros Price;Amortiza\xC3\xA7\xC3\xA3o Price;Extra Price;"
+                                 "Saldo devedor Price;Parcela SAC;Juros SAC;Amortiza\xC3\xA7\xC3\xA3o SAC;Extra SAC;"
+                                 "Saldo devedor SAC\r\n";
+    struct {
+        qint64 extra;
+        QByteArray linhas;
+    } const casos[] = {
+        {20000,
+         "1;343,38;15,00;328,38;200,00;471,62;348,33;15,00;333,33;200,00;466,67\r\n"
+         "2;343,38;7,07;336,31;;135,31;340,33;7,00;333,33;;133,33\r\n"
+         "3;137,33;2,02;135,31;;0,00;135,33;2,00;133,33;;0,00\r\n"},
+        {67000,
+         "1;343,38;15,00;328,38;670,00;1,62;348,33;15,00;333,33;666,67;0,00\r\n"
+         "2;1,64;0,02;1,62;;0,00;;;;;\r\n"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(report::Csv_Comparacao(compara(1000, 3, 1.5, {{1, c.extra, 0}})), cabecalho + c.linhas) << c.extra;
 }
 
 // 10000 in 360 months at 3 %: the Price is paid off in month 335 (its PMT

@@ -17,7 +17,7 @@ struct Relatorio {
     sheet::Workbook buffer, relatorio;
     sheet::ReportEngine motor;
 
-    bool gera(double pv, int n, double juros)
+    bool gera(double pv, int n, double juros, std::vector<calc::Amortizacao_Extra> extras = {})
     {
         calc::Restaura_Padroes();
         calc::Pedido p;
@@ -26,7 +26,7 @@ struct Relatorio {
         p.vJuros = juros;
         calc::Ret_VLR(0);
         calc::Ret_PER(0);
-        return report::Gera_Relatorio_Comparacao(calc::Compara_Price_SAC(p),
+        return report::Gera_Relatorio_Comparacao(calc::Compara_Price_SAC(p, extras),
                                                  calc::Formato_Moeda(calc::Moeda, calc::Formato_Valor_Cache),
                                                  calc::Formato_Percentual(calc::Formato_Percentual_Cache), buffer,
                                                  relatorio, motor)
@@ -48,6 +48,14 @@ struct Relatorio {
         const sheet::Value v = valor(celula);
         const QString* s = std::get_if<QString>(&v);
         return s ? *s : QString();
+    }
+    // The first row (1-based) whose column B holds `t`, 0 when none does.
+    int linha_com(const QString& t) const
+    {
+        for (int r = 1; r <= 1200; ++r)
+            if (texto(("B" + QByteArray::number(r)).constData()) == t)
+                return r;
+        return 0;
     }
 };
 
@@ -120,3 +128,34 @@ TEST(RelatorioComparacao, CronogramaLongoEmVariasPaginas)
 }
 
 } // namespace
+
+// PV 1 000, 4 months at 1 %, 300,00 after month 1, shortening the term (worked
+// by hand in the screen's tests): the summary gains the savings, the sentence
+// says them, and the payments are listed after the notes. Without payments
+// there is no such list.
+TEST(RelatorioComparacao, AmortizacoesExtraordinarias)
+{
+    Relatorio r;
+    ASSERT_TRUE(r.gera(1000, 4, 1));
+    EXPECT_EQ(r.linha_com(QStringLiteral("Amortizações extraordinárias")), 0);
+
+    ASSERT_TRUE(r.gera(1000, 4, 1, {{1, 30000, 0}, {2, 5000, 12}}));
+    EXPECT_TRUE(r.motor.unknownTags().isEmpty()) << r.motor.unknownTags().join(',').toStdString();
+    const char* const rotulos[] = {"Parcelas pagas", "Total de amortizações extras", "Juros economizados",
+                                   "Meses a menos"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(r.texto(("B" + QByteArray::number(18 + k)).constData()), QString::fromUtf8(rotulos[k]));
+    EXPECT_TRUE(r.texto("B23").contains(QStringLiteral("Na Price, as amortizações extras de R$ 350,00")))
+        << r.texto("B23").toStdString();
+
+    const int titulo = r.linha_com(QStringLiteral("Amortizações extraordinárias"));
+    ASSERT_GT(titulo, 23);
+    const auto celula = [&](char coluna, int linha) { return QByteArray(1, coluna) + QByteArray::number(linha); };
+    EXPECT_EQ(r.numero(celula('B', titulo + 1).constData()), 1);
+    EXPECT_EQ(r.numero(celula('E', titulo + 1).constData()), 300);
+    EXPECT_EQ(r.texto(celula('H', titulo + 1).constData()), QStringLiteral("uma vez"));
+    EXPECT_EQ(r.numero(celula('B', titulo + 2).constData()), 2);
+    EXPECT_EQ(r.numero(celula('E', titulo + 2).constData()), 50);
+    EXPECT_EQ(r.texto(celula('H', titulo + 2).constData()), QStringLiteral("a cada 12 meses"));
+    EXPECT_EQ(r.valor(celula('B', titulo + 3).constData()).index(), sheet::Value().index());
+}
