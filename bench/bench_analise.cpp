@@ -3,6 +3,7 @@
 // button (its dialog answered at once) to the file written and closed, for
 // the financing report and SAC reports of 360 and 999 instalments.
 #include "bench/bench_support.h"
+#include "bench/primeira_pagina.h"
 #include "app/tela.h"
 #include "widgets/dialog_service.h"
 #include "widgets/image_button.h"
@@ -83,16 +84,7 @@ void relatorio_ate_primeira_pagina(benchmark::State& state, int n)
         tela.btBackClick();
         QCoreApplication::processEvents();
         preview->rebuild();
-        pintada = false;
-
-        QElapsedTimer relogio;
-        relogio.start();
-        tela.btAnaliseClick();
-        while (!pintada && relogio.elapsed() < 5000)
-            QCoreApplication::processEvents();
-        state.SetIterationTime(relogio.nsecsElapsed() / 1e9);
-        if (!pintada)
-            state.SkipWithError("no page painted");
+        bench::Mede_Primeira_Pagina(state, tela, pintada);
     }
     state.counters["paginas"] = preview->pagesInView().size();
 }

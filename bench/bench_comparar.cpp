@@ -2,6 +2,7 @@
 // payments), the CSV, the screen after a calculate click or after adding an
 // extra payment, and the report's first page in the preview.
 #include "bench/bench_support.h"
+#include "bench/primeira_pagina.h"
 #include "bench/sem_dialogos.h"
 #include "app/painel_comparar.h"
 #include "app/tela.h"
@@ -158,16 +159,7 @@ void BM_Relatorio_Ate_Primeira_Pagina_999(benchmark::State& state)
             tela.btBackClick();
         tela.btAnalisarClick();
         QCoreApplication::processEvents();
-        pintada = false;
-
-        QElapsedTimer relogio;
-        relogio.start();
-        tela.btAnaliseClick();
-        while (!pintada && relogio.elapsed() < 5000)
-            QCoreApplication::processEvents();
-        state.SetIterationTime(relogio.nsecsElapsed() / 1e9);
-        if (!pintada)
-            state.SkipWithError("no page painted");
+        bench::Mede_Primeira_Pagina(state, tela, pintada);
     }
     state.counters["paginas"] = preview->pagesInView().size();
 }
