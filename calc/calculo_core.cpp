@@ -48,6 +48,15 @@ const std::vector<Caso>& casos()
 // row for a value it should compute.
 struct Ilegivel {};
 
+// Codes whose future value is PV·(1+i)^n or the growth of the instalments
+// (or a sum of such): positive whenever the inputs passed validation, so an
+// overflow can only mean "larger than any double". The rate, n and PMT are
+// read before it, so by then they are known to be finite.
+bool Futuro_So_Cresce(int codigo)
+{
+    return codigo == 14 || codigo == 22 || codigo == 26 || codigo == 28;
+}
+
 } // namespace
 
 std::optional<Linhas_Caso> Linhas_Do_Caso(int codigo, int tipoCalculo)
@@ -120,6 +129,15 @@ std::optional<double> CalculoCore::Valor_Celula(int linha) const
     return d;
 }
 
+bool CalculoCore::Estouro_Celula(int linha) const
+{
+    if (linha < 1 || wXLS_.sheets.empty())
+        return false;
+    const sheet::Value v = wXLS_.sheet(0).value(linha - 1, kColunaB);
+    const auto* erro = std::get_if<sheet::ErrorValue>(&v);
+    return erro && *erro == sheet::ErrorValue::Num;
+}
+
 Resultado CalculoCore::Le_Resultados(Pedido& pedido) const
 {
     Resultado r;
@@ -166,7 +184,16 @@ Resultado CalculoCore::Le_Resultados(Pedido& pedido) const
             pedido.vParcela = le(linhas->Parcela);
         if (r.tRes_Futuro) {
             pedido.vFuturo = 0;
-            pedido.vFuturo = soma(linhas->Futuro);
+            try {
+                pedido.vFuturo = soma(linhas->Futuro);
+            } catch (const Ilegivel&) {
+                const bool estouro = !linhas->Futuro.empty()
+                                     && std::any_of(linhas->Futuro.begin(), linhas->Futuro.end(),
+                                                    [this](int linha) { return Estouro_Celula(std::abs(linha)); });
+                if (!estouro || !Futuro_So_Cresce(pedido.Codigo_Calculo))
+                    throw;
+                pedido.vFuturo = std::numeric_limits<double>::infinity();
+            }
         }
     } catch (const Ilegivel&) {
         r.aviso = Aviso_Calculo;
@@ -174,7 +201,14 @@ Resultado CalculoCore::Le_Resultados(Pedido& pedido) const
     }
 
     // The financing coefficient is extra information: unreadable means 0.
+    // Its cell, i / (1 − 1 / (1+i)^n), overflows where (1+i)^n is beyond the
+    // largest double although the coefficient itself is close to i; written
+    // with (1+i)^−n, which only underflows, it is still known.
     pedido.vCoeficiente = Valor_Celula(linhas->Coeficiente).value_or(0.0);
+    if (Estouro_Celula(linhas->Coeficiente) && pedido.vJuros > 0 && pedido.vQtde > 0) {
+        const double i = pedido.vJuros / 100;
+        pedido.vCoeficiente = i / -std::expm1(-pedido.vQtde * std::log1p(i));
+    }
     r.ok = true;
     return r;
 }

@@ -63,12 +63,20 @@ public:
     // Reads the case of the request's code and calculator into the request
     // (only the values it computes, then vCoeficiente). On a cell that holds
     // an error value, a text or no finite number: ok false and the warning;
-    // values read before stay in the request.
+    // values read before stay in the request. One exception: where the future
+    // value is a sum that only grows (codes 14, 22, 26 and 28) and every
+    // other value was read, a future value beyond the largest double (its
+    // cell overflowed to #NUM!) is +infinity, the request is solved and
+    // Ret_VLR says how large it is.
     Resultado Le_Resultados(Pedido& pedido) const;
 
     // A number of column B (one-based row), empty when the cell holds no
     // finite number. The report reads B37, B46, B84, B143, B157 and B60.
     std::optional<double> Valor_Celula(int linha) const;
+
+    // Whether the cell of column B (one-based row) holds #NUM!, the error of
+    // a number beyond the largest double.
+    bool Estouro_Celula(int linha) const;
 
 private:
     sheet::Workbook& wXLS_;

@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace calc {
 
 namespace {
@@ -35,6 +37,11 @@ QString Formata_Numero(double value, const QString& mask)
 QString Ret_VLR(double wValor)
 {
     Formato_Valor_Cache = mascara_com_decimais(QStringLiteral("###,###,##0"), Precisao_Valores);
+    // Beyond the largest double (about 1,8 × 10³⁰⁸): say so instead of a
+    // number no one could read.
+    if (std::isinf(wValor))
+        return wValor > 0 ? QStringLiteral("mais de ") + Moeda + QStringLiteral(" 10³⁰⁸")
+                          : QStringLiteral("menos de ") + Moeda + QStringLiteral(" -10³⁰⁸");
     return Moeda + QLatin1Char(' ') + Formata_Numero(wValor, Formato_Valor_Cache);
 }
 

@@ -24,7 +24,9 @@ sheet::numfmt::Separators Separadores_Regionais();
 QString Formata_Numero(double value, const QString& mask);
 
 // Money text: Moeda, a blank and the value with Precisao_Valores decimals
-// ("R$ 1.234,56"). Keeps its mask in Formato_Valor_Cache.
+// ("R$ 1.234,56"). Keeps its mask in Formato_Valor_Cache. An infinite value,
+// a result beyond the largest double, reads "mais de R$ 10³⁰⁸" (or "menos de
+// R$ -10³⁰⁸").
 QString Ret_VLR(double wValor);
 
 // Percentage text: the value (already in percent) with Precisao_Percentuais

@@ -41,6 +41,11 @@ void Contexto::escreve(const char* celula, const QString& t)
         folha.setText(ref.row, ref.col, t);
 }
 
+void Contexto::dinheiro(const char* nome, double v)
+{
+    valor(nome, std::isfinite(v) ? sheet::Value(v) : sheet::Value(calc::Ret_VLR(v)));
+}
+
 std::optional<double> Le_Core(const calc::CalculoCore* core, int linha)
 {
     if (!core)

@@ -39,6 +39,9 @@ struct Contexto {
 
     void valor(const char* nome, const sheet::Value& v) { motor.setValue(QString::fromLatin1(nome), v); }
     void texto(const char* nome, const QString& t) { valor(nome, t); }
+    // An amount of money; one beyond the largest double goes in as the text
+    // that says so (Ret_VLR), since no cell can hold it.
+    void dinheiro(const char* nome, double v);
     // Writes a text into a cell of the report ("Y35"), keeping its format; an
     // empty text clears it.
     void escreve(const char* celula, const QString& t);

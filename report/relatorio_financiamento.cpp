@@ -132,7 +132,7 @@ void Relatorio_Financiamento(Contexto& c)
     c.valor("VN", static_cast<double>(p.vQtde));
     c.valor("VI", p.vJuros / 100.0);
     c.valor("VPMT", p.vParcela);
-    c.valor("VFV", p.vFuturo);
+    c.dinheiro("VFV", p.vFuturo);
     c.valor("VFATOR", p.vCoeficiente > 0 ? sheet::Value(p.vCoeficiente) : sheet::Value(kVerObservacoes));
 }
 

@@ -295,7 +295,7 @@ void Relatorio_Investimento(Contexto& c)
     c.valor("VPV", p.vPresente);
     c.valor("VN", static_cast<double>(p.vQtde));
     c.valor("VI", p.vJuros / 100.0);
-    c.valor("VFV", p.vFuturo);
+    c.dinheiro("VFV", p.vFuturo);
     switch (codigo) {
     case 21:
     case 25:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace sheet::finance {
 
@@ -29,8 +30,32 @@ double annuity(double r, double n)
 
 } // namespace
 
+// PMT and PV divide one multiple of (1+r)^n by another. Where (1+r)^n is
+// beyond the largest double both are written divided through by it, with the
+// discount factor w = (1+r)^−n, which only underflows towards 0:
+//     pmt = −(fv·w + pv) / ((1+r·t)·(1 − w)/r),   pv = −(fv·w + pmt·(1+r·t)·(1 − w)/r).
+// Everywhere else the direct forms are kept, digit for digit.
+namespace {
+
+struct Discounted {
+    double w;       // (1+r)^−n
+    double factor;  // (1+r·t)·(1 − w)/r
+};
+
+std::optional<Discounted> discountedIfOverflowing(double r, double n, bool atStart)
+{
+    if (!(r > 0) || std::isfinite(growth(r, n)))
+        return std::nullopt;
+    const double x = n * std::log1p(r);
+    return Discounted{std::exp(-x), (1.0 + (atStart ? r : 0.0)) * -std::expm1(-x) / r};
+}
+
+} // namespace
+
 double pmt(double r, double n, double pv, double fv, bool atStart)
 {
+    if (const auto d = discountedIfOverflowing(r, n, atStart))
+        return -(fv * d->w + pv) / d->factor;
     const double factor = (1.0 + (atStart ? r : 0.0)) * annuity(r, n);
     return -(fv + pv * growth(r, n)) / factor;
 }
@@ -43,6 +68,8 @@ double fv(double r, double n, double pmt, double pv, bool atStart)
 
 double pv(double r, double n, double pmt, double fv, bool atStart)
 {
+    if (const auto d = discountedIfOverflowing(r, n, atStart))
+        return -(fv * d->w + pmt * d->factor);
     const double factor = (1.0 + (atStart ? r : 0.0)) * annuity(r, n);
     return -(fv + pmt * factor) / growth(r, n);
 }

@@ -78,6 +78,20 @@ int main(int argc, char** argv)
              t.edPresente_Inv->setText(QStringLiteral("500"));
          }},
         {"analise", [&] { t.lbPriceClick(); calcula({t.ckPresente, t.ckQtde, t.ckJuros}, {t.edPresente, t.edQtde, t.edJuros}); t.btAnaliseClick(); }},
+        // 200 % a month over 999 months: the future value is beyond any number.
+        {"financiamento_sem_limite",
+         [&] {
+             t.lbPriceClick();
+             for (QCheckBox* marca : {t.ckPresente, t.ckQtde, t.ckParcela})
+                 marca->setChecked(true);
+             for (QCheckBox* marca : {t.ckJuros, t.ckFuturo})
+                 marca->setChecked(false);
+             t.edPresente->setText(QStringLiteral("10000"));
+             t.edQtde->setText(QStringLiteral("999"));
+             t.edParcela->setText(QStringLiteral("20000"));
+             t.btAnalisarClick();
+         }},
+        {"analise_sem_limite", [&] { t.btAnaliseClick(); }},
         {"informacoes", [&] { t.lbInformacoesClick(); }},
         {"definicoes",
          [&] {

@@ -88,6 +88,21 @@ std::vector<Pedido> pedidos()
         // The point types the decimal comma: 1000.50 is 1 000,50, not 100 050.
         com(padrao("fin28_ponto", 1, 28, {{"lRes_Parcela", "R$ 52,90"}, {"lRes_Futuro", "R$ 1.609,24"}}), "1000.50",
             "24", "2", "0", "0"),
+        // Rates so high that the future value PV·(1+i)^n is beyond the largest
+        // double: the rate or the instalment is shown, the future value says how
+        // large it is. 20 000 a month for 10 000 is 200 % a month (3^-999 is
+        // far below the last digit), 50 000 is 500 %.
+        com(padrao("fin26_200_999", 1, 26, {{"lRes_Juros", "200,000%"}, {"lRes_Futuro", "mais de R$ 10³⁰⁸"}}),
+            "10000", "999", "2", "20000", "0"),
+        com(padrao("fin26_500_600", 1, 26, {{"lRes_Juros", "500,000%"}, {"lRes_Futuro", "mais de R$ 10³⁰⁸"}}),
+            "10000", "600", "2", "50000", "0"),
+        com(padrao("fin28_500_999", 1, 28, {{"lRes_Parcela", "R$ 50.000,00"}, {"lRes_Futuro", "mais de R$ 10³⁰⁸"}}),
+            "10000", "999", "500", "0", "0"),
+        com(padrao("fin14_500_999", 1, 14,
+                   {{"lRes_Presente", "R$ 10.000,00"}, {"lRes_Futuro", "mais de R$ 10³⁰⁸"}}),
+            "0", "999", "500", "50000", "0"),
+        // A balance that overflows may be above or below zero: still refused.
+        com(padrao("fin30_estouro", 1, 30, {}, calc::Aviso_Calculo), "10000", "999", "500", "40000", "0"),
         // A rate typed a year: 12 % a year is 0,948879 % a month.
         anual(com(padrao("fin28ano", 1, 28, {{"lRes_Parcela", "R$ 467,88"}, {"lRes_Futuro", "R$ 12.544,00"}}), "10000",
                   "24", "12", "0", "0")),

@@ -287,7 +287,7 @@ TEST(ArredondaQtde, TetoParaFinanciamentoPisoParaInvestimento)
 // The rate of a loan whose instalment is built from a true rate of 0,001 % to
 // 500 % a month over 2 to 999 instalments (closed form in long double): the
 // workbook's RATE cell finds it again, also where (1 + r)^n is beyond the
-// largest double.
+// largest double, and the request is not refused.
 TEST_F(CalculoCoreTest, TaxaDoFinanciamentoEmTodaAGrade)
 {
     const long double taxas[] = {0.00001L, 0.0001L, 0.001L, 0.01L, 0.02L, 0.05L, 0.1L, 0.5L, 1.0L, 2.0L, 5.0L};
@@ -303,6 +303,20 @@ TEST_F(CalculoCoreTest, TaxaDoFinanciamentoEmTodaAGrade)
             ASSERT_TRUE(taxa.has_value()) << "r " << static_cast<double>(r) << ", n " << n;
             EXPECT_NEAR(*taxa, static_cast<double>(r), 1e-9 * static_cast<double>(r))
                 << "r " << static_cast<double>(r) << ", n " << n;
+
+            // And the request is solved: the coefficient is PMT / PV, the future
+            // value PV·(1+r)^n is +infinity exactly where it is beyond the
+            // largest double.
+            const Resultado res = core.Le_Resultados(p);
+            ASSERT_TRUE(res.ok) << "r " << static_cast<double>(r) << ", n " << n;
+            EXPECT_NEAR(p.vJuros, static_cast<double>(r) * 100, 1e-7 * static_cast<double>(r) * 100);
+            // (the workbook's 1 − 1/(1+r)^n cancels some digits at tiny rates)
+            EXPECT_NEAR(p.vCoeficiente, static_cast<double>(pmt / 10000), 1e-9 * static_cast<double>(pmt / 10000));
+            const long double futuro = 10000.0L * std::exp(n * std::log1pl(r));
+            if (futuro > std::numeric_limits<double>::max())
+                EXPECT_EQ(p.vFuturo, std::numeric_limits<double>::infinity()) << "r " << static_cast<double>(r);
+            else
+                EXPECT_NEAR(p.vFuturo, static_cast<double>(futuro), 1e-9 * static_cast<double>(futuro));
         }
     }
 }

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -37,16 +39,26 @@ struct Requisicao {
 //   cancellation in 1 - 1/(1+r)^24 in any program;
 // - with nothing paid and nothing left (requests 53, 54, 56) no rate balances
 //   PV (1+r)^n = 0: LibreOffice reports r = -0.8236, where the function only
-//   comes near 0 on its way to r = -1; ours gives #NUM!, as it should.
+//   comes near 0 on its way to r = -1; ours gives #NUM!, as it should;
+// - at 99 999 % a month over 999 months (request 61) (1+r)^n is beyond the
+//   largest double: LibreOffice's PMT overflows to #NUM!, ours divides through
+//   by (1+r)^n and gives PV·r/(1 − (1+r)^−n) = 10 000 · 999,99 = 9 999 900.
 struct Diferenca {
     int id;
     int linha;
     double toleranciaAbsoluta;  // 0: LibreOffice has a number, we rightly none
+    double nosso = 0;           // LibreOffice has none, we rightly this one
 };
 constexpr Diferenca kDiferencas[] = {
     {39, 20, 2e-11}, {40, 76, 1e-12}, {41, 165, 1e-11}, {42, 32, 2e-10},
     {53, 20, 0}, {53, 22, 0}, {53, 23, 0}, {54, 29, 0}, {54, 30, 0}, {54, 32, 0}, {56, 165, 0},
+    {61, 12, 1e-6, 9999900},
 };
+
+// Requests whose future value PV·(1+r)^n is beyond the largest double, in a
+// case where it can only be that large: the solver solves them and shows the
+// future value as infinite.
+constexpr int kFuturoSemLimite[] = {61};
 
 const Diferenca* diferenca(int id, int linha)
 {
@@ -104,7 +116,11 @@ TEST(CoreLibreOffice, MesmosValoresQueOutraPlanilha)
             const double esperado = c.valor.toDouble(&numero);
             const std::optional<double> nosso = core.Valor_Celula(c.linha);
             const Diferenca* d = diferenca(id, c.linha);
-            if (d && d->toleranciaAbsoluta == 0) {
+            if (d && d->nosso != 0) {
+                EXPECT_FALSE(numero) << "B" << c.linha << ": LibreOffice " << qPrintable(c.valor);
+                ASSERT_TRUE(nosso) << "B" << c.linha;
+                EXPECT_NEAR(*nosso, d->nosso, d->toleranciaAbsoluta) << "B" << c.linha;
+            } else if (d && d->toleranciaAbsoluta == 0) {
                 EXPECT_TRUE(numero) << "B" << c.linha << ": LibreOffice " << qPrintable(c.valor);
                 EXPECT_FALSE(nosso) << "B" << c.linha;
                 todosLegiveis &= c.linha == linhas.Coeficiente;
@@ -124,8 +140,13 @@ TEST(CoreLibreOffice, MesmosValoresQueOutraPlanilha)
             }
         }
         // The solver reads the same cells: it succeeds exactly when every
-        // result cell of the case has a number.
-        EXPECT_EQ(core.Le_Resultados(p).ok, todosLegiveis);
+        // result cell of the case has a number, or the one without is a
+        // future value too large for any number.
+        const bool semLimite = std::find(std::begin(kFuturoSemLimite), std::end(kFuturoSemLimite), id)
+                               != std::end(kFuturoSemLimite);
+        EXPECT_EQ(core.Le_Resultados(p).ok, todosLegiveis || semLimite);
+        if (semLimite)
+            EXPECT_EQ(p.vFuturo, std::numeric_limits<double>::infinity());
     }
 }
 

@@ -74,6 +74,9 @@ TEST_F(Formatacao, RetVlrComMoedaEPrecisao)
         {"", 2, 1234.56, " 1.234,56"},
         {"US$", 2, 616.6666666, "US$ 616,67"},
         {"R$", 2, 424.99666666, "R$ 425,00"},
+        // Beyond the largest double.
+        {"R$", 2, std::numeric_limits<double>::infinity(), "mais de R$ 10³⁰⁸"},
+        {"US$", 0, -std::numeric_limits<double>::infinity(), "menos de US$ -10³⁰⁸"},
     };
     for (const auto& c : casos) {
         Moeda = c.moeda;

@@ -3,6 +3,8 @@
 #include "relatorio_fixture.h"
 #include "resources/workbooks/core_workbook.h"
 
+#include <limits>
+
 using namespace relatorio_teste;
 
 namespace {
@@ -302,6 +304,20 @@ TEST_F(RelatorioTeste, ExtremeValuesFillTheReport)
     EXPECT_DOUBLE_EQ(e.numero("S4"), 1e12);
     EXPECT_TRUE(e.texto("B38").contains("Serão 999 pagamentos de R$ 10.000.000.000,00"));
     EXPECT_TRUE(e.texto("B38").contains("após 999 meses (83,3 anos)"));
+}
+
+// 10 000 at 200 % a month over 999 months grows beyond the largest double:
+// the value cell and the sentences say so, the sum of the instalments stays a
+// number.
+TEST_F(RelatorioTeste, FutureValueBeyondTheLargestDoubleIsSaidInWords)
+{
+    const double infinito = std::numeric_limits<double>::infinity();
+    const auto r = e.gera(pedido(calc::Financiamento, 26, 10000, 999, 200, 20000, infinito, 0));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(e.texto("S14"), QStringLiteral("mais de R$ 10³⁰⁸"));
+    EXPECT_DOUBLE_EQ(e.numero("S16"), 20000.0 * 999);
+    EXPECT_TRUE(e.texto("B50").endsWith(QStringLiteral("após 999 meses, será de mais de R$ 10³⁰⁸.")))
+        << e.texto("B50").toStdString();
 }
 
 } // namespace

@@ -157,6 +157,36 @@ TEST(FinancialFunctions, RateFindsTheTrueRateOverTheWholeGrid)
     }
 }
 
+// PMT and PV on the same grid, where (1 + r)^n overflows included: the
+// payment of a loan of 10 000 and the loan a payment repays, against the
+// closed form in long double; and with a balloon, whose discounted share
+// vanishes once (1 + r)^n is beyond the largest double.
+TEST(FinancialFunctions, PmtAndPvOverTheWholeGrid)
+{
+    const long double taxas[] = {0.00001L, 0.001L, 0.02L, 0.5L, 1.0L, 2.0L, 5.0L};
+    const int periodos[] = {2, 12, 360, 600, 999};
+    for (const long double r : taxas) {
+        for (const int n : periodos) {
+            const long double w = std::exp(-n * std::log1pl(r));  // (1 + r)^−n
+            const long double a = -std::expm1l(-n * std::log1pl(r)) / r;  // (1 − w)/r
+            const double rd = static_cast<double>(r);
+            for (const bool inicio : {false, true}) {
+                const long double t = inicio ? 1 + r : 1;
+                const long double pmt = 10000.0L / (t * a);
+                EXPECT_NEAR(finance::pmt(rd, n, 10000, 0, inicio), -static_cast<double>(pmt), 1e-10 * pmt)
+                    << "r " << rd << ", n " << n;
+                EXPECT_NEAR(finance::pv(rd, n, -1000, 0, inicio), static_cast<double>(1000 * t * a),
+                            1e-10 * 1000 * t * a)
+                    << "r " << rd << ", n " << n;
+                const long double comSaldo = (10000.0L + 5000.0L * w) / (t * a);
+                EXPECT_NEAR(finance::pmt(rd, n, 10000, 5000, inicio), -static_cast<double>(comSaldo),
+                            1e-10 * comSaldo)
+                    << "r " << rd << ", n " << n;
+            }
+        }
+    }
+}
+
 TEST(FinancialFunctions, Pduration)
 {
     check({
