@@ -8,7 +8,7 @@
 #include "app/tela.h"
 #include "calc/comparacao.h"
 #include "calc/definicoes.h"
-#include "calc/price.h"
+#include "calc/cronograma.h"
 #include "report/csv_comparacao.h"
 #include "widgets/dialog_service.h"
 #include "widgets/image_button.h"
@@ -38,7 +38,7 @@ calc::Pedido pedido(int n)
 void BM_Tabela_Price_999(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(calc::Monta_Tabela_Price(35000000, 999, 0.89));
+        benchmark::DoNotOptimize(calc::Monta_Cronograma(calc::Sistema::Price, {35000000, 999, 0.89}));
 }
 BENCHMARK(BM_Tabela_Price_999)->Unit(benchmark::kMicrosecond);
 

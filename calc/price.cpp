@@ -30,43 +30,4 @@ qint64 Parcela_Price(qint64 presente, int n, double juros_percentual)
     return static_cast<qint64>(exato - piso >= 0.5L - Tolerancia(exato) ? piso + 1 : piso);
 }
 
-qint64 Juros_Centavos(qint64 saldo, double juros_percentual)
-{
-    const long double exato = static_cast<long double>(saldo) * static_cast<long double>(juros_percentual) / 100;
-    const long double inteiro = std::nearbyint(exato);
-    if (std::fabs(exato - inteiro) <= Tolerancia(exato))
-        return static_cast<qint64>(inteiro);
-    return static_cast<qint64>(std::floor(exato));
-}
-
-std::vector<RegistroPrice> Monta_Tabela_Price(qint64 presente, int n, double juros_percentual)
-{
-    std::vector<RegistroPrice> tabela;
-    if (presente <= 0 || n < 1 || !(juros_percentual > 0) || !std::isfinite(juros_percentual))
-        return tabela;
-    tabela.reserve(static_cast<size_t>(n));
-
-    const qint64 pmt = Parcela_Price(presente, n, juros_percentual);
-    qint64 saldo = presente;
-    for (int k = 1; k <= n; ++k) {
-        RegistroPrice r;
-        r.Numero = k;
-        r.Juros = Juros_Centavos(saldo, juros_percentual);
-        if (k == n || pmt - r.Juros >= saldo) {
-            // The last instalment: what is owed plus its interest.
-            r.Amortizacao = saldo;
-            r.Parcela = saldo + r.Juros;
-            r.Saldo_Devedor = 0;
-            tabela.push_back(r);
-            break;
-        }
-        r.Parcela = pmt;
-        r.Amortizacao = pmt - r.Juros;
-        saldo -= r.Amortizacao;
-        r.Saldo_Devedor = saldo;
-        tabela.push_back(r);
-    }
-    return tabela;
-}
-
 } // namespace calc

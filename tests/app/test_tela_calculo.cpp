@@ -96,6 +96,8 @@ std::vector<Pedido> pedidos()
             "10000", "999", "2", "20000", "0"),
         com(padrao("fin26_500_600", 1, 26, {{"lRes_Juros", "500,000%"}, {"lRes_Futuro", "mais de R$ 10³⁰⁸"}}),
             "10000", "600", "2", "50000", "0"),
+        com(padrao("fin26_500_999", 1, 26, {{"lRes_Juros", "500,000%"}, {"lRes_Futuro", "mais de R$ 10³⁰⁸"}}),
+            "10000", "999", "2", "50000", "0"),
         com(padrao("fin28_500_999", 1, 28, {{"lRes_Parcela", "R$ 50.000,00"}, {"lRes_Futuro", "mais de R$ 10³⁰⁸"}}),
             "10000", "999", "500", "0", "0"),
         com(padrao("fin14_500_999", 1, 14,

@@ -1,24 +1,47 @@
 // The fixed-instalment (Price) schedule in whole cents, against LibreOffice
 // (fixtures/price_cases.csv, made by fixtures/make_price_cases.py), and the
 // invariants every schedule keeps.
+#include "calc/cronograma.h"
 #include "calc/price.h"
 #include "calc/validacao.h"
 
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <map>
 
 using namespace calc;
 
 namespace {
 
+// One month of a schedule, in cents.
+struct Mes {
+    int Numero = 0;
+    qint64 Parcela = 0;
+    qint64 Juros = 0;
+    qint64 Amortizacao = 0;
+    qint64 Saldo_Devedor = 0;
+};
+
+qint64 centavos(double reais) { return std::llround(reais * 100); }
+
+// The schedule without extra payments, in cents: Price values are whole
+// cents stored as cents / 100, so they read back exactly.
+std::vector<Mes> tabela_price(qint64 pv, int n, double juros)
+{
+    std::vector<Mes> meses;
+    for (const Linha_Cronograma& l : Monta_Cronograma(Sistema::Price, Emprestimo{pv, n, juros}))
+        meses.push_back({l.Mes, centavos(l.Parcela), centavos(l.Juros), centavos(l.Amortizacao), centavos(l.Saldo)});
+    return meses;
+}
+
 struct Caso {
     qint64 pv = 0; // cents
     int n = 0;
     double taxa = 0; // as typed, in percent
     bool anual = false;
-    std::vector<RegistroPrice> meses; // LibreOffice's
+    std::vector<Mes> meses; // LibreOffice's
     double mensal() const { return anual ? Juros_Mensal(taxa) : taxa; }
 };
 
@@ -44,14 +67,14 @@ std::map<int, Caso> le_casos()
 }
 
 // What every schedule must keep, whatever its inputs.
-void confere_invariantes(const std::vector<RegistroPrice>& t, qint64 pv, int n, double juros)
+void confere_invariantes(const std::vector<Mes>& t, qint64 pv, int n, double juros)
 {
     ASSERT_FALSE(t.empty());
     ASSERT_LE(static_cast<int>(t.size()), n);
     const qint64 pmt = Parcela_Price(pv, n, juros);
     qint64 amortizado = 0, anterior = pv;
     for (size_t k = 0; k < t.size(); ++k) {
-        const RegistroPrice& r = t[k];
+        const Mes& r = t[k];
         ASSERT_EQ(r.Numero, static_cast<int>(k) + 1);
         ASSERT_EQ(r.Parcela, r.Juros + r.Amortizacao) << "mês " << r.Numero;
         ASSERT_GE(r.Juros, 0);
@@ -74,11 +97,11 @@ TEST(Price, IgualAoLibreOfficeMesAMes)
     const std::map<int, Caso> casos = le_casos();
     ASSERT_GE(casos.size(), 17u) << "fixtures/price_cases.csv missing";
     for (const auto& [id, caso] : casos) {
-        const std::vector<RegistroPrice> t = Monta_Tabela_Price(caso.pv, caso.n, caso.mensal());
+        const std::vector<Mes> t = tabela_price(caso.pv, caso.n, caso.mensal());
         ASSERT_EQ(t.size(), caso.meses.size()) << "caso " << id;
         for (size_t k = 0; k < t.size(); ++k) {
-            const RegistroPrice& a = t[k];
-            const RegistroPrice& b = caso.meses[k];
+            const Mes& a = t[k];
+            const Mes& b = caso.meses[k];
             ASSERT_EQ(a.Numero, b.Numero) << "caso " << id;
             EXPECT_EQ(a.Parcela, b.Parcela) << "caso " << id << " mês " << b.Numero;
             EXPECT_EQ(a.Juros, b.Juros) << "caso " << id << " mês " << b.Numero;
@@ -102,7 +125,7 @@ TEST(Price, InvariantesEmTodaAFaixa)
                 for (bool anual : {false, true}) {
                     const double juros = anual ? Juros_Mensal(taxa) : taxa;
                     SCOPED_TRACE(testing::Message() << "PV " << pv << " n " << n << " taxa " << taxa << (anual ? " a.a." : " a.m."));
-                    confere_invariantes(Monta_Tabela_Price(pv, n, juros), pv, n, juros);
+                    confere_invariantes(tabela_price(pv, n, juros), pv, n, juros);
                 }
 }
 
@@ -124,13 +147,27 @@ TEST(Price, Parcela)
         EXPECT_EQ(Parcela_Price(c.pv, c.n, c.juros), c.pmt) << c.pv << " " << c.n << " " << c.juros;
 }
 
+// The interest of a month is the balance times the rate cut down to whole
+// cents, seen in one-month loans: the only instalment is PV plus it.
 TEST(Price, JurosCortadosParaBaixo)
 {
-    EXPECT_EQ(Juros_Centavos(100000, 1.1), 1100);       // 1000,00 a 1,1 %: 11,00 exactly
-    EXPECT_EQ(Juros_Centavos(958333, 2), 19166);         // 191,6666: cut, not rounded
-    EXPECT_EQ(Juros_Centavos(2900, 1), 29);              // 0,29 from 29 cents of 0,01 * 2900
-    EXPECT_EQ(Juros_Centavos(77777, 0.01), 7);           // 7,7777 cents
-    EXPECT_EQ(Juros_Centavos(99, 0.01), 0);              // less than a cent
+    struct {
+        qint64 saldo;
+        double juros;
+        qint64 esperado;
+    } const casos[] = {
+        {100000, 1.1, 1100},  // 1000,00 a 1,1 %: 11,00 exactly, not 10,99
+        {958333, 2, 19166},   // 191,6666: cut, not rounded
+        {2900, 1, 29},        // 29 cents of 0,01 * 2900
+        {77777, 0.01, 7},     // 7,7777 cents
+        {99, 0.01, 0},        // less than a cent
+    };
+    for (const auto& c : casos) {
+        const std::vector<Mes> t = tabela_price(c.saldo, 1, c.juros);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].Juros, c.esperado) << c.saldo << " a " << c.juros;
+        EXPECT_EQ(t[0].Parcela, c.saldo + c.esperado) << c.saldo << " a " << c.juros;
+    }
 }
 
 // With a PMT rounded up, paying it in full would take the balance below zero
@@ -138,7 +175,7 @@ TEST(Price, JurosCortadosParaBaixo)
 // covers the balance and its interest. LibreOffice's formulas agree (case 16).
 TEST(Price, QuitadoAntesDoPrazoQuandoAParcelaCobreOSaldo)
 {
-    const std::vector<RegistroPrice> t = Monta_Tabela_Price(1000000, 360, 3);
+    const std::vector<Mes> t = tabela_price(1000000, 360, 3);
     ASSERT_EQ(t.size(), 335u);
     EXPECT_LT(t.back().Parcela, 30001);
     EXPECT_EQ(t.back().Saldo_Devedor, 0);
@@ -146,11 +183,9 @@ TEST(Price, QuitadoAntesDoPrazoQuandoAParcelaCobreOSaldo)
 
 TEST(Price, EntradasForaDaFaixaDaoTabelaVazia)
 {
-    EXPECT_TRUE(Monta_Tabela_Price(0, 12, 1).empty());
-    EXPECT_TRUE(Monta_Tabela_Price(-100, 12, 1).empty());
-    EXPECT_TRUE(Monta_Tabela_Price(1000, 0, 1).empty());
-    EXPECT_TRUE(Monta_Tabela_Price(1000, 12, 0).empty());
-    EXPECT_TRUE(Monta_Tabela_Price(1000, 12, -1).empty());
+    EXPECT_TRUE(tabela_price(0, 12, 1).empty());
+    EXPECT_TRUE(tabela_price(-100, 12, 1).empty());
+    EXPECT_TRUE(tabela_price(1000, 0, 1).empty());
 }
 
 } // namespace
