@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace manual {
@@ -311,6 +312,10 @@ void primeiros_passos(Texto& t, const Capturas& c)
                        "entrar tarifas bancárias, impostos, seguros e correção monetária, que o programa não conhece; "
                        "por isso os valores reais podem ser diferentes. Use o Quantivo para entender e comparar "
                        "propostas, e confira sempre o contrato."));
+    t.p(QStringLiteral("Com taxas muito altas e prazos longos, um valor futuro pode passar do maior número que o "
+                       "computador consegue guardar (um número de 309 algarismos). O cálculo é feito assim "
+                       "mesmo, e esse valor aparece como <b>%1</b>.")
+            .arg(calc::Ret_VLR(std::numeric_limits<double>::infinity())));
 
     t.secao(QStringLiteral("Informações"));
     t.p(QStringLiteral("A opção <b>Informações</b> do menu mostra um resumo das instruções, a versão do programa e o "
