@@ -183,6 +183,24 @@ std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c)
     return linhas;
 }
 
+std::vector<LinhaCusto> Linhas_Custos(const Comparacao& c)
+{
+    const Custos_Contrato& k = c.custos;
+    std::vector<LinhaCusto> linhas;
+    if (k.Tarifas > 0)
+        linhas.push_back({k.Tarifas_Financiadas ? QStringLiteral("Tarifas incluídas no financiamento")
+                                                : QStringLiteral("Tarifas pagas na assinatura"),
+                          Ret_VLR(reais(k.Tarifas))});
+    if (k.Com_IOF)
+        linhas.push_back({QStringLiteral("IOF (pessoa física)"),
+                          QStringLiteral("%1% ao dia + %2%")
+                              .arg(Formata_Numero(k.IOF_Diario, QStringLiteral("##0.0000")),
+                                   Formata_Numero(k.IOF_Adicional, QStringLiteral("##0.00")))});
+    if (k.Seguro > 0)
+        linhas.push_back({QStringLiteral("Seguro e outras despesas mensais"), Ret_VLR(reais(k.Seguro))});
+    return linhas;
+}
+
 QString Texto_Comparacao(const Comparacao& c)
 {
     const ResumoSistema& p = c.resumo_price;

@@ -102,6 +102,16 @@ struct LinhaResumo {
 // instalment).
 std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c);
 
+// The contract's costs as asked for, caption and value, for the report:
+// "Tarifas incluídas no financiamento" (or "Tarifas pagas na assinatura"),
+// "IOF (pessoa física)" with its rates ("0,0082% ao dia + 0,38%") and "Seguro
+// e outras despesas mensais"; only the costs there are, none without costs.
+struct LinhaCusto {
+    QString rotulo;
+    QString valor;
+};
+std::vector<LinhaCusto> Linhas_Custos(const Comparacao& c);
+
 // Which system pays less interest and by how much, how much lower the
 // Price's first instalment is, and which system has the lower CET, with the
 // texts of Ret_VLR and Ret_PER; with extra payments, what they save in each

@@ -88,10 +88,11 @@ Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestim
     if (custos.Com_IOF) {
         c.Fracao_IOF = Fracao_IOF(sistema, emprestimo.Parcelas, emprestimo.Juros, custos.IOF_Diario,
                                   custos.IOF_Adicional);
+        // The additional rate alone may reach 100 %; the daily one otherwise.
         if (!(c.Fracao_IOF < 1))
             return Recusado(QStringLiteral("Com as alíquotas informadas o IOF chegaria a 100% do valor financiado "
                                            "ou mais. Verifique as alíquotas do IOF."),
-                            Campo_Custo::IOF_Diario);
+                            custos.IOF_Adicional >= 100 ? Campo_Custo::IOF_Adicional : Campo_Custo::IOF_Diario);
         p = base / (1 - c.Fracao_IOF);
     }
     if (!(p < kMaximo_Centavos))

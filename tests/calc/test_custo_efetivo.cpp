@@ -166,7 +166,7 @@ TEST(CustoEfetivo, Recusas)
         {{0, true, true, 1, 0.38, 0}, Campo_Custo::IOF_Diario,
          "Com as alíquotas informadas o IOF chegaria a 100% do valor financiado ou mais. "
          "Verifique as alíquotas do IOF."},
-        {{0, true, true, 0, 100, 0}, Campo_Custo::IOF_Diario,
+        {{0, true, true, 0, 100, 0}, Campo_Custo::IOF_Adicional,
          "Com as alíquotas informadas o IOF chegaria a 100% do valor financiado ou mais. "
          "Verifique as alíquotas do IOF."},
         {{0, true, true, 0, 99.999999999, 0}, Campo_Custo::IOF_Diario,
