@@ -571,11 +571,13 @@ void investimento(Texto& t, const Capturas& c)
 }
 
 // The row of the comparison's summary whose caption is `rotulo`, for one
-// system ("price" or "sac"), as the screen showed it.
-QString resumo(const Capturas& c, const QString& rotulo, const char* sistema)
+// system ("price" or "sac"), as the screen showed it: without costs
+// ("cmp.resumo") or with them ("cmp.custos").
+QString resumo(const Capturas& c, const QString& rotulo, const char* sistema,
+               const QString& prefixo = QStringLiteral("cmp.resumo"))
 {
     for (int r = 0;; ++r) {
-        const QString linha = QStringLiteral("cmp.resumo.%1").arg(r);
+        const QString linha = QStringLiteral("%1.%2").arg(prefixo).arg(r);
         const QString lido_aqui = c.textos.value(linha + QStringLiteral(".rotulo"));
         if (lido_aqui.isEmpty())
             throw std::runtime_error("the comparison's summary has no row " + rotulo.toStdString());
@@ -589,14 +591,7 @@ QString resumo(const Capturas& c, const QString& rotulo, const char* sistema)
 void custos_do_contrato(Texto& t, const Capturas& c)
 {
     const auto custo = [&](const QString& rotulo, const char* sistema) {
-        for (int r = 0;; ++r) {
-            const QString linha = QStringLiteral("cmp.custos.%1").arg(r);
-            const QString aqui = c.textos.value(linha + QStringLiteral(".rotulo"));
-            if (aqui.isEmpty())
-                throw std::runtime_error("the summary with costs has no row " + rotulo.toStdString());
-            if (aqui == rotulo)
-                return e(c.textos.value(linha + QLatin1Char('.') + QString::fromLatin1(sistema)));
-        }
+        return e(resumo(c, rotulo, sistema, QStringLiteral("cmp.custos")));
     };
     const QString caixa = e(lido(c, "cmp.custos.lbCustos_Cmp"));
     t.secao(caixa);

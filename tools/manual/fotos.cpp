@@ -252,13 +252,17 @@ public:
         marca(p->ckIOF_Cmp, false);
         calcula("comparison of 10 000 in 24 at 2 %");
         janela(QStringLiteral("comparar"));
-        QTableWidget* resumo = p->tbResumo_Cmp;
-        for (int r = 0; r < resumo->rowCount(); ++r) {
-            const QString linha = QStringLiteral("cmp.resumo.%1").arg(r);
-            c_.textos.insert(linha + QStringLiteral(".rotulo"), resumo->verticalHeaderItem(r)->text());
-            c_.textos.insert(linha + QStringLiteral(".price"), resumo->item(r, 0)->text());
-            c_.textos.insert(linha + QStringLiteral(".sac"), resumo->item(r, 1)->text());
-        }
+        // The summary's rows: caption, Price and SAC under `prefixo`.N.
+        const auto resumo = [&](const QString& prefixo) {
+            const QTableWidget* t = p->tbResumo_Cmp;
+            for (int r = 0; r < t->rowCount(); ++r) {
+                const QString linha = QStringLiteral("%1.%2").arg(prefixo).arg(r);
+                c_.textos.insert(linha + QStringLiteral(".rotulo"), t->verticalHeaderItem(r)->text());
+                c_.textos.insert(linha + QStringLiteral(".price"), t->item(r, 0)->text());
+                c_.textos.insert(linha + QStringLiteral(".sac"), t->item(r, 1)->text());
+            }
+        };
+        resumo(QStringLiteral("cmp.resumo"));
         texto(QStringLiteral("cmp.frase"), p->lbComparacao_Cmp);
         texto(QStringLiteral("cmp.nota"), p->lbNota_Cmp);
         const QAbstractItemModel* tabela = p->tbTabela_Cmp->model();
@@ -310,12 +314,7 @@ public:
         digita(p->edSeguro_Cmp, QStringLiteral("15"));
         calcula("comparison with the contract's costs");
         janela(QStringLiteral("comparar_custos"));
-        for (int r = 0; r < resumo->rowCount(); ++r) {
-            const QString linha = QStringLiteral("cmp.custos.%1").arg(r);
-            c_.textos.insert(linha + QStringLiteral(".rotulo"), resumo->verticalHeaderItem(r)->text());
-            c_.textos.insert(linha + QStringLiteral(".price"), resumo->item(r, 0)->text());
-            c_.textos.insert(linha + QStringLiteral(".sac"), resumo->item(r, 1)->text());
-        }
+        resumo(QStringLiteral("cmp.custos"));
         texto(QStringLiteral("cmp.custos.frase"), p->lbComparacao_Cmp);
         for (QWidget* w : std::initializer_list<QWidget*>{p->lbCustos_Cmp, p->lbTarifa_Cmp, p->ckTarifaFinanciada_Cmp,
                                                           p->ckIOF_Cmp, p->lbSeguro_Cmp})
