@@ -408,6 +408,11 @@ void PainelComparar::Monta_Custos(QVBoxLayout* coluna)
     grade->addWidget(lbMoedaSeguro_Cmp, 4, 2);
     grade->setColumnStretch(0, 1);
     coluna->addWidget(rtCustos_Cmp);
+    // A screen reader names each edit after its caption.
+    edTarifa_Cmp->setAccessibleName(lbTarifa_Cmp->text());
+    edIOFDiario_Cmp->setAccessibleName(QStringLiteral("IOF ") + lbIOFDiario_Cmp->text());
+    edIOFAdicional_Cmp->setAccessibleName(QStringLiteral("IOF adicional ") + lbIOFAdicional_Cmp->text());
+    edSeguro_Cmp->setAccessibleName(lbSeguro_Cmp->text());
 
     Custos_Padrao();
     // The rates count only with the IOF; including or leaving out a cost

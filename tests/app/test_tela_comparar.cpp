@@ -679,6 +679,9 @@ TEST_F(CompararCustos, CaixasRecalculamEdicaoRetiraResultados)
     digita(painel().edSeguro_Cmp, QStringLiteral("10"));
     EXPECT_EQ(painel().Comparacao(), nullptr);
     EXPECT_EQ(resumo(0, 0), QStringLiteral("<vazio>"));
+    // Enter in a cost's edit calculates, as in the loan's edits: 48 × 10,00.
+    QTest::keyClick(painel().edSeguro_Cmp, Qt::Key_Return);
+    EXPECT_EQ(linha_resumo(QStringLiteral("Seguro (total)")), QStringList({"R$ 480,00", "R$ 480,00"}));
 
     clica(tela->btLimpar);
     EXPECT_EQ(painel().edTarifa_Cmp->floatValue(), 0.0);
