@@ -353,6 +353,7 @@ void PainelComparar::Monta_Custos(QVBoxLayout* coluna)
     const auto dinheiro = [&](const char* nome) {
         auto* ed = cria<MoneyEdit>(nome, MoneyEdit::Kind::Money, rtCustos_Cmp);
         ed->setPrecision(2);
+        ed->setLengthLimit(12);
         ed->setFixedWidth(92);
         ed->setFont(fonte(kTextoCustos));
         return ed;

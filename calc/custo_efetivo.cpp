@@ -73,6 +73,12 @@ Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestim
     if (const Recusa_Custo r = Verifica_Custos(custos); r.recusada())
         return Recusado(r.mensagem, r.foco);
 
+    // The insurance of up to 999 months is summed in cents.
+    if (!(static_cast<double>(custos.Seguro) < kMaximo_Centavos))
+        return Recusado(QStringLiteral("O valor do seguro e das outras despesas mensais é grande demais para ser "
+                                       "calculado."),
+                        Campo_Custo::Seguro);
+
     const qint64 pv = emprestimo.Valor;
     const qint64 financiadas = custos.Tarifas_Financiadas ? custos.Tarifas : 0;
     const qint64 na_assinatura = custos.Tarifas - financiadas;
