@@ -10,7 +10,9 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,6 +30,7 @@ using widgets::MoneyEdit;
 namespace {
 
 constexpr int kTexto = 15;
+constexpr int kTextoCustos = 13;
 constexpr int kLarguraEntradas = 330;
 constexpr int kAlturaLinhaTabela = 24;
 
@@ -53,6 +56,7 @@ void cor_rotulo(QWidget* w, QRgb cor)
 }
 
 constexpr int kLarguraResumo = 116;
+constexpr int kAlturaLinhaResumo = 21;
 
 // A row of inputs in the inputs' column.
 Linha linha_entrada(const char* nome, QRgb cor, QWidget* pai, QVBoxLayout* coluna)
@@ -74,14 +78,12 @@ MoneyEdit* edit_meses(const char* nome, int largura, QWidget* pai)
     return ed;
 }
 
-// The summary shows all its rows and captions, with no scroll bar; the
-// sentence under it keeps its width.
-void Ajusta_Resumo(QTableWidget* t, QLabel* frase)
+// The summary shows all its rows and captions, with no scroll bar.
+void Ajusta_Resumo(QTableWidget* t)
 {
-    t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + t->rowCount() * kAlturaLinhaTabela +
+    t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + t->rowCount() * kAlturaLinhaResumo +
                       2 * t->frameWidth());
     t->setFixedWidth(t->verticalHeader()->sizeHint().width() + 2 * kLarguraResumo + 2 * t->frameWidth());
-    frase->setMaximumWidth(t->maximumWidth());
 }
 
 void pinta_entrada(QWidget* w, QRgb fundo, QRgb texto)
@@ -117,12 +119,24 @@ PainelComparar::PainelComparar(QWidget* parent) : QWidget(parent)
     Monta_Entradas(entradas);
     Monta_Extras(entradas);
     entradas->addStretch(1);
+    // The summary beside the costs over the chart, the sentence under both.
+    auto* resultados = new QVBoxLayout;
+    resultados->setSpacing(4);
+    auto* lado = new QHBoxLayout;
+    lado->setSpacing(8);
     auto* resumo = new QVBoxLayout;
     resumo->setSpacing(4);
     Monta_Resumo(resumo);
+    auto* direita = new QVBoxLayout;
+    direita->setSpacing(4);
+    Monta_Custos(direita);
+    direita->addWidget(Monta_Grafico(), 1);
+    lado->addLayout(resumo);
+    lado->addLayout(direita, 1);
+    resultados->addLayout(lado, 1);
+    resultados->addWidget(lbComparacao_Cmp);
     topo->addLayout(entradas);
-    topo->addLayout(resumo);
-    topo->addWidget(Monta_Grafico(), 1);
+    topo->addLayout(resultados, 1);
     corpo->addLayout(topo);
 
     Modelo_Cmp = new ModeloComparacao([](double v) { return calc::Ret_VLR(v); }, this);
@@ -150,7 +164,9 @@ PainelComparar::PainelComparar(QWidget* parent) : QWidget(parent)
     lbNota_Cmp->setWordWrap(true);
     corpo->addWidget(lbNota_Cmp);
 
-    for (MoneyEdit* ed : {edPresente_Cmp, edQtde_Cmp, edJuros_Cmp})
+    // A typed change withdraws the results until the next calculation.
+    for (MoneyEdit* ed : {edPresente_Cmp, edQtde_Cmp, edJuros_Cmp, edTarifa_Cmp, edIOFDiario_Cmp, edIOFAdicional_Cmp,
+                          edSeguro_Cmp})
         connect(ed, &QLineEdit::textEdited, this, &PainelComparar::Limpa_Resultados);
     connect(Mes_Cmp, &QRadioButton::toggled, this, &PainelComparar::Limpa_Resultados);
     Limpa_Resultados();
@@ -315,6 +331,142 @@ calc::Modo_Extra PainelComparar::Modo() const
     return rbReduzParcela_Cmp->isChecked() ? calc::Modo_Extra::Reduzir_Parcela : calc::Modo_Extra::Reduzir_Prazo;
 }
 
+void PainelComparar::Monta_Custos(QVBoxLayout* coluna)
+{
+    lbCustos_Cmp = rotulo("lbCustos_Cmp", QStringLiteral("Custos do contrato (CET)"), kTexto, cores::Branco,
+                          Ret_Comparar);
+    lbCustos_Cmp->setFont(fonte(kTexto, QFont::DemiBold));
+    coluna->addWidget(lbCustos_Cmp);
+
+    // A compact grid: caption | edit | unit, the check boxes across.
+    rtCustos_Cmp = cria<Retangulo>("rtCustos_Cmp", Ret_Comparar, QColor::fromRgba(cores::Linha_Impar),
+                                   QColor(Qt::transparent), 4);
+    auto* grade = new QGridLayout(rtCustos_Cmp);
+    grade->setContentsMargins(8, 4, 8, 4);
+    grade->setHorizontalSpacing(5);
+    grade->setVerticalSpacing(2);
+    const auto legenda = [&](const char* nome, const QString& texto) {
+        QLabel* l = rotulo(nome, texto, kTextoCustos, cores::Preto, rtCustos_Cmp);
+        l->setWordWrap(true);
+        return l;
+    };
+    const auto dinheiro = [&](const char* nome) {
+        auto* ed = cria<MoneyEdit>(nome, MoneyEdit::Kind::Money, rtCustos_Cmp);
+        ed->setPrecision(2);
+        ed->setLengthLimit(12);
+        ed->setFixedWidth(92);
+        ed->setFont(fonte(kTextoCustos));
+        return ed;
+    };
+    const auto taxa = [&](const char* nome, int decimais, int largura) {
+        auto* ed = cria<MoneyEdit>(nome, MoneyEdit::Kind::Rate, rtCustos_Cmp);
+        ed->setMaxLength(8);
+        ed->setLengthLimit(3);
+        ed->setPrecision(decimais);
+        ed->setFixedWidth(largura);
+        ed->setFont(fonte(kTextoCustos));
+        return ed;
+    };
+    const auto marca = [&](const char* nome, const QString& texto) {
+        auto* c = cria<QCheckBox>(nome, texto, rtCustos_Cmp);
+        c->setFont(fonte(kTextoCustos));
+        return c;
+    };
+
+    lbTarifa_Cmp = legenda("lbTarifa_Cmp", QStringLiteral("Tarifas (cadastro, avaliação, registro…)"));
+    edTarifa_Cmp = dinheiro("edTarifa_Cmp");
+    lbMoedaTarifa_Cmp = rotulo("lbMoedaTarifa_Cmp", calc::Moeda, kTextoCustos, cores::Preto, rtCustos_Cmp);
+    grade->addWidget(lbTarifa_Cmp, 0, 0);
+    grade->addWidget(edTarifa_Cmp, 0, 1);
+    grade->addWidget(lbMoedaTarifa_Cmp, 0, 2);
+
+    ckTarifaFinanciada_Cmp = marca("ckTarifaFinanciada_Cmp", QStringLiteral("Incluir as tarifas no financiamento"));
+    grade->addWidget(ckTarifaFinanciada_Cmp, 1, 0, 1, 3);
+    ckIOF_Cmp = marca("ckIOF_Cmp", QStringLiteral("Incluir o IOF (pessoa física)"));
+    grade->addWidget(ckIOF_Cmp, 2, 0, 1, 3);
+
+    auto* aliquotas = new QHBoxLayout;
+    aliquotas->setSpacing(4);
+    edIOFDiario_Cmp = taxa("edIOFDiario_Cmp", 4, 64);
+    lbIOFDiario_Cmp = rotulo("lbIOFDiario_Cmp", QStringLiteral("% ao dia"), kTextoCustos, cores::Preto, rtCustos_Cmp);
+    edIOFAdicional_Cmp = taxa("edIOFAdicional_Cmp", 2, 52);
+    lbIOFAdicional_Cmp = rotulo("lbIOFAdicional_Cmp", QStringLiteral("%"), kTextoCustos, cores::Preto,
+                                rtCustos_Cmp);
+    aliquotas->addSpacing(20);
+    aliquotas->addWidget(edIOFDiario_Cmp);
+    aliquotas->addWidget(lbIOFDiario_Cmp);
+    aliquotas->addSpacing(6);
+    aliquotas->addWidget(edIOFAdicional_Cmp);
+    aliquotas->addWidget(lbIOFAdicional_Cmp);
+    aliquotas->addStretch(1);
+    grade->addLayout(aliquotas, 3, 0, 1, 3);
+
+    lbSeguro_Cmp = legenda("lbSeguro_Cmp", QStringLiteral("Seguro e outras despesas mensais"));
+    edSeguro_Cmp = dinheiro("edSeguro_Cmp");
+    lbMoedaSeguro_Cmp = rotulo("lbMoedaSeguro_Cmp", calc::Moeda, kTextoCustos, cores::Preto, rtCustos_Cmp);
+    grade->addWidget(lbSeguro_Cmp, 4, 0);
+    grade->addWidget(edSeguro_Cmp, 4, 1);
+    grade->addWidget(lbMoedaSeguro_Cmp, 4, 2);
+    grade->setColumnStretch(0, 1);
+    coluna->addWidget(rtCustos_Cmp);
+    // A screen reader names each edit after its caption.
+    edTarifa_Cmp->setAccessibleName(lbTarifa_Cmp->text());
+    edIOFDiario_Cmp->setAccessibleName(QStringLiteral("IOF ") + lbIOFDiario_Cmp->text());
+    edIOFAdicional_Cmp->setAccessibleName(QStringLiteral("IOF adicional ") + lbIOFAdicional_Cmp->text());
+    edSeguro_Cmp->setAccessibleName(lbSeguro_Cmp->text());
+
+    Custos_Padrao();
+    // The rates count only with the IOF; including or leaving out a cost
+    // recalculates the results shown, as a change of the extra payments does.
+    connect(ckIOF_Cmp, &QCheckBox::toggled, this, [this](bool iof) {
+        for (QWidget* w : std::initializer_list<QWidget*>{edIOFDiario_Cmp, lbIOFDiario_Cmp, edIOFAdicional_Cmp,
+                                                          lbIOFAdicional_Cmp})
+            w->setEnabled(iof);
+    });
+    for (QCheckBox* c : {ckTarifaFinanciada_Cmp, ckIOF_Cmp})
+        connect(c, &QCheckBox::toggled, this, &PainelComparar::extrasMudaram);
+}
+
+void PainelComparar::Custos_Padrao()
+{
+    const calc::Custos_Contrato padrao;
+    edTarifa_Cmp->setFloatValue(static_cast<double>(padrao.Tarifas) / 100);
+    ckTarifaFinanciada_Cmp->setChecked(padrao.Tarifas_Financiadas);
+    ckIOF_Cmp->setChecked(padrao.Com_IOF);
+    edIOFDiario_Cmp->setFloatValue(padrao.IOF_Diario);
+    edIOFAdicional_Cmp->setFloatValue(padrao.IOF_Adicional);
+    edSeguro_Cmp->setFloatValue(static_cast<double>(padrao.Seguro) / 100);
+}
+
+calc::Custos_Contrato PainelComparar::Le_Custos() const
+{
+    calc::Custos_Contrato c;
+    c.Tarifas = std::llround(edTarifa_Cmp->floatValue() * 100);
+    c.Tarifas_Financiadas = ckTarifaFinanciada_Cmp->isChecked();
+    c.Com_IOF = ckIOF_Cmp->isChecked();
+    c.IOF_Diario = edIOFDiario_Cmp->floatValue();
+    c.IOF_Adicional = edIOFAdicional_Cmp->floatValue();
+    c.Seguro = std::llround(edSeguro_Cmp->floatValue() * 100);
+    return c;
+}
+
+std::array<MoneyEdit*, 4> PainelComparar::Edits_Custos() const
+{
+    return {edTarifa_Cmp, edIOFDiario_Cmp, edIOFAdicional_Cmp, edSeguro_Cmp};
+}
+
+MoneyEdit* PainelComparar::Edit_Custo(calc::Campo_Custo campo) const
+{
+    switch (campo) {
+    case calc::Campo_Custo::Tarifas: return edTarifa_Cmp;
+    case calc::Campo_Custo::IOF_Diario: return edIOFDiario_Cmp;
+    case calc::Campo_Custo::IOF_Adicional: return edIOFAdicional_Cmp;
+    case calc::Campo_Custo::Seguro: return edSeguro_Cmp;
+    case calc::Campo_Custo::Nenhum: break;
+    }
+    return nullptr;
+}
+
 void PainelComparar::Monta_Resumo(QVBoxLayout* coluna)
 {
     tbResumo_Cmp = cria<QTableWidget>("tbResumo_Cmp", 0, 2, Ret_Comparar);
@@ -324,21 +476,24 @@ void PainelComparar::Monta_Resumo(QVBoxLayout* coluna)
     tbResumo_Cmp->setFocusPolicy(Qt::NoFocus);
     tbResumo_Cmp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tbResumo_Cmp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tbResumo_Cmp->setFont(fonte(14));
-    tbResumo_Cmp->horizontalHeader()->setFont(fonte(14, QFont::DemiBold));
-    tbResumo_Cmp->verticalHeader()->setFont(fonte(14));
+    tbResumo_Cmp->setFont(fonte(13));
+    tbResumo_Cmp->horizontalHeader()->setFont(fonte(13, QFont::DemiBold));
+    tbResumo_Cmp->verticalHeader()->setFont(fonte(13));
     tbResumo_Cmp->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tbResumo_Cmp->horizontalHeader()->setDefaultSectionSize(kLarguraResumo);
     tbResumo_Cmp->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tbResumo_Cmp->verticalHeader()->setDefaultSectionSize(kAlturaLinhaTabela);
+    tbResumo_Cmp->verticalHeader()->setMinimumSectionSize(kAlturaLinhaResumo);
+    tbResumo_Cmp->verticalHeader()->setDefaultSectionSize(kAlturaLinhaResumo);
     tbResumo_Cmp->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     coluna->addWidget(tbResumo_Cmp);
 
+    coluna->addStretch(1);
+
+    // Laid out by the constructor under the summary and the chart.
     lbComparacao_Cmp = rotulo("lbComparacao_Cmp", QString(), 14, cores::Branco, Ret_Comparar);
     lbComparacao_Cmp->setWordWrap(true);
     lbComparacao_Cmp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbComparacao_Cmp->setTextFormat(Qt::PlainText);
-    coluna->addWidget(lbComparacao_Cmp, 1);
 }
 
 QWidget* PainelComparar::Monta_Grafico()
@@ -359,7 +514,7 @@ QWidget* PainelComparar::Monta_Grafico()
     escolha->addStretch(1);
     v->addLayout(escolha);
     grParcelas_Cmp = cria<GraficoComparacao>("grParcelas_Cmp", caixa);
-    grParcelas_Cmp->setMinimumSize(260, 190);
+    grParcelas_Cmp->setMinimumSize(260, 140);
     v->addWidget(grParcelas_Cmp, 1);
     connect(rbSaldo_Cmp, &QRadioButton::toggled, this, [this](bool saldo) {
         grParcelas_Cmp->setSerie(saldo ? GraficoComparacao::Serie::Saldo : GraficoComparacao::Serie::Parcelas);
@@ -377,11 +532,16 @@ void PainelComparar::Aplica_Tema(const Tema& t)
     rtExtra_Cmp->setFill(QColor::fromRgba(t.linha_impar));
     rtExtraCada_Cmp->setFill(QColor::fromRgba(t.linha_par));
     rtModo_Cmp->setFill(QColor::fromRgba(t.linha_impar));
+    rtCustos_Cmp->setFill(QColor::fromRgba(t.linha_par));
     for (QWidget* w : std::initializer_list<QWidget*>{lbPresente_Cmp, lbMoeda_Cmp, lbQtde_Cmp, lbJuros_Cmp, Mes_Cmp,
                                                       Ano_Cmp, lbExtraMes_Cmp, lbExtraValor_Cmp, lbExtraCada_Cmp,
-                                                      rbReduzPrazo_Cmp, rbReduzParcela_Cmp})
+                                                      rbReduzPrazo_Cmp, rbReduzParcela_Cmp, lbTarifa_Cmp,
+                                                      lbMoedaTarifa_Cmp, ckTarifaFinanciada_Cmp, ckIOF_Cmp,
+                                                      lbIOFDiario_Cmp, lbIOFAdicional_Cmp, lbSeguro_Cmp,
+                                                      lbMoedaSeguro_Cmp})
         cor_rotulo(w, t.legenda);
-    for (QWidget* w : {edPresente_Cmp, edQtde_Cmp, edJuros_Cmp, edExtraMes_Cmp, edExtraValor_Cmp, edExtraCada_Cmp})
+    for (QWidget* w : {edPresente_Cmp, edQtde_Cmp, edJuros_Cmp, edExtraMes_Cmp, edExtraValor_Cmp, edExtraCada_Cmp,
+                       edTarifa_Cmp, edIOFDiario_Cmp, edIOFAdicional_Cmp, edSeguro_Cmp})
         pinta_entrada(w, t.edit_fundo, t.edit_texto);
     for (QWidget* w : std::initializer_list<QWidget*>{rbParcelas_Cmp, rbSaldo_Cmp})
         cor_rotulo(w, cores::Branco);
@@ -431,8 +591,12 @@ void PainelComparar::Preenche_Resumo()
         const calc::LinhaResumo& l = linhas[static_cast<size_t>(r)];
         tbResumo_Cmp->setVerticalHeaderItem(r, new QTableWidgetItem(l.rotulo));
         const auto texto = [&](double v) {
-            return l.tipo == calc::LinhaResumo::Tipo::Dinheiro ? calc::Ret_VLR(v)
-                                                               : calc::Formata_Numero(v, QStringLiteral("#,##0"));
+            switch (l.tipo) {
+            case calc::LinhaResumo::Tipo::Dinheiro: return calc::Ret_VLR(v);
+            case calc::LinhaResumo::Tipo::Percentual: return calc::Ret_PER(v);
+            case calc::LinhaResumo::Tipo::Inteiro: break;
+            }
+            return calc::Formata_Numero(v, QStringLiteral("#,##0"));
         };
         for (int c = 0; c < 2; ++c) {
             auto* item = new QTableWidgetItem(texto(c == 0 ? l.price : l.sac));
@@ -440,7 +604,7 @@ void PainelComparar::Preenche_Resumo()
             tbResumo_Cmp->setItem(r, c, item);
         }
     }
-    Ajusta_Resumo(tbResumo_Cmp, lbComparacao_Cmp);
+    Ajusta_Resumo(tbResumo_Cmp);
 }
 
 void PainelComparar::Limpa_Resultados()
@@ -451,7 +615,7 @@ void PainelComparar::Limpa_Resultados()
     tbResumo_Cmp->setRowCount(static_cast<int>(modelo.size()));
     for (int r = 0; r < static_cast<int>(modelo.size()); ++r)
         tbResumo_Cmp->setVerticalHeaderItem(r, new QTableWidgetItem(modelo[static_cast<size_t>(r)].rotulo));
-    Ajusta_Resumo(tbResumo_Cmp, lbComparacao_Cmp);
+    Ajusta_Resumo(tbResumo_Cmp);
     lbComparacao_Cmp->clear();
     grParcelas_Cmp->setComparacao(nullptr, calc::Moeda);
     Modelo_Cmp->setComparacao(nullptr);
@@ -467,6 +631,11 @@ void PainelComparar::Limpa()
     edExtraCada_Cmp->setIntValue(0);
     extras_.clear();
     tbExtras_Cmp->setRowCount(0);
+    {
+        // Back to the defaults without a recalculation per box.
+        const QSignalBlocker bloqueio(this);
+        Custos_Padrao();
+    }
     Limpa_Resultados();
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 // The Price × SAC comparison panel (Lay_Comparar): the loan's three inputs,
 // the extra payments and what they lower, the summary of both systems with
-// the sentence that compares them, the chart
-// of the instalments or of the balances, both schedules side by side and the
-// note on rounding. It shows what it is given and reads its inputs; the
+// the sentence that compares them, the contract's costs (fees, IOF,
+// insurance) over the chart of the instalments or of the balances, both
+// schedules side by side and the note on rounding. It shows what it is given and reads its inputs; the
 // window calculates, refuses bad input and exports.
 #include "app/construcao.h"
 #include "calc/comparacao.h"
 #include "resources/workbooks/grafico_comparacao.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -71,6 +73,14 @@ public:
     const std::vector<calc::Amortizacao_Extra>& Extras() const { return extras_; }
     calc::Modo_Extra Modo() const;
 
+    // The contract's costs as typed (amounts in cents, rates in percent).
+    calc::Custos_Contrato Le_Custos() const;
+    // The edits of the costs, in the order the costs are checked: fees, daily
+    // and additional IOF rates, insurance.
+    std::array<widgets::MoneyEdit*, 4> Edits_Custos() const;
+    // The edit a refused cost points at (null for none).
+    widgets::MoneyEdit* Edit_Custo(calc::Campo_Custo campo) const;
+
     // Watches a calculator panel: the last one shown is Ultima_Calculadora()
     // (its Tipo_Calculo; 0 before any).
     void Observa(QWidget* painel, int tipo);
@@ -89,6 +99,13 @@ public:
     QPushButton *btExtraIncluir_Cmp = nullptr, *btExtraExcluir_Cmp = nullptr;
     QTableWidget* tbExtras_Cmp = nullptr;
     QRadioButton *rbReduzPrazo_Cmp = nullptr, *rbReduzParcela_Cmp = nullptr;
+    QLabel* lbCustos_Cmp = nullptr;
+    Retangulo* rtCustos_Cmp = nullptr;
+    QLabel *lbTarifa_Cmp = nullptr, *lbMoedaTarifa_Cmp = nullptr, *lbIOFDiario_Cmp = nullptr,
+           *lbIOFAdicional_Cmp = nullptr, *lbSeguro_Cmp = nullptr, *lbMoedaSeguro_Cmp = nullptr;
+    widgets::MoneyEdit *edTarifa_Cmp = nullptr, *edIOFDiario_Cmp = nullptr, *edIOFAdicional_Cmp = nullptr,
+                       *edSeguro_Cmp = nullptr;
+    QCheckBox *ckTarifaFinanciada_Cmp = nullptr, *ckIOF_Cmp = nullptr;
     QTableWidget* tbResumo_Cmp = nullptr;
     QLabel* lbComparacao_Cmp = nullptr;
     QRadioButton *rbParcelas_Cmp = nullptr, *rbSaldo_Cmp = nullptr;
@@ -100,7 +117,8 @@ public:
 signals:
     // Enter in one of the edits.
     void calcular();
-    // A payment added or taken out, or the other choice of what they lower.
+    // A payment added or taken out, or the other choice of what they lower;
+    // or a cost included or left out (its check box).
     void extrasMudaram();
 
 protected:
@@ -111,6 +129,8 @@ private:
     void Monta_Entradas(QVBoxLayout* coluna);
     void Monta_Extras(QVBoxLayout* coluna);
     void Monta_Resumo(QVBoxLayout* coluna);
+    void Monta_Custos(QVBoxLayout* coluna);
+    void Custos_Padrao();
     QWidget* Monta_Grafico();
     void Preenche_Resumo();
 

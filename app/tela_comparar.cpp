@@ -123,8 +123,13 @@ void TpTela::Calcula_Comparar()
     if (!Visivel(Lay_Comparar))
         return;
     // What was typed is read, and shown as read, before anything is computed.
-    for (widgets::MoneyEdit* ed : {Lay_Comparar->edPresente_Cmp, Lay_Comparar->edQtde_Cmp, Lay_Comparar->edJuros_Cmp}) {
-        if (!ed->readText()) {
+    PainelComparar* painel = Lay_Comparar;
+    const auto custos = painel->Edits_Custos();
+    for (widgets::MoneyEdit* ed : {painel->edPresente_Cmp, painel->edQtde_Cmp, painel->edJuros_Cmp, custos[0],
+                                   custos[1], custos[2], custos[3]}) {
+        // The IOF's rates are left alone while the IOF is left out.
+        if (ed->isEnabled() && !ed->readText()) {
+            painel->Limpa_Resultados();
             ed->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -139,13 +144,25 @@ void TpTela::Calcula_Comparar()
             edits[k]->setFocus();
         return;
     }
+    calc::Comparacao comparacao;
     try {
-        Lay_Comparar->Mostra(calc::Compara_Price_SAC(p, Lay_Comparar->Extras(), Lay_Comparar->Modo()));
+        comparacao = calc::Compara_Price_SAC(p, painel->Le_Custos(), painel->Extras(), painel->Modo());
     } catch (const std::exception& e) {
         QCoreApplication::processEvents();
         dialogs_.error(QStringLiteral("Ocorreu o seguinte erro durante o cálculo:\r\n") + QString::fromUtf8(e.what()));
         return;
     }
+    // Costs that cannot be used: the reason, the field, and no result.
+    if (comparacao.recusa.recusada()) {
+        painel->Limpa_Resultados();
+        btAnalise->hide();
+        btCSV->setEnabled(false);
+        dialogs_.warning(comparacao.recusa.mensagem);
+        if (widgets::MoneyEdit* ed = painel->Edit_Custo(comparacao.recusa.foco); ed && Pode_Focar(ed))
+            ed->setFocus();
+        return;
+    }
+    painel->Mostra(std::move(comparacao));
     // The report is made when it is asked for (the report button).
     relatorio_comparar_pronto_ = false;
     btAnalise->show();

@@ -14,21 +14,27 @@ namespace {
 double reais(qint64 centavos) { return static_cast<double>(centavos) / 100; }
 qint64 centavos(double reais) { return std::llround(reais * 100); }
 
-// The summary of a schedule of `presente` financed. The interest of every
-// month is a whole number of cents: added as cents, the total is exact; the
-// amortisations and the extra payments add up to PV, so the instalments add
-// up to PV minus the extras plus the interest (SAC's instalments keep more
-// than cents and are not summed one by one).
-ResumoSistema Resume(const Cronograma& t, double presente)
+// The instalments and the interest of a schedule, and what it costs in all.
+// The interest of every month is a whole number of cents: added as cents,
+// the total is exact. The amortisations and the extra payments add up to the
+// amount financed, so the instalments and the extras add up to that amount
+// plus the interest (SAC's instalments keep more than cents and are not
+// summed one by one); the insurance is paid with every instalment.
+ResumoSistema Resume(const Cronograma& t, const Custo_Efetivo& e)
 {
     ResumoSistema r;
+    r.Valor_Financiado = reais(e.Valor_Financiado);
+    r.IOF = reais(e.IOF);
+    r.Tarifas = reais(e.Tarifas);
+    r.Seguro_Total = reais(e.Seguro_Total);
+    r.CET_Mensal = e.CET_Mensal;
+    r.CET_Anual = e.CET_Anual;
     if (t.empty())
         return r;
-    qint64 juros = 0, extras = 0;
+    qint64 juros = 0;
     double maior = 0;
     for (const Linha_Cronograma& m : t) {
         juros += centavos(m.Juros);
-        extras += centavos(m.Extra);
         maior = std::max(maior, m.Parcela);
     }
     r.Parcelas = static_cast<int>(t.size());
@@ -36,7 +42,7 @@ ResumoSistema Resume(const Cronograma& t, double presente)
     r.Ultima = t.back().Parcela;
     r.Maior = maior;
     r.Total_Juros = reais(juros);
-    r.Total_Pago = presente - reais(extras) + r.Total_Juros;
+    r.Total_Pago = reais(e.Valor_Financiado + juros + e.Seguro_Total);
     return r;
 }
 
@@ -62,31 +68,69 @@ QString Texto_Economia(const Economia& e, Modo_Extra modo, const QString& sistem
     return t + QLatin1Char('.');
 }
 
+// Which system costs less in the end, by the CET as shown: "O CET do SAC, de
+// 2,345% ao mês (32,121% ao ano), é menor que o da Price, de …".
+QString Texto_CET(const ResumoSistema& p, const ResumoSistema& s)
+{
+    const QString pm = Ret_PER(p.CET_Mensal), pa = Ret_PER(p.CET_Anual);
+    const QString sm = Ret_PER(s.CET_Mensal), sa = Ret_PER(s.CET_Anual);
+    if (pm == sm && pa == sa)
+        return QStringLiteral("Os dois sistemas têm o mesmo CET, de %1 ao mês (%2 ao ano).").arg(pm, pa);
+    if (s.CET_Mensal < p.CET_Mensal)
+        return QStringLiteral("O CET do SAC, de %1 ao mês (%2 ao ano), é menor que o da Price, de %3 ao mês (%4 ao ano).")
+            .arg(sm, sa, pm, pa);
+    return QStringLiteral("O CET da Price, de %1 ao mês (%2 ao ano), é menor que o do SAC, de %3 ao mês (%4 ao ano).")
+        .arg(pm, pa, sm, sa);
+}
+
 } // namespace
 
 int Comparacao::Meses() const { return static_cast<int>(std::max(price.size(), sac.size())); }
 
 Comparacao Compara_Price_SAC(const Pedido& pedido, std::span<const Amortizacao_Extra> extras, Modo_Extra modo)
 {
+    Custos_Contrato nenhum;
+    nenhum.Com_IOF = false;
+    return Compara_Price_SAC(pedido, nenhum, extras, modo);
+}
+
+Comparacao Compara_Price_SAC(const Pedido& pedido, const Custos_Contrato& custos,
+                             std::span<const Amortizacao_Extra> extras, Modo_Extra modo)
+{
     Comparacao c;
+    const Emprestimo emprestimo{centavos(pedido.vPresente), pedido.vQtde, pedido.vJuros};
+    Custo_Efetivo price = Calcula_Custo_Efetivo(Sistema::Price, emprestimo, custos, extras, modo);
+    if (price.recusa.recusada()) {
+        c.recusa = price.recusa;
+        return c;
+    }
+    Custo_Efetivo sac = Calcula_Custo_Efetivo(Sistema::SAC, emprestimo, custos, extras, modo);
+    if (sac.recusa.recusada()) {
+        c.recusa = sac.recusa;
+        return c;
+    }
+
     c.vPresente = pedido.vPresente;
     c.vQtde = pedido.vQtde;
     c.vJuros = pedido.vJuros;
     c.vJuros_Anual = Juros_Anual(pedido.vJuros);
-
     c.extras.assign(extras.begin(), extras.end());
     c.modo = modo;
+    c.custos = custos;
 
-    const Emprestimo emprestimo{centavos(pedido.vPresente), pedido.vQtde, pedido.vJuros};
-    c.price = Monta_Cronograma(Sistema::Price, emprestimo, extras, modo);
-    c.sac = Monta_Cronograma(Sistema::SAC, emprestimo, extras, modo);
-    // Price's PV is whole cents; SAC keeps its calculator's PV as typed.
-    c.resumo_price = Resume(c.price, reais(emprestimo.Valor));
-    c.resumo_sac = Resume(c.sac, pedido.vPresente);
-    if (!extras.empty()) {
-        c.economia_price = Calcula_Economia(c.price, Monta_Cronograma(Sistema::Price, emprestimo));
-        c.economia_sac = Calcula_Economia(c.sac, Monta_Cronograma(Sistema::SAC, emprestimo));
-    }
+    // Each system's schedule is that of its own amount financed; without
+    // costs both are PV in whole cents.
+    const auto resume = [&](Sistema s, Custo_Efetivo& e, Cronograma& linhas, ResumoSistema& r, Economia& economia) {
+        linhas = std::move(e.Linhas);
+        r = Resume(linhas, e);
+        if (!extras.empty()) {
+            Emprestimo financiado = emprestimo;
+            financiado.Valor = e.Valor_Financiado;
+            economia = Calcula_Economia(linhas, Monta_Cronograma(s, financiado));
+        }
+    };
+    resume(Sistema::Price, price, c.price, c.resumo_price, c.economia_price);
+    resume(Sistema::SAC, sac, c.sac, c.resumo_sac, c.economia_sac);
     return c;
 }
 
@@ -99,7 +143,8 @@ MesComparado Mes_Comparado(const Comparacao& c, int numero)
         if (numero < 1 || k >= t.size())
             return std::nullopt;
         const Linha_Cronograma& r = t[k];
-        return MesComparado::Sistema{r.Parcela, r.Juros, r.Amortizacao, r.Saldo, r.Extra};
+        return MesComparado::Sistema{r.Parcela, r.Juros, r.Amortizacao, r.Saldo, r.Extra,
+                                     reais(c.custos.Seguro)};
     };
     m.price = mes(c.price);
     m.sac = mes(c.sac);
@@ -112,11 +157,17 @@ std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c)
     const ResumoSistema& s = c.resumo_sac;
     using T = LinhaResumo::Tipo;
     std::vector<LinhaResumo> linhas = {
+        {QStringLiteral("Valor financiado"), T::Dinheiro, p.Valor_Financiado, s.Valor_Financiado},
+        {QStringLiteral("IOF"), T::Dinheiro, p.IOF, s.IOF},
+        {QStringLiteral("Tarifas"), T::Dinheiro, p.Tarifas, s.Tarifas},
         {QStringLiteral("Primeira parcela"), T::Dinheiro, p.Primeira, s.Primeira},
         {QStringLiteral("Última parcela"), T::Dinheiro, p.Ultima, s.Ultima},
         {QStringLiteral("Maior parcela"), T::Dinheiro, p.Maior, s.Maior},
-        {QStringLiteral("Total pago"), T::Dinheiro, p.Total_Pago, s.Total_Pago},
         {QStringLiteral("Total de juros"), T::Dinheiro, p.Total_Juros, s.Total_Juros},
+        {QStringLiteral("Seguro (total)"), T::Dinheiro, p.Seguro_Total, s.Seguro_Total},
+        {QStringLiteral("Total pago"), T::Dinheiro, p.Total_Pago, s.Total_Pago},
+        {QStringLiteral("CET ao mês"), T::Percentual, p.CET_Mensal, s.CET_Mensal},
+        {QStringLiteral("CET ao ano"), T::Percentual, p.CET_Anual, s.CET_Anual},
     };
     if (c.extras.empty())
         return linhas;
@@ -129,6 +180,24 @@ std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c)
         linhas.push_back({QStringLiteral("Meses a menos"), T::Inteiro, double(ep.Meses_a_Menos), double(es.Meses_a_Menos)});
     else
         linhas.push_back({QStringLiteral("Nova parcela"), T::Dinheiro, ep.Nova_Parcela, es.Nova_Parcela});
+    return linhas;
+}
+
+std::vector<LinhaCusto> Linhas_Custos(const Comparacao& c)
+{
+    const Custos_Contrato& k = c.custos;
+    std::vector<LinhaCusto> linhas;
+    if (k.Tarifas > 0)
+        linhas.push_back({k.Tarifas_Financiadas ? QStringLiteral("Tarifas incluídas no financiamento")
+                                                : QStringLiteral("Tarifas pagas na assinatura"),
+                          Ret_VLR(reais(k.Tarifas))});
+    if (k.Com_IOF)
+        linhas.push_back({QStringLiteral("IOF (pessoa física)"),
+                          QStringLiteral("%1% ao dia + %2%")
+                              .arg(Formata_Numero(k.IOF_Diario, QStringLiteral("##0.0000")),
+                                   Formata_Numero(k.IOF_Adicional, QStringLiteral("##0.00")))});
+    if (k.Seguro > 0)
+        linhas.push_back({QStringLiteral("Seguro e outras despesas mensais"), Ret_VLR(reais(k.Seguro))});
     return linhas;
 }
 
@@ -151,13 +220,14 @@ QString Texto_Comparacao(const Comparacao& c)
         texto += QStringLiteral("A primeira parcela da Price é %1 menor que a do SAC.").arg(Ret_VLR(s.Primeira - p.Primeira));
     else
         texto += QStringLiteral("A primeira parcela da Price é %1 maior que a do SAC.").arg(Ret_VLR(p.Primeira - s.Primeira));
+    texto += QLatin1Char(' ') + Texto_CET(p, s);
     if (!c.extras.empty())
         texto += QLatin1Char(' ') + Texto_Economia(c.economia_price, c.modo, QStringLiteral("Na Price")) +
                  QLatin1Char(' ') + Texto_Economia(c.economia_sac, c.modo, QStringLiteral("No SAC"));
     return texto;
 }
 
-QStringList Colunas_Tabela(bool extras)
+QStringList Colunas_Tabela(bool extras, bool seguro)
 {
     QStringList colunas = {QStringLiteral("Nº")};
     for (const QString sistema : {QStringLiteral("Price"), QStringLiteral("SAC")}) {
@@ -165,6 +235,8 @@ QStringList Colunas_Tabela(bool extras)
                 << QStringLiteral("Amortização ") + sistema;
         if (extras)
             colunas << QStringLiteral("Extra ") + sistema;
+        if (seguro)
+            colunas << QStringLiteral("Seguro ") + sistema;
         colunas << QStringLiteral("Saldo devedor ") + sistema;
     }
     return colunas;

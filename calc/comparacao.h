@@ -1,10 +1,12 @@
 #pragma once
 // The same loan under both systems, side by side: the Price schedule in whole
 // cents and the SAC calculator's own schedule (cronograma.h), with the same
-// extra payments made in both, their summaries, what the payments save and
-// the sentence that compares them. The screen, the report, the chart and the
-// CSV all read this one result.
+// extra payments made in both, their summaries, what the payments save, the
+// contract's costs with the real cost (CET) of each system (custo_efetivo.h)
+// and the sentence that compares them. The screen, the report, the chart and
+// the CSV all read this one result.
 #include "cronograma.h"
+#include "custo_efetivo.h"
 #include "pedido.h"
 
 #include <QString>
@@ -22,17 +24,26 @@ struct ResumoSistema {
     double Primeira = 0;        // first instalment
     double Ultima = 0;          // last instalment
     double Maior = 0;           // the largest instalment
-    double Total_Pago = 0;      // sum of the instalments
+    double Total_Pago = 0;      // the instalments, the extra payments and the insurance
     double Total_Juros = 0;     // sum of the interest
+    double Valor_Financiado = 0;  // the schedule's principal: PV, the fees financed and the IOF
+    double IOF = 0;
+    double Tarifas = 0;         // all fees, financed or paid at signing
+    double Seguro_Total = 0;    // the monthly insurance times the instalments paid
+    double CET_Mensal = 0;      // percent a month
+    double CET_Anual = 0;       // percent a year
 };
 
 struct Comparacao {
-    double vPresente = 0;       // amount financed
+    // When the contract's costs are refused nothing below is filled.
+    Recusa_Custo recusa;
+    double vPresente = 0;       // the amount the borrower wants (PV)
     int vQtde = 0;              // number of instalments asked for
     double vJuros = 0;          // monthly rate in percent
     double vJuros_Anual = 0;    // its annual equivalent in percent
     std::vector<Amortizacao_Extra> extras;  // as asked for; those refused for vQtde are not made
     Modo_Extra modo = Modo_Extra::Reduzir_Prazo;
+    Custos_Contrato custos;
     Cronograma price;
     Cronograma sac;
     ResumoSistema resumo_price;
@@ -42,13 +53,22 @@ struct Comparacao {
     Economia economia_sac;
     // The number of months the schedules cover: the longer of the two.
     int Meses() const;
+    // A monthly insurance is added to every instalment.
+    bool Com_Seguro() const { return custos.Seguro > 0; }
 };
 
 // Both schedules of the request's vPresente, vQtde and vJuros (monthly, in
 // percent; validated before: PV > 0, n ≥ 1, rate > 0), with the extra
-// payments `extras` made in both the way `modo` says. The Price works on PV
-// rounded to whole cents.
+// payments `extras` made in both the way `modo` says, and no contract costs:
+// the schedules are those of PV rounded to whole cents.
 Comparacao Compara_Price_SAC(const Pedido& pedido, std::span<const Amortizacao_Extra> extras = {},
+                             Modo_Extra modo = Modo_Extra::Reduzir_Prazo);
+
+// The same with the contract's costs: each system's schedule is built on its
+// own amount financed (PV, the fees financed and the IOF of that schedule),
+// and each gets its CET. Costs the engine refuses leave only `recusa` filled.
+Comparacao Compara_Price_SAC(const Pedido& pedido, const Custos_Contrato& custos,
+                             std::span<const Amortizacao_Extra> extras = {},
                              Modo_Extra modo = Modo_Extra::Reduzir_Prazo);
 
 // One month of both schedules, in currency units; a system whose schedule has
@@ -57,6 +77,7 @@ struct MesComparado {
     struct Sistema {
         double Parcela = 0, Juros = 0, Amortizacao = 0, Saldo_Devedor = 0;
         double Extra = 0;  // extra payment after the instalment; 0 when none
+        double Seguro = 0; // insurance paid with the instalment; 0 when none
     };
     int Numero = 0;
     std::optional<Sistema> price;
@@ -67,28 +88,42 @@ MesComparado Mes_Comparado(const Comparacao& c, int numero);
 
 // A row of the summary table: its caption and the value of each system.
 struct LinhaResumo {
-    enum class Tipo { Dinheiro, Inteiro };
+    enum class Tipo { Dinheiro, Inteiro, Percentual };
     QString rotulo;
     Tipo tipo = Tipo::Dinheiro;
     double price = 0;
     double sac = 0;
 };
-// "Primeira parcela", "Última parcela", "Maior parcela", "Total pago",
-// "Total de juros", in that order; with extra payments then "Parcelas pagas",
-// "Total de amortizações extras", "Juros economizados" and "Meses a menos"
-// (shortening the term) or "Nova parcela" (lowering the instalment).
+// "Valor financiado", "IOF", "Tarifas", "Primeira parcela", "Última
+// parcela", "Maior parcela", "Total de juros", "Seguro (total)", "Total pago",
+// "CET ao mês", "CET ao ano", in that order; with extra payments then
+// "Parcelas pagas", "Total de amortizações extras", "Juros economizados" and
+// "Meses a menos" (shortening the term) or "Nova parcela" (lowering the
+// instalment).
 std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c);
 
-// Which system pays less interest and by how much, and how much lower the
-// Price's first instalment is, with the money texts of Ret_VLR; with extra
-// payments, what they save in each system.
+// The contract's costs as asked for, caption and value, for the report:
+// "Tarifas incluídas no financiamento" (or "Tarifas pagas na assinatura"),
+// "IOF (pessoa física)" with its rates ("0,0082% ao dia + 0,38%") and "Seguro
+// e outras despesas mensais"; only the costs there are, none without costs.
+struct LinhaCusto {
+    QString rotulo;
+    QString valor;
+};
+std::vector<LinhaCusto> Linhas_Custos(const Comparacao& c);
+
+// Which system pays less interest and by how much, how much lower the
+// Price's first instalment is, and which system has the lower CET, with the
+// texts of Ret_VLR and Ret_PER; with extra payments, what they save in each
+// system.
 QString Texto_Comparacao(const Comparacao& c);
 
 // The columns of the schedules side by side, as the table, the report and
 // the CSV head them: "Nº", then instalment, interest, amortisation and balance
 // owed of the Price, then the same of the SAC; `extras` adds the extra
-// payment of each system before its balance.
-QStringList Colunas_Tabela(bool extras = false);
+// payment of each system before its balance, `seguro` its monthly insurance
+// before the balance too (the CSV's columns when there is insurance).
+QStringList Colunas_Tabela(bool extras = false, bool seguro = false);
 
 // How an extra payment repeats: "uma vez" (0), "a cada mês" (1), "a cada N
 // meses".

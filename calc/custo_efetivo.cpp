@@ -73,6 +73,12 @@ Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestim
     if (const Recusa_Custo r = Verifica_Custos(custos); r.recusada())
         return Recusado(r.mensagem, r.foco);
 
+    // The insurance of up to 999 months is summed in cents.
+    if (!(static_cast<double>(custos.Seguro) < kMaximo_Centavos))
+        return Recusado(QStringLiteral("O valor do seguro e das outras despesas mensais é grande demais para ser "
+                                       "calculado."),
+                        Campo_Custo::Seguro);
+
     const qint64 pv = emprestimo.Valor;
     const qint64 financiadas = custos.Tarifas_Financiadas ? custos.Tarifas : 0;
     const qint64 na_assinatura = custos.Tarifas - financiadas;
@@ -88,10 +94,11 @@ Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestim
     if (custos.Com_IOF) {
         c.Fracao_IOF = Fracao_IOF(sistema, emprestimo.Parcelas, emprestimo.Juros, custos.IOF_Diario,
                                   custos.IOF_Adicional);
+        // The additional rate alone may reach 100 %; the daily one otherwise.
         if (!(c.Fracao_IOF < 1))
             return Recusado(QStringLiteral("Com as alíquotas informadas o IOF chegaria a 100% do valor financiado "
                                            "ou mais. Verifique as alíquotas do IOF."),
-                            Campo_Custo::IOF_Diario);
+                            custos.IOF_Adicional >= 100 ? Campo_Custo::IOF_Adicional : Campo_Custo::IOF_Diario);
         p = base / (1 - c.Fracao_IOF);
     }
     if (!(p < kMaximo_Centavos))

@@ -71,8 +71,8 @@ struct Custo_Efetivo {
 
 // Everything above for one system. `emprestimo.Valor` is PV, the amount the
 // borrower wants; its n and rate are the loan's. Refuses bad costs, an IOF
-// share of 100 % or more, an amount financed too large to compute, and fees
-// paid at signing that take all of PV.
+// share of 100 % or more, an amount financed or an insurance too large to
+// compute, and fees paid at signing that take all of PV.
 Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestimo, const Custos_Contrato& custos,
                                     std::span<const Amortizacao_Extra> extras = {},
                                     Modo_Extra modo = Modo_Extra::Reduzir_Prazo);

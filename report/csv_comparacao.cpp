@@ -14,12 +14,13 @@ void numero(QString& linha, double valor)
 }
 
 // A system's fields of one month: instalment, interest, amortisation, the
-// extra payment when the comparison has them (empty in a month without one)
-// and the balance; all empty once the system has ended.
-void sistema(QString& linha, const std::optional<calc::MesComparado::Sistema>& s, bool extras)
+// extra payment when the comparison has them (empty in a month without one),
+// the monthly insurance when there is one, and the balance; all empty once
+// the system has ended.
+void sistema(QString& linha, const std::optional<calc::MesComparado::Sistema>& s, bool extras, bool seguro)
 {
     if (!s) {
-        linha += extras ? QStringLiteral(";;;;;") : QStringLiteral(";;;;");
+        linha += QString(4 + int(extras) + int(seguro), QLatin1Char(';'));
         return;
     }
     for (double v : {s->Parcela, s->Juros, s->Amortizacao}) {
@@ -30,6 +31,10 @@ void sistema(QString& linha, const std::optional<calc::MesComparado::Sistema>& s
         linha += QLatin1Char(';');
         if (s->Extra > 0)
             numero(linha, s->Extra);
+    }
+    if (seguro) {
+        linha += QLatin1Char(';');
+        numero(linha, s->Seguro);
     }
     linha += QLatin1Char(';');
     numero(linha, s->Saldo_Devedor);
@@ -45,12 +50,13 @@ QByteArray Csv_Comparacao(const calc::Comparacao& c)
     texto.reserve(64 * (c.Meses() + 2));
     texto += QChar(0xFEFF);
     const bool extras = !c.extras.empty();
-    texto += calc::Colunas_Tabela(extras).join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    const bool seguro = c.Com_Seguro();
+    texto += calc::Colunas_Tabela(extras, seguro).join(QLatin1Char(';')) + QStringLiteral("\r\n");
     for (int k = 1; k <= c.Meses(); ++k) {
         const calc::MesComparado m = calc::Mes_Comparado(c, k);
         texto += QString::number(k);
-        sistema(texto, m.price, extras);
-        sistema(texto, m.sac, extras);
+        sistema(texto, m.price, extras, seguro);
+        sistema(texto, m.sac, extras, seguro);
         texto += QStringLiteral("\r\n");
     }
     return texto.toUtf8();

@@ -4,6 +4,8 @@
 // ended by CR LF, fields separated by ";", numbers with two decimals, the
 // decimal comma and no thousands separator. One line of headings, then one
 // line per month; a system whose schedule has ended leaves its fields empty.
+// The schedules are those of each system's amount financed; with a monthly
+// insurance each system gets a "Seguro" column before its balance.
 #include "calc/comparacao.h"
 
 #include <QByteArray>

@@ -36,12 +36,15 @@ public:
     }
 
 private:
-    // Money in the cell's currency format; a count (instalments, months) as
-    // its own text, which that format would show as an amount.
+    // Money in the cell's currency format; a count (instalments, months) and
+    // a rate as their own texts, which that format would show as amounts.
     static sheet::Value valor(const calc::LinhaResumo& l, double v)
     {
-        if (l.tipo == calc::LinhaResumo::Tipo::Inteiro)
-            return calc::Formata_Numero(v, QStringLiteral("#,##0"));
+        switch (l.tipo) {
+        case calc::LinhaResumo::Tipo::Inteiro: return calc::Formata_Numero(v, QStringLiteral("#,##0"));
+        case calc::LinhaResumo::Tipo::Percentual: return calc::Ret_PER(v);
+        case calc::LinhaResumo::Tipo::Dinheiro: break;
+        }
         return v;
     }
     std::vector<calc::LinhaResumo> linhas_;
@@ -72,15 +75,33 @@ private:
     std::vector<calc::Amortizacao_Extra> extras_;
 };
 
-class TituloExtras : public sheet::ReportTable {
+// A heading over a band, a single record when the band has rows.
+class Titulo : public sheet::ReportTable {
 public:
-    explicit TituloExtras(bool mostra) : mostra_(mostra) {}
+    Titulo(QString texto, bool mostra) : texto_(std::move(texto)), mostra_(mostra) {}
     QStringList fields() const override { return {QStringLiteral("Titulo")}; }
     int rowCount() const override { return mostra_ ? 1 : 0; }
-    sheet::Value value(int, int) const override { return QStringLiteral("Amortizações extraordinárias"); }
+    sheet::Value value(int, int) const override { return texto_; }
 
 private:
+    QString texto_;
     bool mostra_;
+};
+
+// The contract's costs as asked for: caption and value, both texts.
+class TabelaCustos : public sheet::ReportTable {
+public:
+    explicit TabelaCustos(std::vector<calc::LinhaCusto> linhas) : linhas_(std::move(linhas)) {}
+    QStringList fields() const override { return {QStringLiteral("Rotulo"), QStringLiteral("Valor")}; }
+    int rowCount() const override { return static_cast<int>(linhas_.size()); }
+    sheet::Value value(int row, int field) const override
+    {
+        const calc::LinhaCusto& l = linhas_.at(static_cast<size_t>(row));
+        return field == 0 ? l.rotulo : l.valor;
+    }
+
+private:
+    std::vector<calc::LinhaCusto> linhas_;
 };
 
 // Both schedules month by month; a system that has ended leaves its cells empty.
@@ -171,7 +192,12 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
     texto("USUARIO", Linha_Usuario());
     texto("VERSAO", calc::fabricante::Versao);
     wRelatorio.setTable(QStringLiteral("RESUMO"), std::make_shared<TabelaResumo>(calc::Linhas_Resumo(comparacao)));
-    wRelatorio.setTable(QStringLiteral("EXTRAS_TITULO"), std::make_shared<TituloExtras>(!comparacao.extras.empty()));
+    wRelatorio.setTable(QStringLiteral("EXTRAS_TITULO"),
+                        std::make_shared<Titulo>(QStringLiteral("Amortizações extraordinárias"), !comparacao.extras.empty()));
+    std::vector<calc::LinhaCusto> custos = calc::Linhas_Custos(comparacao);
+    wRelatorio.setTable(QStringLiteral("CUSTOS_TITULO"),
+                        std::make_shared<Titulo>(QStringLiteral("Custos do contrato (CET)"), !custos.empty()));
+    wRelatorio.setTable(QStringLiteral("CUSTOS"), std::make_shared<TabelaCustos>(std::move(custos)));
     wRelatorio.setTable(QStringLiteral("EXTRAS"), std::make_shared<TabelaExtras>(comparacao.extras));
     wRelatorio.setTable(QStringLiteral("TABELA"),
                         std::make_shared<TabelaMeses>(std::make_shared<const calc::Comparacao>(comparacao)));

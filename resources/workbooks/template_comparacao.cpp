@@ -2,7 +2,8 @@
 // of both systems (a band, one row per line of the summary), the sentence
 // that compares them, the chart of the instalments, both schedules side by
 // side (a band, one row per month) under headings that repeat on every
-// printed page, the note on rounding, the closing remark and a page footer.
+// printed page, the note on rounding, the closing remark, the extra payments
+// and the contract's costs when there are any, and a page footer.
 #include "grafico_comparacao.h"
 #include "template_estilos.h"
 #include "templates.h"
@@ -144,6 +145,17 @@ sheet::Workbook buildTemplateComparacao()
              {"H47:K47", QStringLiteral("<#EXTRAS.Repeticao>"), celula(QStringLiteral("General"), HAlign::Left)}});
     wb.names.push_back({QStringLiteral("__EXTRAS_TITULO__"), QStringLiteral("'Análise'!$46:$46")});
     wb.names.push_back({QStringLiteral("__EXTRAS__"), QStringLiteral("'Análise'!$47:$47")});
+
+    // The contract's costs, when there are any: a heading of one record over
+    // the band of the costs (caption, value); with none both rows go.
+    defineAlturas(ws, {49, 50}, 14.45);
+    escreve(wb, ws,
+            {{"B49:F49", QStringLiteral("<#CUSTOS_TITULO.Titulo>"), cabecalho(0x2E8B57)},
+             {"H49:K49", QStringLiteral("Valor"), cabecalho(0x2E8B57)},
+             {"B50:F50", QStringLiteral("<#CUSTOS.Rotulo>"), celula(QStringLiteral("General"), HAlign::Left, true)},
+             {"H50:K50", QStringLiteral("<#CUSTOS.Valor>"), celula(QStringLiteral("General"), HAlign::Right)}});
+    wb.names.push_back({QStringLiteral("__CUSTOS_TITULO__"), QStringLiteral("'Análise'!$49:$49")});
+    wb.names.push_back({QStringLiteral("__CUSTOS__"), QStringLiteral("'Análise'!$50:$50")});
 
     paginaRelatorioLongo(ws.pageSetup, 35, 36);
     return wb;

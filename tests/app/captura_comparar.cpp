@@ -1,6 +1,6 @@
 // Pictures of the Price × SAC comparison screen as a user sees it on a
 // 1366 × 768 display, in both looks, with the side menu beside it: the
-// results, with extra payments, the balances' chart and the report in the preview; with the
+// results, with the contract's costs, with extra payments, the balances' chart and the report in the preview; with the
 // files a user would export from it (CSV, PDF, XLSX) beside them. Run it on a
 // display of that size, for example a virtual one:
 //   xvfb-run -a -s "-screen 0 1366x768x24" build/tests/app/captura_comparar /tmp/telas
@@ -66,6 +66,12 @@ int main(int argc, char** argv)
             return true;
         };
         if (!foto("comparar"))
+            return 1;
+        // Fees financed, the IOF and a monthly insurance.
+        p.edTarifa_Cmp->setFloatValue(3500);
+        p.edSeguro_Cmp->setFloatValue(120);
+        t.btAnalisarClick();
+        if (!foto("comparar_custos"))
             return 1;
         // A yearly bonus and a one-off payment, lowering the term.
         p.Inclui_Extra({12, 1000000, 12});

@@ -28,7 +28,8 @@ class Comparar : public TelaTest {
 protected:
     app::PainelComparar& painel() { return *tela->Lay_Comparar; }
 
-    // Opens the screen and types PV, n and the rate (monthly unless `anual`).
+    // Opens the screen, types PV, n and the rate (monthly unless `anual`)
+    // and leaves the IOF out: no contract costs, the plain comparison.
     void preenche(const QString& pv, const QString& n, const QString& taxa, bool anual = false)
     {
         tela->lbCompararClick();
@@ -36,6 +37,7 @@ protected:
         digita(painel().edQtde_Cmp, n);
         digita(painel().edJuros_Cmp, taxa);
         clica(anual ? painel().Ano_Cmp : painel().Mes_Cmp);
+        marca(painel().ckIOF_Cmp, false);
     }
     QString resumo(int linha, int coluna)
     {
@@ -55,6 +57,14 @@ protected:
         digita(painel().edExtraValor_Cmp, valor);
         digita(painel().edExtraCada_Cmp, cada);
         clica(painel().btExtraIncluir_Cmp);
+    }
+    // The values of the summary row captioned `rotulo`, Price then SAC.
+    QStringList linha_resumo(const QString& rotulo)
+    {
+        for (int r = 0; r < painel().tbResumo_Cmp->rowCount(); ++r)
+            if (painel().tbResumo_Cmp->verticalHeaderItem(r)->text() == rotulo)
+                return {resumo(r, 0), resumo(r, 1)};
+        return {QStringLiteral("<sem a linha %1>").arg(rotulo)};
     }
     QStringList coluna_resumo(int coluna)
     {
@@ -119,17 +129,25 @@ TEST_F(Comparar, ResumoTabelaEFrase)
     clica(tela->btAnalisar);
     ASSERT_TRUE(dialogos.shown.empty());
 
-    const QStringList price = {"R$ 528,71", "R$ 528,60", "R$ 528,71", "R$ 12.688,93", "R$ 2.688,93"};
-    const QStringList sac = {"R$ 616,67", "R$ 425,00", "R$ 616,67", "R$ 12.499,92", "R$ 2.499,92"};
-    const QStringList rotulos = {"Primeira parcela", "Última parcela", "Maior parcela", "Total pago", "Total de juros"};
-    ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), 5);
-    for (int r = 0; r < 5; ++r) {
+    // No costs: the amount financed is PV and the CET is the rate (see
+    // SemCustosOCetEhATaxa below).
+    const QStringList price = {"R$ 10.000,00", "R$ 0,00",      "R$ 0,00", "R$ 528,71", "R$ 528,60",
+                               "R$ 528,71",    "R$ 2.688,93",  "R$ 0,00", "R$ 12.688,93", "2,000%", "26,823%"};
+    const QStringList sac = {"R$ 10.000,00", "R$ 0,00",     "R$ 0,00", "R$ 616,67",    "R$ 425,00",
+                             "R$ 616,67",    "R$ 2.499,92", "R$ 0,00", "R$ 12.499,92", "2,000%", "26,823%"};
+    const QStringList rotulos = {"Valor financiado", "IOF",           "Tarifas",        "Primeira parcela",
+                                 "Última parcela",   "Maior parcela", "Total de juros", "Seguro (total)",
+                                 "Total pago",       "CET ao mês",    "CET ao ano"};
+    ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), 11);
+    for (int r = 0; r < 11; ++r) {
         EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(r)->text(), rotulos[r]);
         EXPECT_EQ(resumo(r, 0), price[r]) << r;
         EXPECT_EQ(resumo(r, 1), sac[r]) << r;
     }
     EXPECT_EQ(painel().lbComparacao_Cmp->text(), QStringLiteral("O SAC paga R$ 189,01 a menos de juros que a Price. "
-                                                                "A primeira parcela da Price é R$ 87,96 menor que a do SAC."));
+                                                                "A primeira parcela da Price é R$ 87,96 menor que a do SAC. "
+                                                                "Os dois sistemas têm o mesmo CET, de 2,000% ao mês "
+                                                                "(26,823% ao ano)."));
 
     ASSERT_EQ(painel().tbTabela_Cmp->model()->rowCount(), 24);
     const QStringList mes1 = {"1",         "R$ 528,71", "R$ 200,00", "R$ 328,71", "R$ 9.671,29",
@@ -167,9 +185,10 @@ TEST_F(Comparar, SacIgualAoDaCalculadoraSac)
     clica(t.lbComparar);
     EXPECT_TRUE(t.Lay_Comparar->Ano_Cmp->isChecked());
     EXPECT_EQ(t.Lay_Comparar->edQtde_Cmp->intValue(), 999);
+    marca(t.Lay_Comparar->ckIOF_Cmp, false);
     clica(t.btAnalisar);
-    EXPECT_EQ(resumo(0, 1), primeira);
-    EXPECT_EQ(resumo(1, 1), ultima);
+    EXPECT_EQ(linha_resumo(QStringLiteral("Primeira parcela"))[1], primeira);
+    EXPECT_EQ(linha_resumo(QStringLiteral("Última parcela"))[1], ultima);
 }
 
 TEST_F(Comparar, EditsVaziosVemDaUltimaCalculadoraUsada)
@@ -231,7 +250,7 @@ TEST_F(Comparar, EnterCalculaELimparZera)
     preenche(QStringLiteral("1000"), QStringLiteral("3"), QStringLiteral("1,5"));
     painel().edJuros_Cmp->setFocus();
     QTest::keyClick(painel().edJuros_Cmp, Qt::Key_Return);
-    EXPECT_EQ(resumo(0, 0), QStringLiteral("R$ 343,38"));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Primeira parcela"))[0], QStringLiteral("R$ 343,38"));
     EXPECT_EQ(painel().tbTabela_Cmp->model()->rowCount(), 3);
 
     clica(tela->btLimpar);
@@ -331,7 +350,7 @@ TEST_F(Comparar, AmortizacaoExtraReduzPrazoOuParcela)
     preenche(QStringLiteral("1000"), QStringLiteral("4"), QStringLiteral("1"));
     EXPECT_TRUE(painel().rbReduzPrazo_Cmp->isChecked());
     clica(tela->btAnalisar);
-    ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), 5);
+    ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), 11);
     EXPECT_EQ(painel().tbTabela_Cmp->model()->columnCount(), 9);
 
     inclui(QStringLiteral("1"), QStringLiteral("300"));
@@ -341,16 +360,21 @@ TEST_F(Comparar, AmortizacaoExtraReduzPrazoOuParcela)
     EXPECT_EQ(painel().tbExtras_Cmp->item(0, 1)->text(), QStringLiteral("R$ 300,00"));
     EXPECT_EQ(painel().tbExtras_Cmp->item(0, 2)->text(), QStringLiteral("uma vez"));
 
-    const QStringList rotulos = {"Primeira parcela", "Última parcela", "Maior parcela", "Total pago",
-                                 "Total de juros", "Parcelas pagas", "Total de amortizações extras",
-                                 "Juros economizados", "Meses a menos"};
-    ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), 9);
-    for (int r = 0; r < 9; ++r)
-        EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(r)->text(), rotulos[r]);
-    EXPECT_EQ(coluna_resumo(0), QStringList({"R$ 256,28", "R$ 203,98", "R$ 256,28", "R$ 716,54", "R$ 16,54", "3",
-                                             "R$ 300,00", "R$ 8,56", "1"}));
-    EXPECT_EQ(coluna_resumo(1), QStringList({"R$ 260,00", "R$ 202,00", "R$ 260,00", "R$ 716,50", "R$ 16,50", "3",
-                                             "R$ 300,00", "R$ 8,50", "1"}));
+    // The instalments, the interest, the total paid (PV and the interest:
+    // the instalments and the extra payment) and the savings.
+    const QStringList rotulos = {"Primeira parcela", "Última parcela", "Maior parcela", "Total de juros"};
+    const QStringList economia = {"Parcelas pagas", "Total de amortizações extras", "Juros economizados",
+                                  "Meses a menos"};
+    ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), 15);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(3 + r)->text(), rotulos[r]);
+        EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(11 + r)->text(), economia[r]);
+    }
+    EXPECT_EQ(coluna_resumo(0).mid(3, 4), QStringList({"R$ 256,28", "R$ 203,98", "R$ 256,28", "R$ 16,54"}));
+    EXPECT_EQ(coluna_resumo(1).mid(3, 4), QStringList({"R$ 260,00", "R$ 202,00", "R$ 260,00", "R$ 16,50"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Total pago")), QStringList({"R$ 1.016,54", "R$ 1.016,50"}));
+    EXPECT_EQ(coluna_resumo(0).mid(11), QStringList({"3", "R$ 300,00", "R$ 8,56", "1"}));
+    EXPECT_EQ(coluna_resumo(1).mid(11), QStringList({"3", "R$ 300,00", "R$ 8,50", "1"}));
     EXPECT_TRUE(painel().lbComparacao_Cmp->text().endsWith(
         QStringLiteral("Na Price, as amortizações extras de R$ 300,00 economizam R$ 8,56 de juros e 1 mês. "
                        "No SAC, as amortizações extras de R$ 300,00 economizam R$ 8,50 de juros e 1 mês.")))
@@ -368,11 +392,12 @@ TEST_F(Comparar, AmortizacaoExtraReduzPrazoOuParcela)
 
     // The other choice recomputes at once.
     clica(painel().rbReduzParcela_Cmp);
-    EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(8)->text(), QStringLiteral("Nova parcela"));
-    EXPECT_EQ(coluna_resumo(0), QStringList({"R$ 256,28", "R$ 154,26", "R$ 256,28", "R$ 719,08", "R$ 19,08", "4",
-                                             "R$ 300,00", "R$ 6,02", "R$ 154,27"}));
-    EXPECT_EQ(coluna_resumo(1), QStringList({"R$ 260,00", "R$ 151,50", "R$ 260,00", "R$ 719,00", "R$ 19,00", "4",
-                                             "R$ 300,00", "R$ 6,00", "R$ 154,50"}));
+    EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(14)->text(), QStringLiteral("Nova parcela"));
+    EXPECT_EQ(coluna_resumo(0).mid(3, 4), QStringList({"R$ 256,28", "R$ 154,26", "R$ 256,28", "R$ 19,08"}));
+    EXPECT_EQ(coluna_resumo(1).mid(3, 4), QStringList({"R$ 260,00", "R$ 151,50", "R$ 260,00", "R$ 19,00"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Total pago")), QStringList({"R$ 1.019,08", "R$ 1.019,00"}));
+    EXPECT_EQ(coluna_resumo(0).mid(11), QStringList({"4", "R$ 300,00", "R$ 6,02", "R$ 154,27"}));
+    EXPECT_EQ(coluna_resumo(1).mid(11), QStringList({"4", "R$ 300,00", "R$ 6,00", "R$ 154,50"}));
     EXPECT_TRUE(painel().lbComparacao_Cmp->text().endsWith(
         QStringLiteral("Na Price, as amortizações extras de R$ 300,00 economizam R$ 6,02 de juros e a parcela passa a "
                        "R$ 154,27. No SAC, as amortizações extras de R$ 300,00 economizam R$ 6,00 de juros e a "
@@ -385,9 +410,8 @@ TEST_F(Comparar, AmortizacaoExtraReduzPrazoOuParcela)
     painel().tbExtras_Cmp->selectRow(0);
     clica(painel().btExtraExcluir_Cmp);
     EXPECT_EQ(painel().tbExtras_Cmp->rowCount(), 0);
-    EXPECT_EQ(painel().tbResumo_Cmp->rowCount(), 5);
-    EXPECT_EQ(resumo(4, 0), QStringLiteral("R$ 25,10"));
-    EXPECT_EQ(resumo(4, 1), QStringLiteral("R$ 25,00"));
+    EXPECT_EQ(painel().tbResumo_Cmp->rowCount(), 11);
+    EXPECT_EQ(linha_resumo(QStringLiteral("Total de juros")), QStringList({"R$ 25,10", "R$ 25,00"}));
     EXPECT_EQ(m->columnCount(), 9);
     EXPECT_EQ(m->rowCount(), 4);
 }
@@ -405,8 +429,10 @@ TEST_F(Comparar, AmortizacoesMaioresQueOSaldoERepetidas)
     inclui(QStringLiteral("2"), QStringLiteral("300"));
     inclui(QStringLiteral("2"), QStringLiteral("400"));
     ASSERT_TRUE(dialogos.shown.empty());
-    EXPECT_EQ(coluna_resumo(0).mid(3), QStringList({"R$ 512,56", "R$ 17,53", "2", "R$ 504,97", "R$ 7,57", "2"}));
-    EXPECT_EQ(coluna_resumo(1).mid(3), QStringList({"R$ 517,50", "R$ 17,50", "2", "R$ 500,00", "R$ 7,50", "2"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Total de juros")), QStringList({"R$ 17,53", "R$ 17,50"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Total pago")), QStringList({"R$ 1.017,53", "R$ 1.017,50"}));
+    EXPECT_EQ(coluna_resumo(0).mid(11), QStringList({"2", "R$ 504,97", "R$ 7,57", "2"}));
+    EXPECT_EQ(coluna_resumo(1).mid(11), QStringList({"2", "R$ 500,00", "R$ 7,50", "2"}));
     const QAbstractItemModel* m = painel().tbTabela_Cmp->model();
     ASSERT_EQ(m->rowCount(), 2);
     EXPECT_EQ(linha_tabela(1), QStringList({"2", "R$ 256,28", "R$ 7,53", "R$ 248,75", "R$ 504,97", "R$ 0,00",
@@ -423,7 +449,7 @@ TEST_F(Comparar, AmortizacoesMaioresQueOSaldoERepetidas)
     EXPECT_EQ(tabela(1, 4), QString());
     EXPECT_EQ(linha_tabela(3).mid(0, 6),
               QStringList({"4", "R$ 52,23", "R$ 0,51", "R$ 51,72", "", "R$ 0,00"}));
-    EXPECT_EQ(resumo(6, 0), QStringLiteral("R$ 200,00"));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Total de amortizações extras"))[0], QStringLiteral("R$ 200,00"));
 }
 
 TEST_F(Comparar, RecusaAmortizacaoExtraForaDasRegras)
@@ -448,9 +474,221 @@ TEST_F(Comparar, RecusaAmortizacaoExtraForaDasRegras)
         inclui(QString::fromLatin1(c.mes), QString::fromLatin1(c.valor));
         EXPECT_EQ(dialogos.texts("warning"), QStringList{c.mensagem}) << c.mes;
         EXPECT_EQ(painel().tbExtras_Cmp->rowCount(), 0);
-        EXPECT_EQ(painel().tbResumo_Cmp->rowCount(), 5);
+        EXPECT_EQ(painel().tbResumo_Cmp->rowCount(), 11);
         EXPECT_TRUE((painel().*c.foco)->hasFocus()) << c.mes;
     }
     // Nothing selected: nothing to take out.
     EXPECT_FALSE(painel().btExtraExcluir_Cmp->isEnabled());
 }
+
+namespace {
+
+// The contract's costs typed in their box (amounts and rates as a user types
+// them), with the check boxes set; the rates only with the IOF.
+struct Custos {
+    const char* tarifas = "0";
+    bool financiadas = true;
+    bool iof = true;
+    const char* seguro = "0";
+};
+
+class CompararCustos : public Comparar {
+protected:
+    void custos(const Custos& c)
+    {
+        digita(painel().edTarifa_Cmp, QString::fromLatin1(c.tarifas));
+        marca(painel().ckTarifaFinanciada_Cmp, c.financiadas);
+        marca(painel().ckIOF_Cmp, c.iof);
+        digita(painel().edSeguro_Cmp, QString::fromLatin1(c.seguro));
+    }
+};
+
+// Offers worked out by LibreOffice from spreadsheet formulas of these rules
+// (tests/calc/fixtures/make_cronogramas.py on
+// tests/app/fixtures/comparar_custos/ofertas_in.csv; its results beside it in
+// custos.csv and cronogramas.csv), typed into the window as a user would,
+// with the default IOF rates (0,0082 % a day, 0,38 %).
+TEST_F(CompararCustos, OfertasComoAsDoLibreOffice)
+{
+    const struct Oferta {
+        const char* nome;
+        const char *pv, *n, *taxa;
+        Custos custos;
+        std::vector<calc::Amortizacao_Extra> extras;
+        bool reduz_parcela;
+        // Price | SAC
+        QStringList financiado, iof, tarifas, seguro, total, cet_mes, cet_ano;
+    } ofertas[] = {
+        {"vehicle, fees financed, IOF", "45000", "48", "1,79", {"1200", true, true, "0"}, {}, false,
+         {"R$ 47.695,73", "R$ 47.640,90"}, {"R$ 1.495,73", "R$ 1.440,90"}, {"R$ 1.200,00", "R$ 1.200,00"},
+         {"R$ 0,00", "R$ 0,00"}, {"R$ 71.484,76", "R$ 68.533,57"}, {"2,074%", "2,101%"}, {"27,933%", "28,347%"}},
+        {"vehicle, one extra payment", "45000", "48", "1,79", {"1200", true, true, "0"}, {{12, 500000, 0}}, false,
+         {"R$ 47.695,73", "R$ 47.640,90"}, {"R$ 1.495,73", "R$ 1.440,90"}, {"R$ 1.200,00", "R$ 1.200,00"},
+         {"R$ 0,00", "R$ 0,00"}, {"R$ 67.436,91", "R$ 65.492,60"}, {"2,118%", "2,142%"}, {"28,594%", "28,959%"}},
+        {"personal, insurance, IOF", "8000", "24", "3,5", {"0", true, true, "25"}, {}, false,
+         {"R$ 8.235,36", "R$ 8.219,97"}, {"R$ 235,36", "R$ 219,97"}, {"R$ 0,00", "R$ 0,00"},
+         {"R$ 600,00", "R$ 600,00"}, {"R$ 12.907,92", "R$ 12.416,07"}, {"4,243%", "4,304%"}, {"64,652%", "65,805%"}},
+        {"personal, lowering the instalment", "8000", "24", "3,5", {"0", true, true, "25"}, {{6, 100000, 6}}, true,
+         {"R$ 8.235,36", "R$ 8.219,97"}, {"R$ 235,36", "R$ 219,97"}, {"R$ 0,00", "R$ 0,00"},
+         {"R$ 600,00", "R$ 600,00"}, {"R$ 12.175,46", "R$ 11.733,58"}, {"4,361%", "4,436%"}, {"66,901%", "68,340%"}},
+        {"house, fees at signing, no IOF", "300000", "360", "0,75", {"4500", false, false, "89,90"}, {}, false,
+         {"R$ 300.000,00", "R$ 300.000,00"}, {"R$ 0,00", "R$ 0,00"}, {"R$ 4.500,00", "R$ 4.500,00"},
+         {"R$ 32.364,00", "R$ 32.364,00"}, {"R$ 901.344,16", "R$ 738.489,00"}, {"0,799%", "0,810%"},
+         {"10,021%", "10,163%"}},
+        {"house, a yearly payment", "300000", "360", "0,75", {"4500", false, false, "89,90"}, {{24, 1000000, 12}},
+         false, {"R$ 300.000,00", "R$ 300.000,00"}, {"R$ 0,00", "R$ 0,00"}, {"R$ 4.500,00", "R$ 4.500,00"},
+         {"R$ 15.552,70", "R$ 17.260,80"}, {"R$ 561.082,12", "R$ 540.160,80"}, {"0,812%", "0,820%"},
+         {"10,195%", "10,299%"}},
+    };
+    abre();
+    for (const Oferta& o : ofertas) {
+        SCOPED_TRACE(o.nome);
+        clica(tela->btLimpar);
+        preenche(QString::fromLatin1(o.pv), QString::fromLatin1(o.n), QString::fromLatin1(o.taxa));
+        custos(o.custos);
+        for (const calc::Amortizacao_Extra& e : o.extras)
+            inclui(QString::number(e.Mes), QString::number(e.Valor / 100), QString::number(e.Cada));
+        clica(o.reduz_parcela ? painel().rbReduzParcela_Cmp : painel().rbReduzPrazo_Cmp);
+        dialogos.reset();
+        clica(tela->btAnalisar);
+        ASSERT_TRUE(dialogos.shown.empty()) << dialogos.texts("warning").join('|').toStdString();
+        EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), o.financiado);
+        EXPECT_EQ(linha_resumo(QStringLiteral("IOF")), o.iof);
+        EXPECT_EQ(linha_resumo(QStringLiteral("Tarifas")), o.tarifas);
+        EXPECT_EQ(linha_resumo(QStringLiteral("Seguro (total)")), o.seguro);
+        EXPECT_EQ(linha_resumo(QStringLiteral("Total pago")), o.total);
+        EXPECT_EQ(linha_resumo(QStringLiteral("CET ao mês")), o.cet_mes);
+        EXPECT_EQ(linha_resumo(QStringLiteral("CET ao ano")), o.cet_ano);
+    }
+}
+
+// The schedules are those of the amount financed: the personal loan's first
+// months and last month, as LibreOffice has them (cronogramas.csv there).
+TEST_F(CompararCustos, CronogramasSobreOValorFinanciado)
+{
+    abre();
+    preenche(QStringLiteral("8000"), QStringLiteral("24"), QStringLiteral("3,5"));
+    custos({"0", true, true, "25"});
+    clica(tela->btAnalisar);
+    ASSERT_EQ(painel().tbTabela_Cmp->model()->rowCount(), 24);
+    EXPECT_EQ(linha_tabela(0), QStringList({"1", "R$ 512,84", "R$ 288,23", "R$ 224,61", "R$ 8.010,75", "R$ 630,19",
+                                            "R$ 287,69", "R$ 342,50", "R$ 7.877,47"}));
+    EXPECT_EQ(linha_tabela(23), QStringList({"24", "R$ 512,60", "R$ 17,33", "R$ 495,27", "R$ 0,00", "R$ 354,48",
+                                             "R$ 11,98", "R$ 342,50", "R$ 0,00"}));
+    // The Price costs less in the end here: the insurance is the same in
+    // both, and the SAC's IOF saving is outweighed by its larger early
+    // instalments, discounted less.
+    EXPECT_TRUE(painel().lbComparacao_Cmp->text().contains(QStringLiteral(
+        "O CET da Price, de 4,243% ao mês (64,652% ao ano), é menor que o do SAC, de 4,304% ao mês (65,805% ao ano).")))
+        << painel().lbComparacao_Cmp->text().toStdString();
+}
+
+// Without costs the schedules are today's (PV itself, LibreOffice's Price
+// and the SAC calculator) and the CET is the loan's rate, as shown: 2 % a
+// month. A year of it is 1,02¹² − 1 = 26,824 %; the instalments are whole
+// cents, with the interest cut down, so the CET a year, computed on them, is
+// 26,823 % (LibreOffice's IRR on the same payments).
+TEST_F(CompararCustos, SemCustosOCetEhATaxa)
+{
+    abre();
+    preenche(QStringLiteral("10000"), QStringLiteral("24"), QStringLiteral("2"));
+    custos({"0", true, false, "0"});
+    clica(tela->btAnalisar);
+    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), QStringList({"R$ 10.000,00", "R$ 10.000,00"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("IOF")), QStringList({"R$ 0,00", "R$ 0,00"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Total pago")), QStringList({"R$ 12.688,93", "R$ 12.499,92"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("CET ao mês")), QStringList({"2,000%", "2,000%"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("CET ao ano")), QStringList({"26,823%", "26,823%"}));
+    EXPECT_EQ(linha_tabela(0), QStringList({"1", "R$ 528,71", "R$ 200,00", "R$ 328,71", "R$ 9.671,29", "R$ 616,67",
+                                            "R$ 200,00", "R$ 416,67", "R$ 9.583,33"}));
+    EXPECT_TRUE(painel().lbComparacao_Cmp->text().endsWith(
+        QStringLiteral("Os dois sistemas têm o mesmo CET, de 2,000% ao mês (26,823% ao ano).")))
+        << painel().lbComparacao_Cmp->text().toStdString();
+}
+
+// Bad costs: the engine's message, the focus on the field, no result.
+TEST_F(CompararCustos, RecusaCustosInvalidos)
+{
+    app::TpTela& t = abre();
+    const QString cem = QStringLiteral(
+        "Com as alíquotas informadas o IOF chegaria a 100% do valor financiado ou mais. Verifique as alíquotas do IOF.");
+    const struct {
+        const char *campo, *texto;
+        bool financiadas;
+        QString mensagem;
+    } casos[] = {
+        {"edTarifa_Cmp", "-100", true, QStringLiteral("O valor das tarifas não pode ser negativo.")},
+        {"edIOFDiario_Cmp", "-0,01", true, QStringLiteral("A alíquota diária do IOF não pode ser negativa.")},
+        {"edIOFAdicional_Cmp", "-0,38", true, QStringLiteral("A alíquota adicional do IOF não pode ser negativa.")},
+        {"edSeguro_Cmp", "-5", true,
+         QStringLiteral("O valor do seguro e das outras despesas mensais não pode ser negativo.")},
+        // 0,38 % + 0,6 % a day over the 195 days of a SAC of 12 months (and
+        // more of a Price), or 0,38 % + 100 %: the IOF would be all of the
+        // amount financed.
+        {"edIOFDiario_Cmp", "0,6", true, cem},
+        {"edIOFAdicional_Cmp", "100", true, cem},
+        {"edTarifa_Cmp", "10000", false,
+         QStringLiteral("As tarifas pagas na assinatura não podem ser iguais ou maiores que o valor a financiar.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        clica(t.btLimpar);
+        preenche(QStringLiteral("10000"), QStringLiteral("12"), QStringLiteral("2"));
+        clica(t.btAnalisar);
+        ASSERT_NE(resumo(0, 0), QStringLiteral("<vazio>"));
+        auto* ed = painel().findChild<widgets::MoneyEdit*>(QString::fromLatin1(c.campo));
+        ASSERT_TRUE(ed);
+        marca(painel().ckTarifaFinanciada_Cmp, c.financiadas);
+        marca(painel().ckIOF_Cmp, true);
+        digita(ed, QString::fromLatin1(c.texto));
+        dialogos.reset();
+        clica(t.btAnalisar);
+        EXPECT_EQ(dialogos.texts("warning"), QStringList{c.mensagem});
+        EXPECT_EQ(resumo(0, 0), QStringLiteral("<vazio>"));
+        EXPECT_EQ(painel().tbTabela_Cmp->model()->rowCount(), 0);
+        EXPECT_EQ(painel().Comparacao(), nullptr);
+        EXPECT_FALSE(t.btCSV->isEnabled());
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.campo));
+    }
+}
+
+// Including or leaving out a cost recalculates the results shown at once;
+// typing a cost withdraws them until the next calculation. Clearing puts
+// the defaults back.
+TEST_F(CompararCustos, CaixasRecalculamEdicaoRetiraResultados)
+{
+    abre();
+    tela->lbCompararClick();
+    EXPECT_EQ(painel().edIOFDiario_Cmp->text(), QStringLiteral("0,0082"));
+    EXPECT_EQ(painel().edIOFAdicional_Cmp->text(), QStringLiteral("0,38"));
+    EXPECT_TRUE(painel().ckIOF_Cmp->isChecked());
+    EXPECT_TRUE(painel().ckTarifaFinanciada_Cmp->isChecked());
+    preenche(QStringLiteral("45000"), QStringLiteral("48"), QStringLiteral("1,79"));
+    custos({"1200", true, true, "0"});
+    clica(tela->btAnalisar);
+    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), QStringList({"R$ 47.695,73", "R$ 47.640,90"}));
+
+    marca(painel().ckIOF_Cmp, false);
+    EXPECT_FALSE(painel().edIOFDiario_Cmp->isEnabled());
+    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), QStringList({"R$ 46.200,00", "R$ 46.200,00"}));
+    marca(painel().ckTarifaFinanciada_Cmp, false);
+    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), QStringList({"R$ 45.000,00", "R$ 45.000,00"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Tarifas")), QStringList({"R$ 1.200,00", "R$ 1.200,00"}));
+
+    digita(painel().edSeguro_Cmp, QStringLiteral("10"));
+    EXPECT_EQ(painel().Comparacao(), nullptr);
+    EXPECT_EQ(resumo(0, 0), QStringLiteral("<vazio>"));
+    // Enter in a cost's edit calculates, as in the loan's edits: 48 × 10,00.
+    QTest::keyClick(painel().edSeguro_Cmp, Qt::Key_Return);
+    EXPECT_EQ(linha_resumo(QStringLiteral("Seguro (total)")), QStringList({"R$ 480,00", "R$ 480,00"}));
+
+    clica(tela->btLimpar);
+    EXPECT_EQ(painel().edTarifa_Cmp->floatValue(), 0.0);
+    EXPECT_EQ(painel().edSeguro_Cmp->floatValue(), 0.0);
+    EXPECT_TRUE(painel().ckIOF_Cmp->isChecked());
+    EXPECT_TRUE(painel().ckTarifaFinanciada_Cmp->isChecked());
+    EXPECT_TRUE(painel().edIOFDiario_Cmp->isEnabled());
+}
+
+} // namespace

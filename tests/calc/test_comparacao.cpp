@@ -52,13 +52,27 @@ TEST_F(Comparacao_, ResumoDosDoisSistemas)
     EXPECT_EQ(s.Total_Pago, 12499.92);
 
     const std::vector<LinhaResumo> linhas = Linhas_Resumo(c);
-    ASSERT_EQ(linhas.size(), 5u);
-    EXPECT_EQ(linhas[0].rotulo, QStringLiteral("Primeira parcela"));
-    EXPECT_EQ(linhas[4].rotulo, QStringLiteral("Total de juros"));
-    EXPECT_EQ(linhas[4].price, 2688.93);
+    ASSERT_EQ(linhas.size(), 11u);
+    EXPECT_EQ(linhas[0].rotulo, QStringLiteral("Valor financiado"));
+    EXPECT_EQ(linhas[0].price, 10000);
+    EXPECT_EQ(linhas[3].rotulo, QStringLiteral("Primeira parcela"));
+    EXPECT_EQ(linhas[6].rotulo, QStringLiteral("Total de juros"));
+    EXPECT_EQ(linhas[6].price, 2688.93);
+    EXPECT_EQ(linhas[8].rotulo, QStringLiteral("Total pago"));
+    EXPECT_EQ(linhas[9].rotulo, QStringLiteral("CET ao mês"));
+    EXPECT_EQ(linhas[9].tipo, LinhaResumo::Tipo::Percentual);
+    EXPECT_EQ(linhas[10].rotulo, QStringLiteral("CET ao ano"));
+    // LibreOffice's IRR of these payments (tests/calc/fixtures/custos.csv,
+    // case p01; tests/app/fixtures/comparar_custos/custos.csv, semcusto_s).
+    EXPECT_NEAR(linhas[9].price, 1.99992339010014, 1e-10);
+    EXPECT_NEAR(linhas[9].sac, 1.99994089621231, 1e-10);
+    EXPECT_NEAR(linhas[10].price, 26.8230364036012, 1e-8);
+    EXPECT_TRUE(Linhas_Custos(c).empty());
 
     EXPECT_EQ(Texto_Comparacao(c), QStringLiteral("O SAC paga R$ 189,01 a menos de juros que a Price. "
-                                                  "A primeira parcela da Price é R$ 87,96 menor que a do SAC."));
+                                                  "A primeira parcela da Price é R$ 87,96 menor que a do SAC. "
+                                                  "Os dois sistemas têm o mesmo CET, de 2,000% ao mês (26,823% ao "
+                                                  "ano)."));
 }
 
 // The same request through the SAC calculator's code gives the same schedule.
@@ -97,8 +111,62 @@ TEST_F(Comparacao_, UmaParcelaIgualNosDois)
     const Comparacao c = Compara_Price_SAC(pedido(1234.56, 1, 2.5));
     EXPECT_EQ(c.resumo_price.Primeira, 1265.42); // 1234,56 + 30,86 (30,864 cut)
     EXPECT_EQ(cents(c.resumo_sac.Primeira), 1265.42);
+    // CET: 1265,42 / 1234,56 − 1 = 2,4997 % a month, (1265,42 / 1234,56)¹² − 1
+    // = 34,4838 % a year.
     EXPECT_EQ(Texto_Comparacao(c), QStringLiteral("Os dois sistemas pagam os mesmos juros. "
-                                                  "A primeira parcela é a mesma nos dois sistemas."));
+                                                  "A primeira parcela é a mesma nos dois sistemas. "
+                                                  "Os dois sistemas têm o mesmo CET, de 2,500% ao mês (34,484% ao "
+                                                  "ano)."));
+}
+
+// The vehicle offer of the screen's tests (LibreOffice's figures in
+// tests/app/fixtures/comparar_custos/custos.csv): each system on its own
+// amount financed, the totals and CETs, the costs listed for the report, the
+// insurance of every month, and the sentence on the CET.
+TEST_F(Comparacao_, CustosPorSistema)
+{
+    Custos_Contrato custos;
+    custos.Tarifas = 120000;
+    custos.Seguro = 1500;
+    const Comparacao c = Compara_Price_SAC(pedido(45000, 48, 1.79), custos);
+    ASSERT_FALSE(c.recusa.recusada());
+    EXPECT_EQ(c.resumo_price.Valor_Financiado, 47695.73);
+    EXPECT_EQ(c.resumo_price.IOF, 1495.73);
+    EXPECT_EQ(c.resumo_sac.Valor_Financiado, 47640.90);
+    EXPECT_EQ(c.resumo_sac.IOF, 1440.90);
+    EXPECT_EQ(c.resumo_sac.Tarifas, 1200);
+    // 48 × 15,00 of insurance on top of LibreOffice's totals.
+    EXPECT_EQ(c.resumo_price.Seguro_Total, 720);
+    EXPECT_NEAR(c.resumo_price.Total_Pago, 71484.76 + 720, 1e-9);
+    EXPECT_NEAR(c.resumo_sac.Total_Pago, 68533.57 + 720, 1e-9);
+    EXPECT_EQ(c.price.front().Parcela, 1489.27);
+    EXPECT_EQ(Mes_Comparado(c, 48).sac->Seguro, 15);
+    EXPECT_TRUE(c.Com_Seguro());
+
+    const std::vector<LinhaCusto> linhas = Linhas_Custos(c);
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(linhas[0].rotulo, QStringLiteral("Tarifas incluídas no financiamento"));
+    EXPECT_EQ(linhas[0].valor, QStringLiteral("R$ 1.200,00"));
+    EXPECT_EQ(linhas[1].rotulo, QStringLiteral("IOF (pessoa física)"));
+    EXPECT_EQ(linhas[1].valor, QStringLiteral("0,0082% ao dia + 0,38%"));
+    EXPECT_EQ(linhas[2].rotulo, QStringLiteral("Seguro e outras despesas mensais"));
+    EXPECT_EQ(linhas[2].valor, QStringLiteral("R$ 15,00"));
+
+    // Paid at signing, without IOF: PV is the amount financed.
+    custos.Tarifas_Financiadas = false;
+    custos.Com_IOF = false;
+    const Comparacao d = Compara_Price_SAC(pedido(45000, 48, 1.79), custos);
+    EXPECT_EQ(d.resumo_price.Valor_Financiado, 45000);
+    EXPECT_EQ(Linhas_Custos(d)[0].rotulo, QStringLiteral("Tarifas pagas na assinatura"));
+    EXPECT_EQ(Linhas_Custos(d).size(), 2u);
+    EXPECT_GT(d.resumo_price.CET_Mensal, 1.79);
+
+    // Refused costs leave only the refusal.
+    custos.Seguro = -1;
+    const Comparacao r = Compara_Price_SAC(pedido(45000, 48, 1.79), custos);
+    EXPECT_EQ(r.recusa.foco, Campo_Custo::Seguro);
+    EXPECT_TRUE(r.price.empty());
+    EXPECT_EQ(r.Meses(), 0);
 }
 
 } // namespace

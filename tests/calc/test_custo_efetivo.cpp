@@ -166,12 +166,15 @@ TEST(CustoEfetivo, Recusas)
         {{0, true, true, 1, 0.38, 0}, Campo_Custo::IOF_Diario,
          "Com as alíquotas informadas o IOF chegaria a 100% do valor financiado ou mais. "
          "Verifique as alíquotas do IOF."},
-        {{0, true, true, 0, 100, 0}, Campo_Custo::IOF_Diario,
+        {{0, true, true, 0, 100, 0}, Campo_Custo::IOF_Adicional,
          "Com as alíquotas informadas o IOF chegaria a 100% do valor financiado ou mais. "
          "Verifique as alíquotas do IOF."},
         {{0, true, true, 0, 99.999999999, 0}, Campo_Custo::IOF_Diario,
          "O valor financiado ficaria grande demais para ser calculado. Verifique os valores, as tarifas e as "
          "alíquotas do IOF."},
+        // R$ 10 trillion a month: its total over the months would not fit.
+        {{0, true, false, 0, 0, 1000000000000000}, Campo_Custo::Seguro,
+         "O valor do seguro e das outras despesas mensais é grande demais para ser calculado."},
         {{1000000, false, false, 0, 0, 0}, Campo_Custo::Tarifas,
          "As tarifas pagas na assinatura não podem ser iguais ou maiores que o valor a financiar."},
     };

@@ -77,6 +77,42 @@ TEST(CsvComparacao, ColunasExtraComAmortizacoes)
         EXPECT_EQ(report::Csv_Comparacao(compara(1000, 3, 1.5, {{1, c.extra, 0}})), cabecalho + c.linhas) << c.extra;
 }
 
+// A monthly insurance of 10,00 (no fees, no IOF): the same schedules as in
+// the first test, a "Seguro" column per system before its balance, 10,00 in
+// every month the system runs and empty after it has ended (the second case:
+// the 670,00 extra payment pays the SAC off in month 1).
+TEST(CsvComparacao, ColunaSeguroComSeguro)
+{
+    calc::Restaura_Padroes();
+    calc::Custos_Contrato custos;
+    custos.Com_IOF = false;
+    custos.Seguro = 1000;
+    calc::Pedido p;
+    p.vPresente = 1000;
+    p.vQtde = 3;
+    p.vJuros = 1.5;
+    const QByteArray cabecalho = QByteArray("\xEF\xBB\xBF") +
+                                 "N\xC2\xBA;Parcela Price;Juros Price;Amortiza\xC3\xA7\xC3\xA3o Price;Seguro Price;"
+                                 "Saldo devedor Price;Parcela SAC;Juros SAC;Amortiza\xC3\xA7\xC3\xA3o SAC;Seguro SAC;"
+                                 "Saldo devedor SAC\r\n";
+    EXPECT_EQ(report::Csv_Comparacao(calc::Compara_Price_SAC(p, custos)),
+              cabecalho +
+                  "1;343,38;15,00;328,38;10,00;671,62;348,33;15,00;333,33;10,00;666,67\r\n"
+                  "2;343,38;10,07;333,31;10,00;338,31;343,33;10,00;333,33;10,00;333,33\r\n"
+                  "3;343,38;5,07;338,31;10,00;0,00;338,33;5,00;333,33;10,00;0,00\r\n");
+
+    const calc::Amortizacao_Extra extra[] = {{1, 67000, 0}};
+    const QList<QByteArray> linhas = report::Csv_Comparacao(calc::Compara_Price_SAC(p, custos, extra)).split('\n');
+    ASSERT_EQ(linhas.size(), 4);
+    EXPECT_TRUE(linhas[0].contains("Extra Price;Seguro Price;Saldo devedor Price;"));
+    EXPECT_EQ(linhas[1], "1;343,38;15,00;328,38;670,00;10,00;1,62;348,33;15,00;333,33;666,67;10,00;0,00\r");
+    EXPECT_EQ(linhas[2], "2;1,64;0,02;1,62;;10,00;0,00;;;;;;\r");
+
+    // Without insurance, no such column.
+    custos.Seguro = 0;
+    EXPECT_FALSE(report::Csv_Comparacao(calc::Compara_Price_SAC(p, custos)).contains("Seguro"));
+}
+
 // 10000 in 360 months at 3 %: the Price is paid off in month 335 (its PMT
 // was rounded up); from month 336 on only the SAC has values.
 TEST(CsvComparacao, SistemaEncerradoDeixaCamposVazios)

@@ -10,6 +10,7 @@
 #include "sheet/render/page_renderer.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -17,7 +18,8 @@ struct Relatorio {
     sheet::Workbook buffer, relatorio;
     sheet::ReportEngine motor;
 
-    bool gera(double pv, int n, double juros, std::vector<calc::Amortizacao_Extra> extras = {})
+    bool gera(double pv, int n, double juros, std::vector<calc::Amortizacao_Extra> extras = {},
+              std::optional<calc::Custos_Contrato> custos = std::nullopt)
     {
         calc::Restaura_Padroes();
         calc::Pedido p;
@@ -26,7 +28,9 @@ struct Relatorio {
         p.vJuros = juros;
         calc::Ret_VLR(0);
         calc::Ret_PER(0);
-        return report::Gera_Relatorio_Comparacao(calc::Compara_Price_SAC(p, extras),
+        const calc::Comparacao c =
+            custos ? calc::Compara_Price_SAC(p, *custos, extras) : calc::Compara_Price_SAC(p, extras);
+        return report::Gera_Relatorio_Comparacao(c,
                                                  calc::Formato_Moeda(calc::Moeda, calc::Formato_Valor_Cache),
                                                  calc::Formato_Percentual(calc::Formato_Percentual_Cache), buffer,
                                                  relatorio, motor)
@@ -59,8 +63,9 @@ struct Relatorio {
     }
 };
 
-// PV 10 000, 24 months at 2 %: the five summary lines push the schedule three
-// rows down, to its headings in rows 39 and 40 and months in rows 41 to 64.
+// PV 10 000, 24 months at 2 %: the eleven summary lines push the schedule
+// nine rows down, to its headings in rows 45 and 46 and months in rows 47 to
+// 70.
 TEST(RelatorioComparacao, Preenchido)
 {
     Relatorio r;
@@ -71,35 +76,44 @@ TEST(RelatorioComparacao, Preenchido)
     EXPECT_EQ(r.numero("I6"), 24);
     EXPECT_DOUBLE_EQ(r.numero("I8"), 0.02);
 
-    const char* const rotulos[] = {"Primeira parcela", "Última parcela", "Maior parcela", "Total pago", "Total de juros"};
-    for (int k = 0; k < 5; ++k) {
+    const char* const rotulos[] = {"Valor financiado", "IOF",           "Tarifas",        "Primeira parcela",
+                                   "Última parcela",   "Maior parcela", "Total de juros", "Seguro (total)",
+                                   "Total pago",       "CET ao mês",    "CET ao ano"};
+    for (int k = 0; k < 11; ++k) {
         const QByteArray celula = "B" + QByteArray::number(13 + k);
         EXPECT_EQ(r.texto(celula.constData()), QString::fromUtf8(rotulos[k]));
     }
-    EXPECT_EQ(r.numero("E13"), 528.71);
-    EXPECT_EQ(r.numero("E17"), 2688.93);
-    EXPECT_EQ(r.numero("H17"), 2499.92);
-    EXPECT_TRUE(r.texto("B19").startsWith(QStringLiteral("O SAC paga R$ 189,01 a menos")));
+    EXPECT_EQ(r.numero("E13"), 10000);
+    EXPECT_EQ(r.numero("E16"), 528.71);
+    EXPECT_EQ(r.numero("E19"), 2688.93);
+    EXPECT_EQ(r.numero("H19"), 2499.92);
+    EXPECT_EQ(r.numero("E21"), 12688.93);
+    EXPECT_EQ(r.texto("E22"), QStringLiteral("2,000%"));
+    EXPECT_EQ(r.texto("H23"), QStringLiteral("26,823%"));
+    EXPECT_TRUE(r.texto("B25").startsWith(QStringLiteral("O SAC paga R$ 189,01 a menos")));
+    EXPECT_TRUE(r.texto("B25").endsWith(QStringLiteral("Os dois sistemas têm o mesmo CET, de 2,000% ao mês (26,823% ao ano).")));
+    // No costs, none listed.
+    EXPECT_EQ(r.linha_com(QStringLiteral("Custos do contrato (CET)")), 0);
 
-    EXPECT_EQ(r.texto("C40"), QStringLiteral("Parcela"));
-    EXPECT_EQ(r.numero("B41"), 1);
-    EXPECT_EQ(r.numero("C41"), 528.71);
-    EXPECT_EQ(r.numero("D41"), 200);
-    EXPECT_EQ(r.numero("F41"), 9671.29);
-    EXPECT_NEAR(r.numero("H41"), 616.6667, 1e-4);
-    EXPECT_EQ(r.numero("B64"), 24);
-    EXPECT_EQ(r.numero("C64"), 528.60);
-    EXPECT_EQ(r.numero("K64"), 0);
+    EXPECT_EQ(r.texto("C46"), QStringLiteral("Parcela"));
+    EXPECT_EQ(r.numero("B47"), 1);
+    EXPECT_EQ(r.numero("C47"), 528.71);
+    EXPECT_EQ(r.numero("D47"), 200);
+    EXPECT_EQ(r.numero("F47"), 9671.29);
+    EXPECT_NEAR(r.numero("H47"), 616.6667, 1e-4);
+    EXPECT_EQ(r.numero("B70"), 24);
+    EXPECT_EQ(r.numero("C70"), 528.60);
+    EXPECT_EQ(r.numero("K70"), 0);
 
     const sheet::Worksheet& ws = r.relatorio.sheet(0);
-    EXPECT_EQ(ws.pageSetup.repeatRowFirst, 38);
-    EXPECT_EQ(ws.pageSetup.repeatRowLast, 39);
+    EXPECT_EQ(ws.pageSetup.repeatRowFirst, 44);
+    EXPECT_EQ(ws.pageSetup.repeatRowLast, 45);
     ASSERT_EQ(ws.charts.size(), 1u);
     const sheet::Chart& g = ws.charts[0];
     EXPECT_EQ(g.type, sheet::ChartType::Line);
     ASSERT_EQ(g.series.size(), 2u);
-    EXPECT_EQ(g.series[0].values, QStringLiteral("'Análise'!$C$41:$C$64"));
-    EXPECT_EQ(g.series[1].values, QStringLiteral("'Análise'!$H$41:$H$64"));
+    EXPECT_EQ(g.series[0].values, QStringLiteral("'Análise'!$C$47:$C$70"));
+    EXPECT_EQ(g.series[1].values, QStringLiteral("'Análise'!$H$47:$H$70"));
     EXPECT_EQ(g.categoryAxis.labelInterval, 12);
 }
 
@@ -110,10 +124,10 @@ TEST(RelatorioComparacao, CronogramaLongoEmVariasPaginas)
 {
     Relatorio r;
     ASSERT_TRUE(r.gera(10000, 360, 3));
-    EXPECT_EQ(r.numero("F375"), 0);              // month 335: paid off
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(r.valor("C376")));
-    EXPECT_GT(r.numero("H376"), 0);
-    EXPECT_EQ(r.numero("B400"), 360);
+    EXPECT_EQ(r.numero("F381"), 0);              // month 335: paid off
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(r.valor("C382")));
+    EXPECT_GT(r.numero("H382"), 0);
+    EXPECT_EQ(r.numero("B406"), 360);
 
     sheet::render::PageRenderer paginas;
     paginas.setWorkbook(&r.relatorio);
@@ -121,8 +135,8 @@ TEST(RelatorioComparacao, CronogramaLongoEmVariasPaginas)
     ASSERT_GT(pages.size(), 4u);
     for (size_t i = 1; i < pages.size(); ++i) {
         ASSERT_FALSE(pages[i].rows.empty());
-        EXPECT_EQ(pages[i].rows[0].first, 38) << i;
-        EXPECT_EQ(pages[i].rows[0].last, 39) << i;
+        EXPECT_EQ(pages[i].rows[0].first, 44) << i;
+        EXPECT_EQ(pages[i].rows[0].last, 45) << i;
     }
     EXPECT_EQ(pages.back().count, static_cast<int>(pages.size()));
 }
@@ -144,12 +158,12 @@ TEST(RelatorioComparacao, AmortizacoesExtraordinarias)
     const char* const rotulos[] = {"Parcelas pagas", "Total de amortizações extras", "Juros economizados",
                                    "Meses a menos"};
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(r.texto(("B" + QByteArray::number(18 + k)).constData()), QString::fromUtf8(rotulos[k]));
-    EXPECT_TRUE(r.texto("B23").contains(QStringLiteral("Na Price, as amortizações extras de R$ 350,00")))
-        << r.texto("B23").toStdString();
+        EXPECT_EQ(r.texto(("B" + QByteArray::number(24 + k)).constData()), QString::fromUtf8(rotulos[k]));
+    EXPECT_TRUE(r.texto("B29").contains(QStringLiteral("Na Price, as amortizações extras de R$ 350,00")))
+        << r.texto("B29").toStdString();
 
     const int titulo = r.linha_com(QStringLiteral("Amortizações extraordinárias"));
-    ASSERT_GT(titulo, 23);
+    ASSERT_GT(titulo, 29);
     const auto celula = [&](char coluna, int linha) { return QByteArray(1, coluna) + QByteArray::number(linha); };
     EXPECT_EQ(r.numero(celula('B', titulo + 1).constData()), 1);
     EXPECT_EQ(r.numero(celula('E', titulo + 1).constData()), 300);
@@ -158,4 +172,41 @@ TEST(RelatorioComparacao, AmortizacoesExtraordinarias)
     EXPECT_EQ(r.numero(celula('E', titulo + 2).constData()), 50);
     EXPECT_EQ(r.texto(celula('H', titulo + 2).constData()), QStringLiteral("a cada 12 meses"));
     EXPECT_EQ(r.valor(celula('B', titulo + 3).constData()).index(), sheet::Value().index());
+}
+
+// The vehicle offer of the screen's tests with a monthly insurance and an
+// extra payment: the summary's costs and CETs (LibreOffice's figures in
+// tests/app/fixtures/comparar_custos/custos.csv, the insurance on top), and
+// the costs listed after the extra payments.
+TEST(RelatorioComparacao, CustosDoContrato)
+{
+    Relatorio r;
+    calc::Custos_Contrato custos;
+    custos.Tarifas = 120000;
+    custos.Seguro = 1500;
+    ASSERT_TRUE(r.gera(45000, 48, 1.79, {{12, 500000, 0}}, custos));
+    EXPECT_TRUE(r.motor.unknownTags().isEmpty()) << r.motor.unknownTags().join(',').toStdString();
+    EXPECT_EQ(r.numero("E13"), 47695.73);
+    EXPECT_EQ(r.numero("H13"), 47640.90);
+    EXPECT_EQ(r.numero("E14"), 1495.73);
+    EXPECT_EQ(r.numero("H15"), 1200);
+    EXPECT_EQ(r.texto("B20"), QStringLiteral("Seguro (total)"));
+    EXPECT_EQ(r.numero("E20"), 42 * 15);
+    EXPECT_EQ(r.numero("H20"), 43 * 15);
+    EXPECT_NEAR(r.numero("E21"), 67436.91 + 42 * 15, 1e-9);
+    EXPECT_NEAR(r.numero("H21"), 65492.60 + 43 * 15, 1e-9);
+    EXPECT_TRUE(r.texto("B29").contains(QStringLiteral("CET")));
+
+    const int titulo = r.linha_com(QStringLiteral("Custos do contrato (CET)"));
+    ASSERT_GT(r.linha_com(QStringLiteral("Amortizações extraordinárias")), 0);
+    ASSERT_GT(titulo, r.linha_com(QStringLiteral("Amortizações extraordinárias")));
+    const auto celula = [&](char coluna, int linha) { return QByteArray(1, coluna) + QByteArray::number(linha); };
+    const QString esperado[][2] = {{"Tarifas incluídas no financiamento", "R$ 1.200,00"},
+                                   {"IOF (pessoa física)", "0,0082% ao dia + 0,38%"},
+                                   {"Seguro e outras despesas mensais", "R$ 15,00"}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(r.texto(celula('B', titulo + 1 + k).constData()), esperado[k][0]);
+        EXPECT_EQ(r.texto(celula('H', titulo + 1 + k).constData()), esperado[k][1]);
+    }
+    EXPECT_EQ(r.valor(celula('B', titulo + 4).constData()).index(), sheet::Value().index());
 }

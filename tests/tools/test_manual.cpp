@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -127,6 +128,73 @@ TEST_F(Manual, ComparisonExampleShowsBothSchedules)
     EXPECT_TRUE(contem(QStringLiteral("Nº;Parcela Price;Juros Price;Amortização Price;Saldo devedor Price;Parcela SAC;"
                                       "Juros SAC;Amortização SAC;Saldo devedor SAC")));
     EXPECT_TRUE(contem(QStringLiteral("1;528,71;200,00;328,71;9671,29;616,67;200,00;416,67;9583,33")));
+}
+
+// The rate a month at which `fluxos` (month 1, 2, …) are worth `recebido`
+// today, by bisection.
+double taxa_dos_fluxos(double recebido, const std::vector<double>& fluxos)
+{
+    const auto valor = [&](double r) {
+        double soma = 0;
+        for (size_t k = 0; k < fluxos.size(); ++k)
+            soma += fluxos[k] / std::pow(1 + r, double(k + 1));
+        return soma;
+    };
+    double baixo = 0, alto = 1;
+    for (int k = 0; k < 200; ++k)
+        (valor((baixo + alto) / 2) > recebido ? baixo : alto) = (baixo + alto) / 2;
+    return (baixo + alto) / 2;
+}
+
+// The comparison's example with R$ 1 000 of fees financed, the IOF at
+// 0,0082 % a day and 0,38 %, and R$ 15 of insurance a month, worked out
+// here: the IOF share of each system, the amount financed, both schedules on
+// it and the CET of what is paid against the 10 000 received.
+TEST_F(Manual, ComparisonCostsShowTheCet)
+{
+    const int n = 24;
+    const double i = 0.02;
+    // Days weighted by the share of the principal repaid each month.
+    double dias_price = 0, dias_sac = 0;
+    for (int k = 1; k <= n; ++k) {
+        const double dias = std::min(30.0 * k, 365.0);
+        dias_price += i * std::pow(1 + i, k - 1) / (std::pow(1 + i, n) - 1) * dias;
+        dias_sac += dias / n;
+    }
+    const auto financiado = [](double dias) {
+        return std::llround(std::floor(11000.0 / (1 - (0.0038 + 0.000082 * dias)) * 100 + 0.5));
+    };
+    const qint64 p_price = financiado(dias_price), p_sac = financiado(dias_sac);
+
+    // Price in whole cents; SAC with the amortisation at full precision and
+    // each month's interest cut down to the cent.
+    std::vector<double> price, sac;
+    const qint64 pmt = std::llround(std::floor(p_price * i / (1 - std::pow(1 + i, -n)) + 0.5));
+    qint64 saldo = p_price, pago_price = 0;
+    for (int mes = 1; mes <= n && saldo > 0; ++mes) {
+        const qint64 juros = saldo * 2 / 100;
+        const qint64 parcela = mes == n || pmt - juros >= saldo ? saldo + juros : pmt;
+        saldo -= parcela - juros;
+        pago_price += parcela + 1500;
+        price.push_back(parcela / 100.0 + 15);
+    }
+    double devido = p_sac / 100.0, pago_sac = 0;
+    for (int mes = 1; mes <= n; ++mes) {
+        const double juros = std::floor(devido * 2 + 1e-9) / 100;
+        const double amortizacao = mes == n ? devido : p_sac / 100.0 / n;
+        devido -= amortizacao;
+        pago_sac += amortizacao + juros + 15;
+        sac.push_back(amortizacao + juros + 15);
+    }
+    const double cet_price = taxa_dos_fluxos(10000, price), cet_sac = taxa_dos_fluxos(10000, sac);
+    const auto ano = [](double r) { return porcento((std::pow(1 + r, 12) - 1) * 100); };
+    EXPECT_TRUE(contem(QStringLiteral("o valor financiado passa a %1 na Price e %2 na SAC, dos quais %3 e %4 de IOF; o "
+                                      "total pago, com o seguro, é de %5 e %6. O CET é de %7 ao mês (%8 ao ano) na "
+                                      "Price e de %9 ao mês (%10 ao ano) na SAC")
+                           .arg(reais(p_price / 100.0), reais(p_sac / 100.0), reais((p_price - 1100000) / 100.0),
+                                reais((p_sac - 1100000) / 100.0), reais(pago_price / 100.0), reais(pago_sac),
+                                porcento(cet_price * 100), ano(cet_price), porcento(cet_sac * 100), ano(cet_sac))))
+        << corrido.toStdString();
 }
 
 TEST_F(Manual, CashOrInstalmentsExampleShowsTheHiddenRate)

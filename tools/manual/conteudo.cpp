@@ -83,6 +83,12 @@ public:
         html_ += QStringLiteral("<h1 style=\"page-break-before: always\">%1</h1>").arg(e(titulo));
     }
     void secao(const QString& titulo) { html_ += QStringLiteral("<h2>%1</h2>").arg(e(titulo)); }
+    // A section that starts a page, where a framed box would otherwise be cut
+    // by the page's end (a box is not split cleanly).
+    void secao_nova_pagina(const QString& titulo)
+    {
+        html_ += QStringLiteral("<h2 style=\"page-break-before: always\">%1</h2>").arg(e(titulo));
+    }
     void sub(const QString& titulo) { html_ += QStringLiteral("<h3>%1</h3>").arg(e(titulo)); }
     // `html` is already marked up; texts of the program go through e().
     void p(const QString& html) { html_ += QStringLiteral("<p>") + html + QStringLiteral("</p>"); }
@@ -570,17 +576,60 @@ void investimento(Texto& t, const Capturas& c)
 }
 
 // The row of the comparison's summary whose caption is `rotulo`, for one
-// system ("price" or "sac"), as the screen showed it.
-QString resumo(const Capturas& c, const QString& rotulo, const char* sistema)
+// system ("price" or "sac"), as the screen showed it: without costs
+// ("cmp.resumo") or with them ("cmp.custos").
+QString resumo(const Capturas& c, const QString& rotulo, const char* sistema,
+               const QString& prefixo = QStringLiteral("cmp.resumo"))
 {
     for (int r = 0;; ++r) {
-        const QString linha = QStringLiteral("cmp.resumo.%1").arg(r);
+        const QString linha = QStringLiteral("%1.%2").arg(prefixo).arg(r);
         const QString lido_aqui = c.textos.value(linha + QStringLiteral(".rotulo"));
         if (lido_aqui.isEmpty())
             throw std::runtime_error("the comparison's summary has no row " + rotulo.toStdString());
         if (lido_aqui == rotulo)
             return c.textos.value(linha + QLatin1Char('.') + QString::fromLatin1(sistema));
     }
+}
+
+// The section on the contract's costs: what the box takes, what the CET is,
+// the example with fees, the IOF and an insurance, read off the window.
+void custos_do_contrato(Texto& t, const Capturas& c)
+{
+    const auto custo = [&](const QString& rotulo, const char* sistema) {
+        return e(resumo(c, rotulo, sistema, QStringLiteral("cmp.custos")));
+    };
+    const QString caixa = e(lido(c, "cmp.custos.lbCustos_Cmp"));
+    t.secao(caixa);
+    t.p(QStringLiteral("Os juros não são tudo o que um empréstimo custa. O quadro <b>%1</b>, acima do gráfico, recebe "
+                       "o resto: as <b>%2</b>, incluídas no financiamento (caixa <b>%3</b> marcada) ou pagas na "
+                       "assinatura (desmarcada); o IOF (caixa <b>%4</b>), com as suas duas alíquotas, a diária e a "
+                       "adicional, que vêm com as de hoje e que você pode mudar; e o <b>%5</b>, somado a cada "
+                       "parcela. O IOF é cobrado sobre o valor financiado e também é financiado, como fazem os "
+                       "bancos: cada sistema tem o seu, porque a SAC devolve o dinheiro mais cedo.")
+            .arg(caixa, e(lido(c, "cmp.custos.lbTarifa_Cmp")), e(lido(c, "cmp.custos.ckTarifaFinanciada_Cmp")),
+                 e(lido(c, "cmp.custos.ckIOF_Cmp")), e(lido(c, "cmp.custos.lbSeguro_Cmp")).toLower()));
+    t.p(QStringLiteral("Com eles o programa calcula o <b>CET</b>, o custo efetivo total de cada sistema: a taxa que "
+                       "iguala o que você recebe (o valor a financiar menos as tarifas pagas na assinatura) a tudo o "
+                       "que você paga mês a mês, parcelas, amortizações extras e seguro. É o número que os bancos "
+                       "precisam informar e o melhor para comparar ofertas. Sem tarifas, sem IOF e sem seguro, o CET "
+                       "é a própria taxa de juros."));
+    t.p(QStringLiteral("No exemplo, com %1 de tarifas incluídas no financiamento, o IOF e %2 de seguro por mês, o "
+                       "valor financiado passa a <b>%3</b> na Price e <b>%4</b> na SAC, dos quais %5 e %6 de IOF; o "
+                       "total pago, com o seguro, é de %7 e %8. O CET é de <b>%9</b> ao mês (%10 ao ano) na Price e de "
+                       "<b>%11</b> ao mês (%12 ao ano) na SAC, e a frase embaixo do resumo diz qual custa menos:")
+            .arg(calc::Ret_VLR(1000), calc::Ret_VLR(15), custo(QStringLiteral("Valor financiado"), "price"),
+                 custo(QStringLiteral("Valor financiado"), "sac"), custo(QStringLiteral("IOF"), "price"),
+                 custo(QStringLiteral("IOF"), "sac"), custo(QStringLiteral("Total pago"), "price"),
+                 custo(QStringLiteral("Total pago"), "sac"), custo(QStringLiteral("CET ao mês"), "price"),
+                 custo(QStringLiteral("CET ao ano"), "price"), custo(QStringLiteral("CET ao mês"), "sac"),
+                 custo(QStringLiteral("CET ao ano"), "sac")));
+    const QString frase = lido(c, "cmp.custos.frase");
+    const qsizetype cet = frase.indexOf(QStringLiteral("O CET"));
+    t.caixa(e(cet >= 0 ? frase.mid(cet) : frase));
+    t.figura(foto(c, "comparar_custos"), 160, QStringLiteral("A comparação com os custos do contrato"));
+    t.p(QStringLiteral("As tabelas passam a ser as do valor financiado de cada sistema. O relatório lista os custos "
+                       "informados depois das tabelas, e o CSV ganha uma coluna <b>Seguro</b> para cada sistema "
+                       "quando há seguro."));
 }
 
 void comparar(Texto& t, const Capturas& c)
@@ -604,11 +653,11 @@ void comparar(Texto& t, const Capturas& c)
 
     t.secao(QStringLiteral("Exemplo"));
     t.p(QStringLiteral("Os mesmos %1 em 24 parcelas a 2% ao mês dos capítulos anteriores: digite 10000, 24 e 2, deixe "
-                       "a taxa em <b>mês</b> e calcule.")
-            .arg(calc::Ret_VLR(10000)));
+                       "a taxa em <b>mês</b>, desmarque <b>%2</b> (os custos ficam para adiante) e calcule.")
+            .arg(calc::Ret_VLR(10000), e(lido(c, "cmp.custos.ckIOF_Cmp"))));
     t.figura(foto(c, "comparar"), 160, QStringLiteral("A tabela Price e a tabela SAC lado a lado"));
 
-    t.secao(QStringLiteral("Como ler o resultado"));
+    t.secao_nova_pagina(QStringLiteral("Como ler o resultado"));
     const QString primeira = QStringLiteral("Primeira parcela"), ultima = QStringLiteral("Última parcela"),
                   pago = QStringLiteral("Total pago"), juros = QStringLiteral("Total de juros");
     t.p(QStringLiteral("No alto, o resumo tem uma coluna para cada sistema. Pela tabela Price as parcelas são de "
@@ -618,7 +667,10 @@ void comparar(Texto& t, const Capturas& c)
             .arg(e(resumo(c, primeira, "price")), e(resumo(c, ultima, "price")), e(resumo(c, pago, "price")),
                  e(resumo(c, juros, "price")), e(resumo(c, primeira, "sac")), e(resumo(c, ultima, "sac")),
                  e(resumo(c, pago, "sac")), e(resumo(c, juros, "sac"))));
-    t.caixa(e(lido(c, "cmp.frase")));
+    // The sentence on the CET comes with the costs, further on.
+    const QString frase = lido(c, "cmp.frase");
+    const qsizetype cet = frase.indexOf(QStringLiteral(" Os dois sistemas têm o mesmo CET"));
+    t.caixa(e(cet > 0 ? frase.left(cet) : frase));
     t.p(QStringLiteral("É a escolha de sempre entre os dois sistemas: a SAC cobra menos juros, mas começa com parcelas "
                        "maiores; a Price tem parcelas menores no começo e iguais até o fim."));
     t.p(QStringLiteral("À direita, o gráfico mostra a parcela de cada mês nos dois sistemas: a linha da Price é reta, "
@@ -659,11 +711,17 @@ void comparar(Texto& t, const Capturas& c)
             .arg(t.icone(botao(c, "btAnalise").figura), e(lido(c, "cmp.relatorio.paginas"))));
     t.figura(foto(c, "relatorio_comparacao"), 125, QStringLiteral("A primeira página do relatório da comparação"));
 
+    custos_do_contrato(t, c);
+
     t.secao(QStringLiteral("Bom saber"));
     t.itens({QStringLiteral("O valor a financiar e a taxa precisam ser maiores que zero, e o número de parcelas, pelo "
                             "menos 1; senão aparece a mesma mensagem das calculadoras."),
-             QStringLiteral("Mudou um valor ou a unidade da taxa? Os resultados somem até você calcular de novo. O "
-                            "botão %1 zera os três campos.")
+             QStringLiteral("Tarifas, seguro ou alíquotas negativas, ou alíquotas que levariam o IOF a 100% do valor "
+                            "financiado, são recusadas com uma mensagem que aponta o campo, e nenhum resultado "
+                            "aparece."),
+             QStringLiteral("Mudou um valor ou a unidade da taxa? Os resultados somem até você calcular de novo; "
+                            "marcar ou desmarcar uma das caixas dos custos recalcula na hora. O botão %1 zera os três "
+                            "campos e volta os custos do contrato aos valores iniciais.")
                  .arg(t.icone(botao(c, "btLimpar").figura)),
              QStringLiteral("Esta tela não salva nem recupera cálculos: para guardar uma comparação, exporte o CSV ou "
                             "o relatório.")});

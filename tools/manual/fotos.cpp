@@ -235,9 +235,11 @@ public:
     }
 
     // The loan of the financing chapters, 10 000 in 24 instalments at 2 % a
-    // month, in both systems side by side: the screen, its summary and
-    // sentence, the first months of the table, the report's first page and
-    // the CSV's first lines as written.
+    // month, in both systems side by side and without the contract's costs:
+    // the screen, its summary and sentence, the first months of the table,
+    // the report's first page and the CSV's first lines as written. Then the
+    // same loan with fees, the IOF and an insurance: the costs' box and the
+    // summary with the CET.
     void comparar(const QString& pasta_documentos)
     {
         t_.resize(kJanelaComparar);
@@ -247,15 +249,20 @@ public:
         digita(p->edPresente_Cmp, QStringLiteral("10000"));
         digita(p->edQtde_Cmp, QStringLiteral("24"));
         digita(p->edJuros_Cmp, QStringLiteral("2"));
+        marca(p->ckIOF_Cmp, false);
         calcula("comparison of 10 000 in 24 at 2 %");
         janela(QStringLiteral("comparar"));
-        QTableWidget* resumo = p->tbResumo_Cmp;
-        for (int r = 0; r < resumo->rowCount(); ++r) {
-            const QString linha = QStringLiteral("cmp.resumo.%1").arg(r);
-            c_.textos.insert(linha + QStringLiteral(".rotulo"), resumo->verticalHeaderItem(r)->text());
-            c_.textos.insert(linha + QStringLiteral(".price"), resumo->item(r, 0)->text());
-            c_.textos.insert(linha + QStringLiteral(".sac"), resumo->item(r, 1)->text());
-        }
+        // The summary's rows: caption, Price and SAC under `prefixo`.N.
+        const auto resumo = [&](const QString& prefixo) {
+            const QTableWidget* t = p->tbResumo_Cmp;
+            for (int r = 0; r < t->rowCount(); ++r) {
+                const QString linha = QStringLiteral("%1.%2").arg(prefixo).arg(r);
+                c_.textos.insert(linha + QStringLiteral(".rotulo"), t->verticalHeaderItem(r)->text());
+                c_.textos.insert(linha + QStringLiteral(".price"), t->item(r, 0)->text());
+                c_.textos.insert(linha + QStringLiteral(".sac"), t->item(r, 1)->text());
+            }
+        };
+        resumo(QStringLiteral("cmp.resumo"));
         texto(QStringLiteral("cmp.frase"), p->lbComparacao_Cmp);
         texto(QStringLiteral("cmp.nota"), p->lbNota_Cmp);
         const QAbstractItemModel* tabela = p->tbTabela_Cmp->model();
@@ -298,6 +305,22 @@ public:
         c_.textos.insert(QStringLiteral("cmp.relatorio.paginas"),
                          QString::number(t_.FlexCelPreviewer1->document()->pageCount()));
         clica(t_.btBack);
+
+        // R$ 1 000 of fees financed, the IOF at its usual rates and R$ 15 of
+        // insurance a month.
+        digita(p->edTarifa_Cmp, QStringLiteral("1000"));
+        marca(p->ckTarifaFinanciada_Cmp, true);
+        marca(p->ckIOF_Cmp, true);
+        digita(p->edSeguro_Cmp, QStringLiteral("15"));
+        calcula("comparison with the contract's costs");
+        janela(QStringLiteral("comparar_custos"));
+        resumo(QStringLiteral("cmp.custos"));
+        texto(QStringLiteral("cmp.custos.frase"), p->lbComparacao_Cmp);
+        for (QWidget* w : std::initializer_list<QWidget*>{p->lbCustos_Cmp, p->lbTarifa_Cmp, p->ckTarifaFinanciada_Cmp,
+                                                          p->ckIOF_Cmp, p->lbSeguro_Cmp})
+            c_.textos.insert(QStringLiteral("cmp.custos.") + w->objectName(),
+                             w->property("text").toString());
+        clica(t_.btLimpar);
         t_.resize(kJanela);
     }
 
