@@ -118,6 +118,17 @@ Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestim
     for (size_t k = 1; k < fluxos.size(); ++k)
         c.Total_Pago += fluxos[k];
 
+    // Without fees, IOF or insurance the borrower pays the loan's own rate and
+    // nothing more. The rate of the whole-cent payments is a hair below it,
+    // since every month's interest is cut down to the cent (1 000,00 over 12
+    // months at 1,5 % gives 1,499 %, a year 19,549 % against 19,562 %): shown,
+    // that would be a cost below the rate the contract states.
+    if (c.Tarifas == 0 && c.IOF == 0 && custos.Seguro == 0) {
+        c.CET_Mensal = emprestimo.Juros;
+        c.CET_Anual = std::expm1(12 * std::log1p(emprestimo.Juros / 100)) * 100;
+        return c;
+    }
+
     const double recebido = static_cast<double>(pv - na_assinatura) / 100;
     const std::optional<double> r = Taxa_Fluxo(recebido, fluxos);
     if (!r)

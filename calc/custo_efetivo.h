@@ -14,7 +14,7 @@
 // payments) is built on P, and the CET per month is the rate r with
 // PV − fees paid at signing = Σₖ (instalmentₖ + extraₖ + insurance) / (1 + r)^k;
 // per year (1 + r)^12 − 1. Without fees, IOF or insurance it is the loan's
-// own rate up to the cents the schedule rounds.
+// own rate, exactly (the whole-cent payments alone would give a hair less).
 #include "cronograma.h"
 
 #include <QString>

@@ -132,9 +132,9 @@ TEST_F(Comparar, ResumoTabelaEFrase)
     // No costs: the amount financed is PV and the CET is the rate (see
     // SemCustosOCetEhATaxa below).
     const QStringList price = {"R$ 10.000,00", "R$ 0,00",      "R$ 0,00", "R$ 528,71", "R$ 528,60",
-                               "R$ 528,71",    "R$ 2.688,93",  "R$ 0,00", "R$ 12.688,93", "2,000%", "26,823%"};
+                               "R$ 528,71",    "R$ 2.688,93",  "R$ 0,00", "R$ 12.688,93", "2,000%", "26,824%"};
     const QStringList sac = {"R$ 10.000,00", "R$ 0,00",     "R$ 0,00", "R$ 616,67",    "R$ 425,00",
-                             "R$ 616,67",    "R$ 2.499,92", "R$ 0,00", "R$ 12.499,92", "2,000%", "26,823%"};
+                             "R$ 616,67",    "R$ 2.499,92", "R$ 0,00", "R$ 12.499,92", "2,000%", "26,824%"};
     const QStringList rotulos = {"Valor financiado", "IOF",           "Tarifas",        "Primeira parcela",
                                  "Última parcela",   "Maior parcela", "Total de juros", "Seguro (total)",
                                  "Total pago",       "CET ao mês",    "CET ao ano"};
@@ -147,7 +147,7 @@ TEST_F(Comparar, ResumoTabelaEFrase)
     EXPECT_EQ(painel().lbComparacao_Cmp->text(), QStringLiteral("O SAC paga R$ 189,01 a menos de juros que a Price. "
                                                                 "A primeira parcela da Price é R$ 87,96 menor que a do SAC. "
                                                                 "Os dois sistemas têm o mesmo CET, de 2,000% ao mês "
-                                                                "(26,823% ao ano)."));
+                                                                "(26,824% ao ano)."));
 
     ASSERT_EQ(painel().tbTabela_Cmp->model()->rowCount(), 24);
     const QStringList mes1 = {"1",         "R$ 528,71", "R$ 200,00", "R$ 328,71", "R$ 9.671,29",
@@ -584,10 +584,9 @@ TEST_F(CompararCustos, CronogramasSobreOValorFinanciado)
 }
 
 // Without costs the schedules are today's (PV itself, LibreOffice's Price
-// and the SAC calculator) and the CET is the loan's rate, as shown: 2 % a
-// month. A year of it is 1,02¹² − 1 = 26,824 %; the instalments are whole
-// cents, with the interest cut down, so the CET a year, computed on them, is
-// 26,823 % (LibreOffice's IRR on the same payments).
+// and the SAC calculator) and the CET is the loan's rate: 2 % a month, a year
+// 1,02¹² − 1 = 26,824 %, as the calculators show it (the whole-cent payments
+// alone, their interest cut down, would give 26,823 % a year).
 TEST_F(CompararCustos, SemCustosOCetEhATaxa)
 {
     abre();
@@ -598,11 +597,11 @@ TEST_F(CompararCustos, SemCustosOCetEhATaxa)
     EXPECT_EQ(linha_resumo(QStringLiteral("IOF")), QStringList({"R$ 0,00", "R$ 0,00"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("Total pago")), QStringList({"R$ 12.688,93", "R$ 12.499,92"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("CET ao mês")), QStringList({"2,000%", "2,000%"}));
-    EXPECT_EQ(linha_resumo(QStringLiteral("CET ao ano")), QStringList({"26,823%", "26,823%"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("CET ao ano")), QStringList({"26,824%", "26,824%"}));
     EXPECT_EQ(linha_tabela(0), QStringList({"1", "R$ 528,71", "R$ 200,00", "R$ 328,71", "R$ 9.671,29", "R$ 616,67",
                                             "R$ 200,00", "R$ 416,67", "R$ 9.583,33"}));
     EXPECT_TRUE(painel().lbComparacao_Cmp->text().endsWith(
-        QStringLiteral("Os dois sistemas têm o mesmo CET, de 2,000% ao mês (26,823% ao ano).")))
+        QStringLiteral("Os dois sistemas têm o mesmo CET, de 2,000% ao mês (26,824% ao ano).")))
         << painel().lbComparacao_Cmp->text().toStdString();
 }
 

@@ -62,16 +62,16 @@ TEST_F(Comparacao_, ResumoDosDoisSistemas)
     EXPECT_EQ(linhas[9].rotulo, QStringLiteral("CET ao mês"));
     EXPECT_EQ(linhas[9].tipo, LinhaResumo::Tipo::Percentual);
     EXPECT_EQ(linhas[10].rotulo, QStringLiteral("CET ao ano"));
-    // LibreOffice's IRR of these payments (tests/calc/fixtures/custos.csv,
-    // case p01; tests/app/fixtures/comparar_custos/custos.csv, semcusto_s).
-    EXPECT_NEAR(linhas[9].price, 1.99992339010014, 1e-10);
-    EXPECT_NEAR(linhas[9].sac, 1.99994089621231, 1e-10);
-    EXPECT_NEAR(linhas[10].price, 26.8230364036012, 1e-8);
+    // No costs: the loan's rate, 2 % a month and 1,02¹² − 1 a year (the IRR
+    // of the whole-cent payments would be 1,99992 %; see custo_efetivo.h).
+    EXPECT_DOUBLE_EQ(linhas[9].price, 2);
+    EXPECT_DOUBLE_EQ(linhas[9].sac, 2);
+    EXPECT_NEAR(linhas[10].price, 26.8241794562545, 1e-9);
     EXPECT_TRUE(Linhas_Custos(c).empty());
 
     EXPECT_EQ(Texto_Comparacao(c), QStringLiteral("O SAC paga R$ 189,01 a menos de juros que a Price. "
                                                   "A primeira parcela da Price é R$ 87,96 menor que a do SAC. "
-                                                  "Os dois sistemas têm o mesmo CET, de 2,000% ao mês (26,823% ao "
+                                                  "Os dois sistemas têm o mesmo CET, de 2,000% ao mês (26,824% ao "
                                                   "ano)."));
 }
 
@@ -111,11 +111,11 @@ TEST_F(Comparacao_, UmaParcelaIgualNosDois)
     const Comparacao c = Compara_Price_SAC(pedido(1234.56, 1, 2.5));
     EXPECT_EQ(c.resumo_price.Primeira, 1265.42); // 1234,56 + 30,86 (30,864 cut)
     EXPECT_EQ(cents(c.resumo_sac.Primeira), 1265.42);
-    // CET: 1265,42 / 1234,56 − 1 = 2,4997 % a month, (1265,42 / 1234,56)¹² − 1
-    // = 34,4838 % a year.
+    // No costs, so the CET is the rate: 2,5 % a month, 1,025¹² − 1 = 34,489 %
+    // a year (1265,42 / 1234,56 − 1, the payment's own rate, is 2,4997 %).
     EXPECT_EQ(Texto_Comparacao(c), QStringLiteral("Os dois sistemas pagam os mesmos juros. "
                                                   "A primeira parcela é a mesma nos dois sistemas. "
-                                                  "Os dois sistemas têm o mesmo CET, de 2,500% ao mês (34,484% ao "
+                                                  "Os dois sistemas têm o mesmo CET, de 2,500% ao mês (34,489% ao "
                                                   "ano)."));
 }
 

@@ -33,6 +33,12 @@ TEST(CustoEfetivo, IgualAoLibreOffice)
         EXPECT_EQ(static_cast<int>(r.Linhas.size()), e.parcelas);
         EXPECT_EQ(r.Seguro_Total, cents(e.seguro_total));
         EXPECT_NEAR(r.Total_Pago, e.total_pago, 1e-6);
+        if (r.Tarifas == 0 && r.IOF == 0 && c.custos.Seguro == 0) {
+            // No costs: the loan's own rate (see SemCustosIgualATaxa), not
+            // the IRR of the whole-cent payments LibreOffice computed.
+            EXPECT_DOUBLE_EQ(r.CET_Mensal, c.emprestimo.Juros);
+            continue;
+        }
         // LibreOffice's IRR stops once its Newton step is small; the rates
         // agree far beyond the five decimals of a percentage on screen.
         EXPECT_NEAR(r.CET_Mensal / 100, e.cet_mensal, 1e-12);
@@ -124,15 +130,17 @@ TEST(CustoEfetivo, UmaParcelaAMao)
         }
 }
 
-// With no fees, no IOF and no insurance the CET is the loan's rate. The
-// schedule pays whole cents (interest cut down, PMT rounded), so it is the
-// rate up to those cents: well within the third decimal of a percentage
-// for amounts people borrow.
+// With no fees, no IOF and no insurance the CET is the loan's rate, exactly,
+// with or without extra payments. The whole-cent payments alone would give a
+// hair less, since each month's interest is cut down to the cent: for
+// 1 000,00 over 12 months at 1,5 % (Price) their rate is 1,4994 % a month,
+// 19,549 % a year, where the contract's rate is 1,5 % and 19,562 %.
 TEST(CustoEfetivo, SemCustosIgualATaxa)
 {
     const Emprestimo emprestimos[] = {
         {1000000, 24, 2},   {5000000, 360, 0.9}, {25000000, 420, 0.85}, {300000, 12, 4.99},
         {800000, 60, 0.01}, {99999999, 999, 1},  {2000000, 36, 30},     {1500000, 240, 0.94887929345830457},
+        {100000, 12, 1.5},  {10000, 24, 2},
     };
     Custos_Contrato nenhum;
     nenhum.Com_IOF = false;
@@ -143,10 +151,21 @@ TEST(CustoEfetivo, SemCustosIgualATaxa)
                 const Custo_Efetivo r = Calcula_Custo_Efetivo(
                     s, e, nenhum, com_extras ? std::span<const Amortizacao_Extra>(extras) : std::span<const Amortizacao_Extra>());
                 ASSERT_FALSE(r.recusa.recusada());
-                EXPECT_NEAR(r.CET_Mensal, e.Juros, 5e-4) << e.Valor << " " << e.Parcelas << " " << e.Juros;
+                EXPECT_DOUBLE_EQ(r.CET_Mensal, e.Juros) << e.Valor << " " << e.Parcelas << " " << e.Juros;
+                EXPECT_NEAR(r.CET_Anual, (std::pow(1 + e.Juros / 100, 12) - 1) * 100, 1e-10);
                 EXPECT_EQ(r.Valor_Financiado, e.Valor);
                 EXPECT_EQ(r.IOF, 0);
             }
+    // The IOF included with both rates at zero costs nothing either.
+    Custos_Contrato iof_zero;
+    iof_zero.IOF_Diario = 0;
+    iof_zero.IOF_Adicional = 0;
+    EXPECT_DOUBLE_EQ(Calcula_Custo_Efetivo(Sistema::Price, {100000, 12, 1.5}, iof_zero).CET_Mensal, 1.5);
+    // And the smallest cost makes it the rate of the payments again.
+    Custos_Contrato seguro;
+    seguro.Com_IOF = false;
+    seguro.Seguro = 1000;
+    EXPECT_GT(Calcula_Custo_Efetivo(Sistema::Price, {100000, 12, 1.5}, seguro).CET_Mensal, 1.5);
 }
 
 TEST(CustoEfetivo, Recusas)

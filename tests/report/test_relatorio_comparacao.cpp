@@ -89,9 +89,9 @@ TEST(RelatorioComparacao, Preenchido)
     EXPECT_EQ(r.numero("H19"), 2499.92);
     EXPECT_EQ(r.numero("E21"), 12688.93);
     EXPECT_EQ(r.texto("E22"), QStringLiteral("2,000%"));
-    EXPECT_EQ(r.texto("H23"), QStringLiteral("26,823%"));
+    EXPECT_EQ(r.texto("H23"), QStringLiteral("26,824%"));
     EXPECT_TRUE(r.texto("B25").startsWith(QStringLiteral("O SAC paga R$ 189,01 a menos")));
-    EXPECT_TRUE(r.texto("B25").endsWith(QStringLiteral("Os dois sistemas têm o mesmo CET, de 2,000% ao mês (26,823% ao ano).")));
+    EXPECT_TRUE(r.texto("B25").endsWith(QStringLiteral("Os dois sistemas têm o mesmo CET, de 2,000% ao mês (26,824% ao ano).")));
     // No costs, none listed.
     EXPECT_EQ(r.linha_com(QStringLiteral("Custos do contrato (CET)")), 0);
 

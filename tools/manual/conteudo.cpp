@@ -315,9 +315,10 @@ void primeiros_passos(Texto& t, const Capturas& c)
 
     t.secao(QStringLiteral("Os resultados são estimativas"));
     t.p(QStringLiteral("Os valores calculados seguem a matemática dos juros compostos. Num contrato de verdade podem "
-                       "entrar tarifas bancárias, impostos, seguros e correção monetária, que o programa não conhece; "
-                       "por isso os valores reais podem ser diferentes. Use o Quantivo para entender e comparar "
-                       "propostas, e confira sempre o contrato."));
+                       "entrar tarifas bancárias, impostos, seguros e correção monetária, que as três calculadoras não "
+                       "conhecem; por isso os valores reais podem ser diferentes. A comparação Price × SAC aceita as "
+                       "tarifas, o IOF e o seguro de uma proposta e calcula o CET. Use o Quantivo para entender e "
+                       "comparar propostas, e confira sempre o contrato."));
     t.p(QStringLiteral("Com taxas muito altas e prazos longos, um valor futuro pode passar do maior número que o "
                        "computador consegue guardar (um número de 309 algarismos). O cálculo é feito assim "
                        "mesmo, e esse valor aparece como <b>%1</b>.")
