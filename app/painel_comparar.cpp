@@ -599,7 +599,8 @@ void PainelComparar::Preenche_Resumo()
             return calc::Formata_Numero(v, QStringLiteral("#,##0"));
         };
         for (int c = 0; c < 2; ++c) {
-            auto* item = new QTableWidgetItem(texto(c == 0 ? l.price : l.sac));
+            const QString& proprio = c == 0 ? l.texto_price : l.texto_sac;
+            auto* item = new QTableWidgetItem(proprio.isEmpty() ? texto(c == 0 ? l.price : l.sac) : proprio);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             tbResumo_Cmp->setItem(r, c, item);
         }

@@ -68,6 +68,15 @@ QString Texto_Economia(const Economia& e, Modo_Extra modo, const QString& sistem
     return t + QLatin1Char('.');
 }
 
+// Why a system has no new instalment to show: its last extra payment paid
+// the loan off, or it had no extra payment at all. Empty when it has one.
+QString Sem_Nova_Parcela(const Economia& e)
+{
+    if (e.Mes_Nova_Parcela > 0)
+        return {};
+    return e.Total_Extras > 0 ? QStringLiteral("nenhuma (quitado)") : QStringLiteral("—");
+}
+
 // Which system costs less in the end, by the CET as shown: "O CET do SAC, de
 // 2,345% ao mês (32,121% ao ano), é menor que o da Price, de …".
 QString Texto_CET(const ResumoSistema& p, const ResumoSistema& s)
@@ -179,7 +188,8 @@ std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c)
     if (c.modo == Modo_Extra::Reduzir_Prazo)
         linhas.push_back({QStringLiteral("Meses a menos"), T::Inteiro, double(ep.Meses_a_Menos), double(es.Meses_a_Menos)});
     else
-        linhas.push_back({QStringLiteral("Nova parcela"), T::Dinheiro, ep.Nova_Parcela, es.Nova_Parcela});
+        linhas.push_back({QStringLiteral("Nova parcela"), T::Dinheiro, ep.Nova_Parcela, es.Nova_Parcela,
+                          Sem_Nova_Parcela(ep), Sem_Nova_Parcela(es)});
     return linhas;
 }
 

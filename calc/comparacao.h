@@ -93,13 +93,18 @@ struct LinhaResumo {
     Tipo tipo = Tipo::Dinheiro;
     double price = 0;
     double sac = 0;
+    // Shown instead of the value when not empty: a row that has no amount
+    // for a system ("Nova parcela" once an extra payment paid the loan off).
+    QString texto_price;
+    QString texto_sac;
 };
 // "Valor financiado", "IOF", "Tarifas", "Primeira parcela", "Última
 // parcela", "Maior parcela", "Total de juros", "Seguro (total)", "Total pago",
 // "CET ao mês", "CET ao ano", in that order; with extra payments then
 // "Parcelas pagas", "Total de amortizações extras", "Juros economizados" and
 // "Meses a menos" (shortening the term) or "Nova parcela" (lowering the
-// instalment).
+// instalment; "nenhuma (quitado)" where the last extra payment paid the loan
+// off, "—" where that system had none).
 std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c);
 
 // The contract's costs as asked for, caption and value, for the report:

@@ -29,8 +29,8 @@ public:
         const calc::LinhaResumo& l = linhas_.at(static_cast<size_t>(row));
         switch (field) {
         case 0: return l.rotulo;
-        case 1: return valor(l, l.price);
-        case 2: return valor(l, l.sac);
+        case 1: return l.texto_price.isEmpty() ? valor(l, l.price) : sheet::Value(l.texto_price);
+        case 2: return l.texto_sac.isEmpty() ? valor(l, l.sac) : sheet::Value(l.texto_sac);
         default: return {};
         }
     }

@@ -437,6 +437,12 @@ TEST_F(Comparar, AmortizacoesMaioresQueOSaldoERepetidas)
     ASSERT_EQ(m->rowCount(), 2);
     EXPECT_EQ(linha_tabela(1), QStringList({"2", "R$ 256,28", "R$ 7,53", "R$ 248,75", "R$ 504,97", "R$ 0,00",
                                             "R$ 257,50", "R$ 7,50", "R$ 250,00", "R$ 500,00", "R$ 0,00"}));
+    // Lowering the instalment instead: none is left to lower.
+    clica(painel().rbReduzParcela_Cmp);
+    EXPECT_EQ(linha_resumo(QStringLiteral("Nova parcela")), QStringList({"nenhuma (quitado)", "nenhuma (quitado)"}));
+    EXPECT_FALSE(painel().lbComparacao_Cmp->text().contains(QStringLiteral("passa a")))
+        << painel().lbComparacao_Cmp->text().toStdString();
+    clica(painel().rbReduzPrazo_Cmp);
 
     for (int k = 0; k < 2; ++k) {
         painel().tbExtras_Cmp->selectRow(0);

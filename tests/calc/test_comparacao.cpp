@@ -105,6 +105,27 @@ TEST_F(Comparacao_, MesesDepoisDoFimDeUmSistemaFicamVazios)
     EXPECT_TRUE(Mes_Comparado(c, 336).sac.has_value());
 }
 
+// Lowering the instalment, "Nova parcela" has nothing to show for a system
+// whose last extra payment paid the loan off, nor for one that made none:
+// 10 000 over 360 months at 3 % ends in month 335 under Price, so a payment
+// after month 340 is the SAC's alone.
+TEST_F(Comparacao_, NovaParcelaSemValor)
+{
+    const auto nova_parcela = [](const Comparacao& c) {
+        const std::vector<LinhaResumo> linhas = Linhas_Resumo(c);
+        return std::make_pair(linhas.back().texto_price, linhas.back().texto_sac);
+    };
+    const Amortizacao_Extra depois_da_price[] = {{340, 10000, 0}};  // 100,00
+    const Comparacao so_sac = Compara_Price_SAC(pedido(10000, 360, 3), depois_da_price, Modo_Extra::Reduzir_Parcela);
+    EXPECT_EQ(Linhas_Resumo(so_sac).back().rotulo, QStringLiteral("Nova parcela"));
+    EXPECT_EQ(nova_parcela(so_sac), std::make_pair(QStringLiteral("—"), QString()));
+    EXPECT_GT(Linhas_Resumo(so_sac).back().sac, 0);
+
+    const Amortizacao_Extra tudo[] = {{2, 2000000, 0}};
+    const Comparacao quitado = Compara_Price_SAC(pedido(10000, 360, 3), tudo, Modo_Extra::Reduzir_Parcela);
+    EXPECT_EQ(nova_parcela(quitado), std::make_pair(QStringLiteral("nenhuma (quitado)"), QStringLiteral("nenhuma (quitado)")));
+}
+
 // One instalment: both systems charge one month of interest on PV.
 TEST_F(Comparacao_, UmaParcelaIgualNosDois)
 {
