@@ -9,6 +9,7 @@
 #include "widgets/money_edit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -656,9 +657,16 @@ bool PainelComparar::eventFilter(QObject* watched, QEvent* event)
 
 void PainelComparar::keyPressEvent(QKeyEvent* event)
 {
-    // Enter in an edit calculates, as in the calculators.
+    // Enter in an edit calculates, as in the calculators; in the edits of an
+    // extra payment it adds the payment, as the button beside them does.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
+        const QWidget* foco = QApplication::focusWidget();
+        if (foco && (foco == edExtraMes_Cmp || foco == edExtraValor_Cmp || foco == edExtraCada_Cmp)) {
+            if (btExtraIncluir_Cmp->isEnabled())
+                btExtraIncluir_Cmp->click();
+            return;
+        }
         emit calcular();
         return;
     }

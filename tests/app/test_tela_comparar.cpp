@@ -253,6 +253,13 @@ TEST_F(Comparar, EnterCalculaELimparZera)
     EXPECT_EQ(linha_resumo(QStringLiteral("Primeira parcela"))[0], QStringLiteral("R$ 343,38"));
     EXPECT_EQ(painel().tbTabela_Cmp->model()->rowCount(), 3);
 
+    // In the edits of an extra payment Enter adds the payment instead.
+    digita(painel().edExtraMes_Cmp, QStringLiteral("1"));
+    digita(painel().edExtraValor_Cmp, QStringLiteral("100"));
+    QTest::keyClick(painel().edExtraValor_Cmp, Qt::Key_Return);
+    ASSERT_EQ(painel().tbExtras_Cmp->rowCount(), 1);
+    EXPECT_EQ(linha_resumo(QStringLiteral("Total de amortizações extras"))[0], QStringLiteral("R$ 100,00"));
+
     clica(tela->btLimpar);
     EXPECT_EQ(painel().edPresente_Cmp->floatValue(), 0.0);
     EXPECT_EQ(painel().edQtde_Cmp->intValue(), 0);

@@ -712,6 +712,22 @@ void comparar(Texto& t, const Capturas& c)
             .arg(t.icone(botao(c, "btAnalise").figura), e(lido(c, "cmp.relatorio.paginas"))));
     t.figura(foto(c, "relatorio_comparacao"), 125, QStringLiteral("A primeira página do relatório da comparação"));
 
+    t.secao(QStringLiteral("Amortizações extraordinárias"));
+    t.p(QStringLiteral("Na caixa <b>Amortizações extraordinárias</b> você informa pagamentos além das parcelas, como "
+                       "o FGTS ou um bônus: o <b>Mês</b> (o pagamento é feito logo depois da parcela desse mês, do 1º "
+                       "ao penúltimo), o <b>Valor</b> e, em <b>A cada</b>, de quantos em quantos meses ele se repete "
+                       "(0 para uma vez só). Clique em <b>Incluir</b>, ou tecle <b>Enter</b> num desses campos, e o "
+                       "pagamento entra na lista; o resultado é refeito na hora. Para tirar um pagamento, "
+                       "selecione-o na lista e clique em <b>Excluir</b>. Os dois sistemas recebem os mesmos "
+                       "pagamentos."));
+    t.p(QStringLiteral("Escolha o que os pagamentos reduzem. <b>Reduzir o prazo</b> mantém a parcela (na SAC, a "
+                       "amortização) e termina a dívida antes; <b>Reduzir a parcela</b> mantém o número de parcelas "
+                       "e recalcula a parcela dos meses seguintes. O resumo ganha as linhas <b>Parcelas pagas</b>, "
+                       "<b>Total de amortizações extras</b>, <b>Juros economizados</b> e <b>Meses a menos</b> ou "
+                       "<b>Nova parcela</b>, a frase diz quanto cada sistema economiza, e a tabela ganha uma coluna "
+                       "<b>Extra</b> para cada sistema. Um pagamento maior que o saldo quita a dívida naquele mês: só "
+                       "o saldo é pago, e a nova parcela aparece como <b>nenhuma (quitado)</b>."));
+
     custos_do_contrato(t, c);
 
     t.secao(QStringLiteral("Bom saber"));
@@ -720,6 +736,10 @@ void comparar(Texto& t, const Capturas& c)
              QStringLiteral("Tarifas, seguro ou alíquotas negativas, ou alíquotas que levariam o IOF a 100% do valor "
                             "financiado, são recusadas com uma mensagem que aponta o campo, e nenhum resultado "
                             "aparece."),
+             QStringLiteral("Uma amortização extraordinária num mês fora do 1º ao penúltimo, ou de valor zero, é "
+                            "recusada com uma mensagem e não entra na lista. Se depois você diminuir o número de "
+                            "parcelas, os pagamentos que ficarem depois do novo penúltimo mês continuam na lista, mas "
+                            "não são feitos."),
              QStringLiteral("Mudou um valor ou a unidade da taxa? Os resultados somem até você calcular de novo; "
                             "marcar ou desmarcar uma das caixas dos custos recalcula na hora. O botão %1 zera os três "
                             "campos e volta os custos do contrato aos valores iniciais.")
