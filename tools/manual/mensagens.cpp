@@ -1,6 +1,9 @@
 #include "mensagens.h"
 
+#include "calc/avista.h"
 #include "calc/calculo_core.h"
+#include "calc/cronograma.h"
+#include "calc/custo_efetivo.h"
 #include "calc/pedido.h"
 #include "calc/validacao.h"
 #include "report/exportacao.h"
@@ -270,6 +273,124 @@ GrupoMensagens resultados()
     return g;
 }
 
+// A refusal of the two screens that are not calculators, named by the screen
+// that shows it. `mensagem` must be a refusal: a check that no longer refuses
+// stops the manual.
+void recusa_da_tela(GrupoMensagens& g, const QString& mensagem, const QString& onde, const char* descricao,
+                    const QString& significado, const QString& fazer)
+{
+    if (mensagem.isEmpty())
+        throw std::runtime_error(std::string("the program no longer refuses ") + descricao
+                                 + "; the manual's list of messages needs a look");
+    g.mensagens.push_back({mensagem, onde, significado, fazer});
+}
+
+GrupoMensagens comparar_e_avista()
+{
+    GrupoMensagens g{QStringLiteral("Comparação Price × SAC e à vista ou parcelado"),
+                     QStringLiteral("Os valores do financiamento são conferidos como nas calculadoras, com as mesmas "
+                                    "mensagens. Estas são as mensagens próprias das duas telas. Depois delas o cursor "
+                                    "vai para o campo que precisa ser corrigido; uma amortização extraordinária "
+                                    "recusada não entra na lista, e nos outros casos nenhum resultado aparece."),
+                     {}};
+    const QString cmp = QStringLiteral("comparação Price × SAC");
+    const QString av = QStringLiteral("à vista ou parcelado");
+    using calc::Amortizacao_Extra;
+
+    recusa_da_tela(g, calc::Verifica_Extra(Amortizacao_Extra{0, 10000, 0}, 24).mensagem, cmp, "an extra in month 0",
+                   QStringLiteral("Uma amortização extraordinária é paga logo depois da parcela do mês informado; "
+                                  "depois da última parcela não sobra dívida. O número no fim da mensagem é o "
+                                  "penúltimo mês do financiamento (23 num financiamento de 24 parcelas)."),
+                   QStringLiteral("Digite um mês do 1º ao penúltimo."));
+    recusa_da_tela(g, calc::Verifica_Extra(Amortizacao_Extra{1, 10000, 0}, 1).mensagem, cmp,
+                   "an extra with one instalment",
+                   QStringLiteral("O financiamento tem uma parcela só: não há mês antes da última."),
+                   QStringLiteral("Aumente o número de parcelas, ou deixe a lista de amortizações vazia."));
+    recusa_da_tela(g, calc::Verifica_Extra(Amortizacao_Extra{1, 0, 0}, 24).mensagem, cmp, "an extra of zero",
+                   QStringLiteral("O valor da amortização extraordinária está em branco ou é zero."),
+                   QStringLiteral("Digite o valor que você pretende pagar a mais."));
+    recusa_da_tela(g, calc::Verifica_Extra(Amortizacao_Extra{1, 10000, -1}, 24).mensagem, cmp,
+                   "a negative repetition",
+                   QStringLiteral("O campo \"A cada\" diz de quantos em quantos meses o pagamento se repete."),
+                   QStringLiteral("Digite 0 para um pagamento só, ou 12 para um pagamento por ano."));
+
+    calc::Custos_Contrato custos;
+    const auto com = [&](auto muda) {
+        calc::Custos_Contrato k = custos;
+        muda(k);
+        return k;
+    };
+    const QString negativo = QStringLiteral("Um custo do contrato não pode ser menor que zero.");
+    const QString confira = QStringLiteral("Confira o campo indicado; se não houver esse custo, digite 0.");
+    recusa_da_tela(g, calc::Verifica_Custos(com([](auto& k) { k.Tarifas = -1; })).mensagem, cmp, "negative fees",
+                   negativo, confira);
+    recusa_da_tela(g, calc::Verifica_Custos(com([](auto& k) { k.IOF_Diario = -1; })).mensagem, cmp,
+                   "a negative daily IOF", negativo,
+                   QStringLiteral("Digite a alíquota em vigor (0,0082% ao dia para pessoa física) ou desmarque o "
+                                  "IOF."));
+    recusa_da_tela(g, calc::Verifica_Custos(com([](auto& k) { k.IOF_Adicional = -1; })).mensagem, cmp,
+                   "a negative additional IOF", negativo,
+                   QStringLiteral("Digite a alíquota em vigor (0,38%) ou desmarque o IOF."));
+    recusa_da_tela(g, calc::Verifica_Custos(com([](auto& k) { k.Seguro = -1; })).mensagem, cmp,
+                   "a negative insurance", negativo, confira);
+    const calc::Emprestimo emprestimo{1000000, 24, 2};
+    recusa_da_tela(g,
+                   calc::Calcula_Custo_Efetivo(calc::Sistema::Price, emprestimo,
+                                               com([](auto& k) { k.IOF_Adicional = 100; }))
+                       .recusa.mensagem,
+                   cmp, "an IOF of 100 %",
+                   QStringLiteral("Como o IOF é cobrado sobre o próprio valor financiado, com alíquotas tão altas "
+                                  "ele engoliria todo o empréstimo."),
+                   QStringLiteral("Confira as alíquotas: as de pessoa física são 0,0082% ao dia e 0,38%."));
+    recusa_da_tela(g,
+                   calc::Calcula_Custo_Efetivo(calc::Sistema::Price, emprestimo, com([](auto& k) {
+                       k.Tarifas = 1000000;
+                       k.Tarifas_Financiadas = false;
+                   })).recusa.mensagem,
+                   cmp, "fees at signing above the loan",
+                   QStringLiteral("As tarifas pagas na assinatura saem do dinheiro que você recebe; se passam do "
+                                  "valor financiado, você não recebe nada."),
+                   QStringLiteral("Confira o valor das tarifas, ou marque a opção de incluí-las no financiamento."));
+
+    calc::Entrada_Avista e{100000, 10, 10000, false, 1};
+    const auto avista = [&](auto muda) {
+        calc::Entrada_Avista x = e;
+        muda(x);
+        return calc::Verifica_Avista(x).mensagem;
+    };
+    recusa_da_tela(g, avista([](auto& x) { x.Preco = 0; }), av, "no cash price",
+                   QStringLiteral("O preço à vista está em branco ou é zero."),
+                   QStringLiteral("Digite o preço com o desconto de pagamento à vista."));
+    recusa_da_tela(g, avista([](auto& x) { x.Parcelas = 0; }), av, "no number of instalments",
+                   QStringLiteral("O número de parcelas está em branco, é zero ou passa de 999."),
+                   QStringLiteral("Digite em quantas parcelas a loja oferece o parcelamento."));
+    recusa_da_tela(g, avista([](auto& x) { x.Parcela = 0; }), av, "no instalment",
+                   QStringLiteral("O valor da parcela está em branco ou é zero."),
+                   QStringLiteral("Digite o valor de cada parcela da oferta."));
+    recusa_da_tela(g, avista([](auto& x) { x.Preco = 200'000'000'000; }), av, "a price too large",
+                   QStringLiteral("Valores acima de um bilhão não cabem nas contas exatas, em centavos, da tela."),
+                   QStringLiteral("Confira o número digitado."));
+    recusa_da_tela(g, avista([](auto& x) {
+                       x.Entrada = true;
+                       x.Parcelas = 1;
+                   }),
+                   av, "one instalment at purchase",
+                   QStringLiteral("Uma parcela só, paga na compra, é o próprio pagamento à vista."),
+                   QStringLiteral("Aumente o número de parcelas, ou desmarque a opção da primeira parcela no ato da compra."));
+    recusa_da_tela(g, avista([](auto& x) {
+                       x.Entrada = true;
+                       x.Parcela = 100000;
+                   }),
+                   av, "a first instalment as large as the price",
+                   QStringLiteral("Se a parcela paga na compra já chega ao preço à vista, as outras parcelas são "
+                                  "só acréscimo: não há taxa que as explique."),
+                   QStringLiteral("Confira o preço à vista e o valor da parcela."));
+    recusa_da_tela(g, avista([](auto& x) { x.Rendimento = -1; }), av, "a negative yield",
+                   QStringLiteral("O rendimento do seu dinheiro não pode ser menor que zero."),
+                   QStringLiteral("Digite quanto o seu dinheiro rende ao mês (ou ao ano), ou 0 se ele fica parado."));
+    return g;
+}
+
 GrupoMensagens simulacoes(const QHash<QString, QString>& avisos)
 {
     GrupoMensagens g{QStringLiteral("Salvar e recuperar"),
@@ -368,7 +489,7 @@ GrupoMensagens internos(const QStringList& avisos_inicio, const QStringList& err
 
 std::vector<GrupoMensagens> Mensagens(const Capturas& c)
 {
-    return {marcas(),     campos(),   resultados(), simulacoes(c.avisos),
+    return {marcas(),     campos(),           resultados(), comparar_e_avista(), simulacoes(c.avisos),
             relatorio(c), internos(c.avisos_inicio, c.erros_internos)};
 }
 
