@@ -424,6 +424,9 @@ private:
     void Mostra_Falha_Relatorio(const QString& aviso, const QString& erro);
     // Hands the finished report to the preview: its pages laid out anew.
     void Mostra_Relatorio();
+    // The file name the export dialogs propose for the report shown, with
+    // `extensao` (".PDF"): "Quantivo", or the comparison's own name.
+    QString Nome_Exportacao(const QString& extensao) const;
     // The box after an export: its success with the file's name, or the error.
     void Mostra_Exportacao(const QString& arquivo, bool gravado, const QString& erro);
     // True when `arquivo` does not exist or the user answers Sim to

@@ -3,6 +3,7 @@
 // spreadsheet, print). The exports and the print always take the report as
 // the last calculation left it.
 #include "app/tela.h"
+#include "app/painel_comparar.h"
 
 #include "report/exportacao.h"
 #include "widgets/dialog_service.h"
@@ -75,13 +76,19 @@ QString Pergunta_Substituir(const QString& arquivo)
 
 } // namespace
 
+QString TpTela::Nome_Exportacao(const QString& extensao) const
+{
+    // The comparison's report goes by the name its CSV has.
+    return (Tag(Lay_Comparar) > 0 ? QStringLiteral("Comparacao_Price_SAC") : QStringLiteral("Quantivo")) + extensao;
+}
+
 void TpTela::btPDFClick()
 {
     widgets::SaveFileRequest pedido;
     pedido.title = QStringLiteral("Exportar no formato PDF");
     pedido.filter = QStringLiteral("Arquivos Portable Document Format (*.PDF)|*.PDF|Todos os arquivos (*.*)|*.*");
     pedido.defaultSuffix = QStringLiteral("PDF");
-    pedido.proposedName = QStringLiteral("Quantivo.PDF");
+    pedido.proposedName = Nome_Exportacao(QStringLiteral(".PDF"));
     QString arquivo = dialogs_.saveFileName(pedido);
     if (arquivo.isEmpty())
         return;
@@ -99,7 +106,7 @@ void TpTela::btXLSClick()
     pedido.title = QStringLiteral("Exportar relatório como planilha");
     pedido.filter = QStringLiteral("Planilhas de cálculo (*.XLSx)|*.XLSx|Todos os arquivos (*.*)|*.*");
     pedido.defaultSuffix = QStringLiteral("XLSx");
-    pedido.proposedName = QStringLiteral("Quantivo.XLSx");
+    pedido.proposedName = Nome_Exportacao(QStringLiteral(".XLSx"));
     pedido.folder
         = opcoes_.pasta_documentos.value_or(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     QString arquivo = dialogs_.saveFileName(pedido);

@@ -303,6 +303,15 @@ TEST_F(Comparar, RelatorioNoPainelDeAnalise)
     const sheet::Worksheet& ws = t.Workbook_Relatorio().sheet(0);
     EXPECT_EQ(std::get<QString>(ws.find(1, 1)->value), QStringLiteral("Comparação Price × SAC"));
 
+    // The export dialogs propose the comparison's own name (here cancelled).
+    dialogos.saveAnswer.clear();
+    dialogos.reset();
+    clica(t.btPDF);
+    clica(t.btXLS);
+    ASSERT_EQ(dialogos.saveRequests.size(), 2u);
+    EXPECT_EQ(dialogos.saveRequests[0].proposedName, QStringLiteral("Comparacao_Price_SAC.PDF"));
+    EXPECT_EQ(dialogos.saveRequests[1].proposedName, QStringLiteral("Comparacao_Price_SAC.XLSx"));
+
     if (testing_support::ferramentasPdf()) {
         const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("comparacao"));
         dialogos.saveAnswer = pdf;
@@ -321,6 +330,17 @@ TEST_F(Comparar, RelatorioNoPainelDeAnalise)
     EXPECT_TRUE(t.Lay_Comparar->isVisible());
     EXPECT_TRUE(t.btAnalise->isVisible());
     EXPECT_TRUE(t.btCSV->isVisible());
+
+    // A calculator's report afterwards is "Quantivo" again.
+    clica(t.lbPrice);
+    preenche_financiamento(t);
+    clica(t.btAnalisar);
+    clica(t.btAnalise);
+    dialogos.saveAnswer.clear();
+    dialogos.reset();
+    clica(t.btPDF);
+    ASSERT_EQ(dialogos.saveRequests.size(), 1u);
+    EXPECT_EQ(dialogos.saveRequests[0].proposedName, QStringLiteral("Quantivo.PDF"));
 }
 
 TEST_F(Comparar, DoisVisuais)
