@@ -33,11 +33,12 @@ namespace manual {
 
 namespace {
 
-// The size of the window in the pictures: room for the side menu, a
-// calculator and the bottom bar, without the empty margins of a large screen.
-constexpr QSize kJanela(1000, 660);
-// The window at its first opening, tall enough for every entry of the menu.
-constexpr QSize kJanelaMenu(1000, 780);
+// The size of the window in the pictures: room for the side menu with every
+// entry, a calculator and the bottom bar, without the empty margins of a
+// large screen.
+constexpr QSize kJanela(1000, 780);
+// The window at its first opening.
+constexpr QSize kJanelaMenu = kJanela;
 // The comparison fills the whole content area: the smallest screen it is
 // laid out for.
 constexpr QSize kJanelaComparar(1366, 768);
