@@ -55,10 +55,28 @@ QString sim_nao(bool valor)
     return valor ? QStringLiteral("S") : QStringLiteral("N");
 }
 
+// A text without the halves of characters outside the basic plane that have
+// lost their other half (a damaged UTF-16 file gives them).
+QString sem_metades(const QString& valor)
+{
+    QString inteiro;
+    inteiro.reserve(valor.size());
+    for (qsizetype k = 0; k < valor.size(); ++k) {
+        const QChar c = valor.at(k);
+        if (c.isHighSurrogate() && k + 1 < valor.size() && valor.at(k + 1).isLowSurrogate()) {
+            inteiro += c;
+            inteiro += valor.at(++k);
+        } else if (!c.isSurrogate()) {
+            inteiro += c;
+        }
+    }
+    return inteiro;
+}
+
 // The first characters of a symbol, never half of a character outside the basic plane.
 QString corta_moeda(const QString& valor)
 {
-    QString moeda = valor.left(kTamanhoMoeda);
+    QString moeda = sem_metades(valor).left(kTamanhoMoeda);
     if (!moeda.isEmpty() && moeda.back().isHighSurrogate())
         moeda.chop(1);
     return moeda;

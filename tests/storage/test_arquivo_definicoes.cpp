@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 using namespace storage;
 
 namespace storage {
@@ -48,6 +51,18 @@ template <qsizetype N>
 QByteArray bytes(const char (&literal)[N])
 {
     return QByteArray(literal, N - 1);
+}
+
+// A UTF-16 file, little-endian with its byte-order mark; `texto` may hold
+// halves of characters on their own.
+QByteArray utf16(std::u16string_view texto)
+{
+    QByteArray b("\xFF\xFE", 2);
+    for (const char16_t c : texto) {
+        b += char(c & 0xFF);
+        b += char(c >> 8);
+    }
+    return b;
 }
 
 } // namespace
@@ -100,6 +115,15 @@ TEST(ArquivoDefinicoes, EveryValueFallsBackAsItShould)
         {"OCULTAR=S with a NUL", troca("OCULTAR=N", bytes("OCULTAR=S\0")),
          com([](Definicoes& d) { d.Ocultar = true; })},
         {"NOMEAR of control characters alone counts as empty", troca("NOMEAR=S", "NOMEAR=\x02\x03"), kPadrao},
+        // A UTF-16 file: a character outside the basic plane is kept whole or
+        // left out whole; halves without their other half are dropped.
+        {"UTF-16 symbol cut before a pair", utf16(u"MOEDA=US\U0001F600\r\n"),
+         {QStringLiteral("US"), 2, 3, false, false, 0, true}},
+        {"UTF-16 symbol with a pair", utf16(u"MOEDA=U\U0001F600\r\n"),
+         {QStringLiteral("U\U0001F600"), 2, 3, false, false, 0, true}},
+        {"UTF-16 symbol with lone halves", utf16(std::u16string(u"MOEDA=U") + char16_t(0xDC00) + char16_t(0xD9D9)
+                                                  + char16_t(0xD9D9) + u"S$\r\n"),
+         {QStringLiteral("US$"), 2, 3, false, false, 0, true}},
     };
     QTemporaryDir dir;
     const QString caminho = dir.filePath(kArquivoDefinicoes);
