@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QTest>
 #include <cstdio>
 
@@ -51,6 +52,9 @@ int main(int argc, char** argv)
         t.Aplica_Tema(modo, false);
         t.lbCompararClick();
         app::PainelComparar& p = *t.Lay_Comparar;
+        // Each look starts from an empty screen: no payments or costs of the other.
+        p.Limpa();
+        p.rbReduzPrazo_Cmp->setChecked(true);
         p.edPresente_Cmp->setFloatValue(250000);
         p.edQtde_Cmp->setIntValue(360);
         p.edJuros_Cmp->setFloatValue(0.75);
@@ -82,6 +86,14 @@ int main(int argc, char** argv)
         if (!foto("comparar_saldo"))
             return 1;
         p.rbParcelas_Cmp->setChecked(true);
+        // Lowering the instalment, with a payment that pays the loan off.
+        p.rbReduzParcela_Cmp->setChecked(true);
+        p.Inclui_Extra({40, 100000000, 0});
+        if (!foto("comparar_quitado"))
+            return 1;
+        p.tbExtras_Cmp->selectRow(2);
+        p.Exclui_Extra();
+        p.rbReduzPrazo_Cmp->setChecked(true);
         if (modo == 0) {
             dialogos.saveAnswer = saida.filePath(QStringLiteral("Comparacao_Price_SAC.csv"));
             t.btCSVClick();
