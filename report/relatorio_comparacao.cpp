@@ -9,6 +9,7 @@
 #include "sheet/model/cell_ref.h"
 #include "template_loader.h"
 
+#include <cmath>
 #include <memory>
 
 namespace report {
@@ -178,7 +179,14 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
     wRelatorio.clearTables();
     const auto texto = [&](const char* nome, const QString& t) { wRelatorio.setValue(QString::fromLatin1(nome), t); };
     texto("TITULO", QStringLiteral("Comparação Price × SAC"));
-    texto("PV", QStringLiteral("Valor que será financiado (PV)"));
+    // With fees or IOF financed the amount financed is more than PV, and the
+    // summary has it per system: PV is then the amount asked for.
+    const auto centavos = [](double reais) { return std::llround(reais * 100); };
+    const bool custos_financiados
+        = centavos(comparacao.resumo_price.Valor_Financiado) != centavos(comparacao.vPresente)
+          || centavos(comparacao.resumo_sac.Valor_Financiado) != centavos(comparacao.vPresente);
+    texto("PV", custos_financiados ? QStringLiteral("Valor a financiar, antes dos custos (PV)")
+                                   : QStringLiteral("Valor que será financiado (PV)"));
     texto("N", QStringLiteral("Quantidade de parcelas mensais (n)"));
     texto("I", QStringLiteral("Taxa mensal de juros (i)"));
     texto("IA", QStringLiteral("Taxa anual equivalente"));

@@ -72,6 +72,7 @@ TEST(RelatorioComparacao, Preenchido)
     ASSERT_TRUE(r.gera(10000, 24, 2));
     EXPECT_TRUE(r.motor.unknownTags().isEmpty()) << r.motor.unknownTags().join(',').toStdString();
     EXPECT_EQ(r.texto("B2"), QStringLiteral("Comparação Price × SAC"));
+    EXPECT_EQ(r.texto("B4"), QStringLiteral("Valor que será financiado (PV)"));
     EXPECT_EQ(r.numero("I4"), 10000);
     EXPECT_EQ(r.numero("I6"), 24);
     EXPECT_DOUBLE_EQ(r.numero("I8"), 0.02);
@@ -186,6 +187,9 @@ TEST(RelatorioComparacao, CustosDoContrato)
     custos.Seguro = 1500;
     ASSERT_TRUE(r.gera(45000, 48, 1.79, {{12, 500000, 0}}, custos));
     EXPECT_TRUE(r.motor.unknownTags().isEmpty()) << r.motor.unknownTags().join(',').toStdString();
+    // The amount financed is more than PV: the first row says PV comes before the costs.
+    EXPECT_EQ(r.texto("B4"), QStringLiteral("Valor a financiar, antes dos custos (PV)"));
+    EXPECT_EQ(r.numero("I4"), 45000);
     EXPECT_EQ(r.numero("E13"), 47695.73);
     EXPECT_EQ(r.numero("H13"), 47640.90);
     EXPECT_EQ(r.numero("E14"), 1495.73);
