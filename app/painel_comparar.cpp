@@ -591,17 +591,8 @@ void PainelComparar::Preenche_Resumo()
     for (int r = 0; r < static_cast<int>(linhas.size()); ++r) {
         const calc::LinhaResumo& l = linhas[static_cast<size_t>(r)];
         tbResumo_Cmp->setVerticalHeaderItem(r, new QTableWidgetItem(l.rotulo));
-        const auto texto = [&](double v) {
-            switch (l.tipo) {
-            case calc::LinhaResumo::Tipo::Dinheiro: return calc::Ret_VLR(v);
-            case calc::LinhaResumo::Tipo::Percentual: return calc::Ret_PER(v);
-            case calc::LinhaResumo::Tipo::Inteiro: break;
-            }
-            return calc::Formata_Numero(v, QStringLiteral("#,##0"));
-        };
         for (int c = 0; c < 2; ++c) {
-            const QString& proprio = c == 0 ? l.texto_price : l.texto_sac;
-            auto* item = new QTableWidgetItem(proprio.isEmpty() ? texto(c == 0 ? l.price : l.sac) : proprio);
+            auto* item = new QTableWidgetItem(calc::Texto_Resumo(l, c == 0));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             tbResumo_Cmp->setItem(r, c, item);
         }

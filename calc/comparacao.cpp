@@ -96,6 +96,26 @@ QString Texto_CET(const ResumoSistema& p, const ResumoSistema& s)
 
 int Comparacao::Meses() const { return static_cast<int>(std::max(price.size(), sac.size())); }
 
+bool Comparacao::Custos_Financiados() const
+{
+    const qint64 pv = centavos(vPresente);
+    return centavos(resumo_price.Valor_Financiado) != pv || centavos(resumo_sac.Valor_Financiado) != pv;
+}
+
+QString Texto_Resumo(const LinhaResumo& linha, bool price)
+{
+    const QString& proprio = price ? linha.texto_price : linha.texto_sac;
+    if (!proprio.isEmpty())
+        return proprio;
+    const double v = price ? linha.price : linha.sac;
+    switch (linha.tipo) {
+    case LinhaResumo::Tipo::Dinheiro: return Ret_VLR(v);
+    case LinhaResumo::Tipo::Percentual: return Ret_PER(v);
+    case LinhaResumo::Tipo::Inteiro: break;
+    }
+    return Formata_Numero(v, QStringLiteral("#,##0"));
+}
+
 Comparacao Compara_Price_SAC(const Pedido& pedido, std::span<const Amortizacao_Extra> extras, Modo_Extra modo)
 {
     Custos_Contrato nenhum;

@@ -55,6 +55,8 @@ struct Comparacao {
     int Meses() const;
     // A monthly insurance is added to every instalment.
     bool Com_Seguro() const { return custos.Seguro > 0; }
+    // Fees or IOF financed make either system's amount financed more than PV.
+    bool Custos_Financiados() const;
 };
 
 // Both schedules of the request's vPresente, vQtde and vJuros (monthly, in
@@ -106,6 +108,10 @@ struct LinhaResumo {
 // instalment; "nenhuma (quitado)" where the last extra payment paid the loan
 // off, "—" where that system had none).
 std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c);
+
+// What a summary row shows for Price (`price` true) or SAC: its own text
+// when it has one, else the value as money, a rate or a whole number.
+QString Texto_Resumo(const LinhaResumo& linha, bool price);
 
 // The contract's costs as asked for, caption and value, for the report:
 // "Tarifas incluídas no financiamento" (or "Tarifas pagas na assinatura"),

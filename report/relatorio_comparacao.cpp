@@ -9,7 +9,6 @@
 #include "sheet/model/cell_ref.h"
 #include "template_loader.h"
 
-#include <cmath>
 #include <memory>
 
 namespace report {
@@ -30,23 +29,22 @@ public:
         const calc::LinhaResumo& l = linhas_.at(static_cast<size_t>(row));
         switch (field) {
         case 0: return l.rotulo;
-        case 1: return l.texto_price.isEmpty() ? valor(l, l.price) : sheet::Value(l.texto_price);
-        case 2: return l.texto_sac.isEmpty() ? valor(l, l.sac) : sheet::Value(l.texto_sac);
+        case 1: return valor(l, true);
+        case 2: return valor(l, false);
         default: return {};
         }
     }
 
 private:
-    // Money in the cell's currency format; a count (instalments, months) and
-    // a rate as their own texts, which that format would show as amounts.
-    static sheet::Value valor(const calc::LinhaResumo& l, double v)
+    // Money as a number in the cell's currency format; a count (instalments,
+    // months), a rate or a row's own text as the screen's text, which that
+    // format would show as an amount.
+    static sheet::Value valor(const calc::LinhaResumo& l, bool price)
     {
-        switch (l.tipo) {
-        case calc::LinhaResumo::Tipo::Inteiro: return calc::Formata_Numero(v, QStringLiteral("#,##0"));
-        case calc::LinhaResumo::Tipo::Percentual: return calc::Ret_PER(v);
-        case calc::LinhaResumo::Tipo::Dinheiro: break;
-        }
-        return v;
+        const bool proprio = !(price ? l.texto_price : l.texto_sac).isEmpty();
+        if (l.tipo == calc::LinhaResumo::Tipo::Dinheiro && !proprio)
+            return price ? l.price : l.sac;
+        return calc::Texto_Resumo(l, price);
     }
     std::vector<calc::LinhaResumo> linhas_;
 };
@@ -181,12 +179,8 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
     texto("TITULO", QStringLiteral("Comparação Price × SAC"));
     // With fees or IOF financed the amount financed is more than PV, and the
     // summary has it per system: PV is then the amount asked for.
-    const auto centavos = [](double reais) { return std::llround(reais * 100); };
-    const bool custos_financiados
-        = centavos(comparacao.resumo_price.Valor_Financiado) != centavos(comparacao.vPresente)
-          || centavos(comparacao.resumo_sac.Valor_Financiado) != centavos(comparacao.vPresente);
-    texto("PV", custos_financiados ? QStringLiteral("Valor a financiar, antes dos custos (PV)")
-                                   : QStringLiteral("Valor que será financiado (PV)"));
+    texto("PV", comparacao.Custos_Financiados() ? QStringLiteral("Valor a financiar, antes dos custos (PV)")
+                                                : QStringLiteral("Valor que será financiado (PV)"));
     texto("N", QStringLiteral("Quantidade de parcelas mensais (n)"));
     texto("I", QStringLiteral("Taxa mensal de juros (i)"));
     texto("IA", QStringLiteral("Taxa anual equivalente"));

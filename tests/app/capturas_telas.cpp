@@ -6,6 +6,7 @@
 #include "app/tabela_simulacoes.h"
 #include "app/tela.h"
 #include "calc/definicoes.h"
+#include "tests/app/captura_ambiente.h"
 #include "tests/support/fake_dialogs.h"
 #include "widgets/html_banner.h"
 #include "widgets/money_edit.h"
@@ -24,15 +25,9 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    const QTemporaryDir home;
+    if (!capturas::Prepara_Ambiente(argc, argv, home))
         return 2;
-    }
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
-    QDir(home.path()).mkpath("Documents");
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     QApplication aplicacao(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
