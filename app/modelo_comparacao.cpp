@@ -25,7 +25,9 @@ bool ModeloComparacao::Com_Extras() const { return comparacao_ && !comparacao_->
 
 int ModeloComparacao::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !comparacao_ ? 0 : comparacao_->Meses();
+    if (parent.isValid() || !comparacao_)
+        return 0;
+    return comparacao_->Meses() + 1 - comparacao_->Primeira_Linha();
 }
 
 int ModeloComparacao::columnCount(const QModelIndex& parent) const
@@ -37,25 +39,32 @@ QVariant ModeloComparacao::data(const QModelIndex& index, int role) const
 {
     if (!comparacao_ || !index.isValid())
         return {};
-    const int numero = index.row() + 1;
+    const int numero = index.row() + comparacao_->Primeira_Linha();
     switch (role) {
+    case Qt::ToolTipRole:
+        return numero == 0 ? calc::Texto_Numero(0) : QVariant();
     case Qt::DisplayRole: {
         if (index.column() == 0)
-            return QString::number(numero);
+            return calc::Texto_Numero(numero);
         const calc::MesComparado m = calc::Mes_Comparado(*comparacao_, numero);
+        if (index.column() == 1)
+            return calc::Texto_Data(m.Vencimento);
         // Per system: instalment, interest, amortisation, [extra,] balance.
         const int porSistema = Com_Extras() ? 5 : 4;
-        const auto& s = index.column() <= porSistema ? m.price : m.sac;
+        const auto& s = index.column() <= porSistema + 1 ? m.price : m.sac;
         if (!s)
             return QString();
-        const int k = (index.column() - 1) % porSistema;
+        const int k = (index.column() - 2) % porSistema;
+        // Row 0 pays nothing: only its interest and the balance it leaves.
+        if (numero == 0 && k != 1 && k != porSistema - 1)
+            return QString();
         if (porSistema == 5 && k == 3)
             return s->Extra > 0 ? dinheiro_(s->Extra) : QString();
         const double valores[] = {s->Parcela, s->Juros, s->Amortizacao, s->Saldo_Devedor};
         return dinheiro_(valores[k == 4 ? 3 : k]);
     }
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(index.column() == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant::fromValue(index.column() <= 1 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         if (numero % 2 == 0 && cor_par_.isValid())
             return cor_par_;
@@ -73,7 +82,7 @@ QVariant ModeloComparacao::headerData(int section, Qt::Orientation orientation, 
     // Two lines: what the column holds, then the system.
     QString t = colunas.at(section);
     const qsizetype espaco = t.lastIndexOf(QLatin1Char(' '));
-    if (section > 0 && espaco > 0)
+    if (section > 1 && espaco > 0)
         t[espaco] = QLatin1Char('\n');
     return t;
 }

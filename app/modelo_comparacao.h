@@ -1,9 +1,11 @@
 #pragma once
 // Both schedules of a comparison as a table model: one row per month, the
-// month's number and then, for Price and for SAC, the instalment, the
+// month's number and due date and then, for Price and for SAC, the instalment, the
 // interest, the amortisation and the balance owed. Texts are made when a row
 // is drawn, so a schedule of 999 months costs nothing until it is scrolled
-// into view; a system whose schedule has ended shows empty cells.
+// into view; a system whose schedule has ended shows empty cells. A dated
+// comparison with a row 0 starts with it: its caption in the number's cell,
+// its interest and balance.
 #include "calc/comparacao.h"
 
 #include <QAbstractTableModel>

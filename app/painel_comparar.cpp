@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -118,6 +119,7 @@ PainelComparar::PainelComparar(QWidget* parent) : QWidget(parent)
     auto* entradas = new QVBoxLayout;
     entradas->setSpacing(4);
     Monta_Entradas(entradas);
+    Monta_Datas(entradas);
     Monta_Extras(entradas);
     entradas->addStretch(1);
     // The summary beside the costs over the chart, the sentence under both.
@@ -155,6 +157,8 @@ PainelComparar::PainelComparar(QWidget* parent) : QWidget(parent)
     colunas->setSectionResizeMode(QHeaderView::Stretch);
     colunas->setSectionResizeMode(0, QHeaderView::Fixed);
     colunas->resizeSection(0, 48);
+    colunas->setSectionResizeMode(1, QHeaderView::Fixed);
+    colunas->resizeSection(1, 92);
     colunas->setDefaultAlignment(Qt::AlignCenter);
     tbTabela_Cmp->setFont(fonte(13));
     colunas->setFont(fonte(13, QFont::DemiBold));
@@ -222,6 +226,104 @@ void PainelComparar::Monta_Entradas(QVBoxLayout* coluna)
         ed->setFont(fonte(kTexto));
 }
 
+void PainelComparar::Monta_Datas(QVBoxLayout* coluna)
+{
+    const auto data = [&](const char* fundo, const char* nome_rotulo, const QString& texto, const char* nome,
+                          QRgb cor, Retangulo*& rt, QLabel*& lb) {
+        Linha l = linha_entrada(fundo, cor, Ret_Comparar, coluna);
+        rt = l.fundo;
+        lb = rotulo(nome_rotulo, texto, kTexto, cores::Preto, l.fundo);
+        auto* ed = cria<QLineEdit>(nome, l.fundo);
+        // Digits only, the slashes in place; a date left half typed is
+        // refused when the comparison is calculated.
+        ed->setInputMask(QStringLiteral("00/00/0000"));
+        ed->setFixedWidth(112);
+        ed->setFont(fonte(kTexto));
+        ed->setAlignment(Qt::AlignCenter);
+        ed->setAccessibleName(texto);
+        l.entradas->addWidget(lb);
+        l.entradas->addStretch(1);
+        l.entradas->addWidget(ed);
+        l.entradas->addSpacing(28 + l.entradas->spacing());
+        return ed;
+    };
+    edDataContrato_Cmp = data("rtDataContrato_Cmp", "lbDataContrato_Cmp", QStringLiteral("Data da contratação"),
+                              "edDataContrato_Cmp", cores::Linha_Par, rtDataContrato_Cmp, lbDataContrato_Cmp);
+    edPrimeiroVenc_Cmp = data("rtPrimeiroVenc_Cmp", "lbPrimeiroVenc_Cmp", QStringLiteral("1º vencimento"),
+                              "edPrimeiroVenc_Cmp", cores::Linha_Impar, rtPrimeiroVenc_Cmp, lbPrimeiroVenc_Cmp);
+    Datas_Padrao();
+    connect(edDataContrato_Cmp, &QLineEdit::textEdited, this, &PainelComparar::Contrato_Editado);
+    connect(edPrimeiroVenc_Cmp, &QLineEdit::textEdited, this, &PainelComparar::Atualiza_Vencimentos_Extras);
+    for (QLineEdit* ed : {edDataContrato_Cmp, edPrimeiroVenc_Cmp})
+        connect(ed, &QLineEdit::textEdited, this, &PainelComparar::Limpa_Resultados);
+}
+
+void PainelComparar::Datas_Padrao()
+{
+    const calc::Datas_Contrato d = calc::Datas_Padrao(QDate::currentDate());
+    Define_Datas(calc::Texto_Data(d.Contrato), calc::Texto_Data(d.Primeiro));
+}
+
+void PainelComparar::Define_Datas(const QString& contrato, const QString& primeiro)
+{
+    edDataContrato_Cmp->setText(contrato);
+    edPrimeiroVenc_Cmp->setText(primeiro);
+    contrato_ = calc::Le_Data(contrato);
+    Atualiza_Vencimentos_Extras();
+}
+
+void PainelComparar::Contrato_Editado()
+{
+    // A first due date one month after the signing date follows it, as the
+    // default does; one the borrower typed stays.
+    const QDate novo = calc::Le_Data(edDataContrato_Cmp->text());
+    if (!novo.isValid())
+        return;
+    if (contrato_.isValid() && calc::Le_Data(edPrimeiroVenc_Cmp->text()) == contrato_.addMonths(1))
+        edPrimeiroVenc_Cmp->setText(calc::Texto_Data(novo.addMonths(1)));
+    contrato_ = novo;
+    Atualiza_Vencimentos_Extras();
+}
+
+QString PainelComparar::Texto_Data_Contrato() const { return edDataContrato_Cmp->text(); }
+QString PainelComparar::Texto_Primeiro_Vencimento() const { return edPrimeiroVenc_Cmp->text(); }
+
+calc::Recusa_Datas PainelComparar::Verifica_Datas() const
+{
+    return calc::Verifica_Datas(edDataContrato_Cmp->text(), edPrimeiroVenc_Cmp->text());
+}
+
+calc::Datas_Contrato PainelComparar::Le_Datas() const
+{
+    return {calc::Le_Data(edDataContrato_Cmp->text()), calc::Le_Data(edPrimeiroVenc_Cmp->text())};
+}
+
+QLineEdit* PainelComparar::Edit_Data(calc::Campo_Data campo) const
+{
+    switch (campo) {
+    case calc::Campo_Data::Contrato: return edDataContrato_Cmp;
+    case calc::Campo_Data::Primeiro: return edPrimeiroVenc_Cmp;
+    case calc::Campo_Data::Nenhum: break;
+    }
+    return nullptr;
+}
+
+void PainelComparar::Atualiza_Vencimentos_Extras()
+{
+    // Each payment is made on its month's due date; none is shown while the
+    // dates typed cannot be used.
+    if (!tbExtras_Cmp)
+        return;
+    const bool validas = !Verifica_Datas().recusada();
+    const calc::Datas_Contrato d = Le_Datas();
+    for (int r = 0; r < tbExtras_Cmp->rowCount(); ++r) {
+        const int mes = extras_[static_cast<size_t>(r)].Mes;
+        auto* item = new QTableWidgetItem(validas ? calc::Texto_Data(calc::Vencimento(d, mes)) : QString());
+        item->setTextAlignment(Qt::AlignCenter);
+        tbExtras_Cmp->setItem(r, 1, item);
+    }
+}
+
 void PainelComparar::Monta_Extras(QVBoxLayout* coluna)
 {
     lbExtras_Cmp = rotulo("lbExtras_Cmp", QStringLiteral("Amortizações extraordinárias"), kTexto, cores::Branco,
@@ -265,8 +367,9 @@ void PainelComparar::Monta_Extras(QVBoxLayout* coluna)
     }
     coluna->addLayout(botoes);
 
-    tbExtras_Cmp = cria<QTableWidget>("tbExtras_Cmp", 0, 3, Ret_Comparar);
-    tbExtras_Cmp->setHorizontalHeaderLabels({QStringLiteral("Mês"), QStringLiteral("Valor"), QStringLiteral("Repetição")});
+    tbExtras_Cmp = cria<QTableWidget>("tbExtras_Cmp", 0, 4, Ret_Comparar);
+    tbExtras_Cmp->setHorizontalHeaderLabels({QStringLiteral("Mês"), QStringLiteral("Vencimento"), QStringLiteral("Valor"),
+                                             QStringLiteral("Repetição")});
     tbExtras_Cmp->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbExtras_Cmp->setSelectionBehavior(QAbstractItemView::SelectRows);
     tbExtras_Cmp->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -306,13 +409,14 @@ void PainelComparar::Inclui_Extra(const calc::Amortizacao_Extra& e)
     extras_.push_back(e);
     const int r = tbExtras_Cmp->rowCount();
     tbExtras_Cmp->insertRow(r);
-    const QString textos[] = {QString::number(e.Mes), calc::Ret_VLR(static_cast<double>(e.Valor) / 100),
+    const QString textos[] = {QString::number(e.Mes), QString(), calc::Ret_VLR(static_cast<double>(e.Valor) / 100),
                               calc::Texto_Repeticao(e.Cada)};
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < 4; ++c) {
         auto* item = new QTableWidgetItem(textos[c]);
-        item->setTextAlignment((c == 1 ? Qt::AlignRight : Qt::AlignCenter) | Qt::AlignVCenter);
+        item->setTextAlignment((c == 2 ? Qt::AlignRight : Qt::AlignCenter) | Qt::AlignVCenter);
         tbExtras_Cmp->setItem(r, c, item);
     }
+    Atualiza_Vencimentos_Extras();
     emit extrasMudaram();
 }
 
@@ -530,19 +634,24 @@ void PainelComparar::Aplica_Tema(const Tema& t)
     rtPresente_Cmp->setFill(QColor::fromRgba(t.linha_impar));
     rtQtde_Cmp->setFill(QColor::fromRgba(t.linha_par));
     rtJuros_Cmp->setFill(QColor::fromRgba(t.linha_impar));
+    rtDataContrato_Cmp->setFill(QColor::fromRgba(t.linha_par));
+    rtPrimeiroVenc_Cmp->setFill(QColor::fromRgba(t.linha_impar));
     rtExtra_Cmp->setFill(QColor::fromRgba(t.linha_impar));
     rtExtraCada_Cmp->setFill(QColor::fromRgba(t.linha_par));
     rtModo_Cmp->setFill(QColor::fromRgba(t.linha_impar));
     rtCustos_Cmp->setFill(QColor::fromRgba(t.linha_par));
     for (QWidget* w : std::initializer_list<QWidget*>{lbPresente_Cmp, lbMoeda_Cmp, lbQtde_Cmp, lbJuros_Cmp, Mes_Cmp,
+                                                      lbDataContrato_Cmp, lbPrimeiroVenc_Cmp,
                                                       Ano_Cmp, lbExtraMes_Cmp, lbExtraValor_Cmp, lbExtraCada_Cmp,
                                                       rbReduzPrazo_Cmp, rbReduzParcela_Cmp, lbTarifa_Cmp,
                                                       lbMoedaTarifa_Cmp, ckTarifaFinanciada_Cmp, ckIOF_Cmp,
                                                       lbIOFDiario_Cmp, lbIOFAdicional_Cmp, lbSeguro_Cmp,
                                                       lbMoedaSeguro_Cmp})
         cor_rotulo(w, t.legenda);
-    for (QWidget* w : {edPresente_Cmp, edQtde_Cmp, edJuros_Cmp, edExtraMes_Cmp, edExtraValor_Cmp, edExtraCada_Cmp,
-                       edTarifa_Cmp, edIOFDiario_Cmp, edIOFAdicional_Cmp, edSeguro_Cmp})
+    for (QWidget* w : std::initializer_list<QWidget*>{edPresente_Cmp, edQtde_Cmp, edJuros_Cmp, edDataContrato_Cmp,
+                                                      edPrimeiroVenc_Cmp, edExtraMes_Cmp, edExtraValor_Cmp,
+                                                      edExtraCada_Cmp, edTarifa_Cmp, edIOFDiario_Cmp,
+                                                      edIOFAdicional_Cmp, edSeguro_Cmp})
         pinta_entrada(w, t.edit_fundo, t.edit_texto);
     for (QWidget* w : std::initializer_list<QWidget*>{rbParcelas_Cmp, rbSaldo_Cmp})
         cor_rotulo(w, cores::Branco);
@@ -581,6 +690,12 @@ void PainelComparar::Mostra(calc::Comparacao comparacao)
     lbComparacao_Cmp->setText(calc::Texto_Comparacao(*comparacao_));
     grParcelas_Cmp->setComparacao(comparacao_.get(), calc::Moeda);
     Modelo_Cmp->setComparacao(comparacao_.get());
+    // Row 0's caption takes the number's and the date's cells, on two lines.
+    tbTabela_Cmp->clearSpans();
+    if (comparacao_->Linha_Zero()) {
+        tbTabela_Cmp->setSpan(0, 0, 1, 2);
+        tbTabela_Cmp->verticalHeader()->resizeSection(0, 2 * kAlturaLinhaTabela);
+    }
     tbTabela_Cmp->scrollToTop();
 }
 
@@ -603,7 +718,10 @@ void PainelComparar::Preenche_Resumo()
 void PainelComparar::Limpa_Resultados()
 {
     comparacao_.reset();
-    const std::vector<calc::LinhaResumo> modelo = calc::Linhas_Resumo(calc::Comparacao{});
+    // The captions of a dated comparison, before there is one.
+    calc::Comparacao vazia;
+    vazia.datas = calc::Datas_Padrao(QDate::currentDate());
+    const std::vector<calc::LinhaResumo> modelo = calc::Linhas_Resumo(vazia);
     tbResumo_Cmp->clearContents();
     tbResumo_Cmp->setRowCount(static_cast<int>(modelo.size()));
     for (int r = 0; r < static_cast<int>(modelo.size()); ++r)
@@ -612,6 +730,7 @@ void PainelComparar::Limpa_Resultados()
     lbComparacao_Cmp->clear();
     grParcelas_Cmp->setComparacao(nullptr, calc::Moeda);
     Modelo_Cmp->setComparacao(nullptr);
+    tbTabela_Cmp->clearSpans();
 }
 
 void PainelComparar::Limpa()
@@ -624,6 +743,7 @@ void PainelComparar::Limpa()
     edExtraCada_Cmp->setIntValue(0);
     extras_.clear();
     tbExtras_Cmp->setRowCount(0);
+    Datas_Padrao();
     {
         // Back to the defaults without a recalculation per box.
         const QSignalBlocker bloqueio(this);

@@ -6,6 +6,7 @@
 // schedules side by side and the note on rounding. It shows what it is given and reads its inputs; the
 // window calculates, refuses bad input and exports.
 #include "app/construcao.h"
+#include "calc/calendario.h"
 #include "calc/comparacao.h"
 #include "resources/workbooks/grafico_comparacao.h"
 
@@ -16,6 +17,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -55,6 +57,18 @@ public:
     // True when the three edits are empty (zero).
     bool Vazio() const;
 
+    // The contract's dates as typed (dd/mm/aaaa), as saved with the screen,
+    // their check, and the dates once checked.
+    QString Texto_Data_Contrato() const;
+    QString Texto_Primeiro_Vencimento() const;
+    calc::Recusa_Datas Verifica_Datas() const;
+    calc::Datas_Contrato Le_Datas() const;
+    // Puts saved dates back (dd/mm/aaaa); a text that is not a date is
+    // shown as it is and refused at the next calculation.
+    void Define_Datas(const QString& contrato, const QString& primeiro);
+    // The edit a refused date points at (null for none).
+    QLineEdit* Edit_Data(calc::Campo_Data campo) const;
+
     // Shows a finished comparison (kept until the next one or Limpa_Resultados).
     void Mostra(calc::Comparacao comparacao);
     // Withdraws the results shown.
@@ -92,6 +106,9 @@ public:
     QLabel *lbPresente_Cmp = nullptr, *lbMoeda_Cmp = nullptr, *lbQtde_Cmp = nullptr, *lbJuros_Cmp = nullptr;
     widgets::MoneyEdit *edPresente_Cmp = nullptr, *edQtde_Cmp = nullptr, *edJuros_Cmp = nullptr;
     QRadioButton *Mes_Cmp = nullptr, *Ano_Cmp = nullptr;
+    Retangulo *rtDataContrato_Cmp = nullptr, *rtPrimeiroVenc_Cmp = nullptr;
+    QLabel *lbDataContrato_Cmp = nullptr, *lbPrimeiroVenc_Cmp = nullptr;
+    QLineEdit *edDataContrato_Cmp = nullptr, *edPrimeiroVenc_Cmp = nullptr;
     QLabel* lbExtras_Cmp = nullptr;
     Retangulo *rtExtra_Cmp = nullptr, *rtExtraCada_Cmp = nullptr, *rtModo_Cmp = nullptr;
     QLabel *lbExtraMes_Cmp = nullptr, *lbExtraValor_Cmp = nullptr, *lbExtraCada_Cmp = nullptr;
@@ -127,6 +144,10 @@ protected:
 
 private:
     void Monta_Entradas(QVBoxLayout* coluna);
+    void Monta_Datas(QVBoxLayout* coluna);
+    void Datas_Padrao();
+    void Contrato_Editado();
+    void Atualiza_Vencimentos_Extras();
     void Monta_Extras(QVBoxLayout* coluna);
     void Monta_Resumo(QVBoxLayout* coluna);
     void Monta_Custos(QVBoxLayout* coluna);
@@ -138,6 +159,7 @@ private:
     std::vector<calc::Amortizacao_Extra> extras_;
     QHash<const QObject*, int> observados_;
     int ultima_ = 0;
+    QDate contrato_;  // the signing date last read, which the first due date follows
 };
 
 } // namespace app

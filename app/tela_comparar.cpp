@@ -17,6 +17,7 @@
 #include "widgets/money_edit.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -144,9 +145,19 @@ void TpTela::Calcula_Comparar()
             edits[k]->setFocus();
         return;
     }
+    if (const calc::Recusa_Datas r = painel->Verifica_Datas(); r.recusada()) {
+        painel->Limpa_Resultados();
+        btAnalise->hide();
+        btCSV->setEnabled(false);
+        dialogs_.warning(r.mensagem);
+        if (QLineEdit* ed = painel->Edit_Data(r.foco); ed && Pode_Focar(ed))
+            ed->setFocus();
+        return;
+    }
     calc::Comparacao comparacao;
     try {
-        comparacao = calc::Compara_Price_SAC(p, painel->Le_Custos(), painel->Extras(), painel->Modo());
+        comparacao = calc::Compara_Price_SAC(p, painel->Le_Custos(), painel->Extras(), painel->Modo(),
+                                             painel->Le_Datas());
     } catch (const std::exception& e) {
         QCoreApplication::processEvents();
         dialogs_.error(QStringLiteral("Ocorreu o seguinte erro durante o cálculo:\r\n") + QString::fromUtf8(e.what()));

@@ -24,6 +24,8 @@ ResumoSistema Resume(const Cronograma& t, const Custo_Efetivo& e)
 {
     ResumoSistema r;
     r.Valor_Financiado = reais(e.Valor_Financiado);
+    r.Saldo_Inicial = reais(e.Saldo_Inicial);
+    r.Juros_Carencia = reais(e.Saldo_Inicial - e.Valor_Financiado);
     r.IOF = reais(e.IOF);
     r.Tarifas = reais(e.Tarifas);
     r.Seguro_Total = reais(e.Seguro_Total);
@@ -41,6 +43,9 @@ ResumoSistema Resume(const Cronograma& t, const Custo_Efetivo& e)
     r.Primeira = t.front().Parcela;
     r.Ultima = t.back().Parcela;
     r.Maior = maior;
+    // The interest before the first due date is part of the schedule's
+    // principal P', paid back with the amortisations.
+    juros += e.Saldo_Inicial - e.Valor_Financiado;
     r.Total_Juros = reais(juros);
     r.Total_Pago = reais(e.Valor_Financiado + juros + e.Seguro_Total);
     return r;
@@ -102,6 +107,13 @@ bool Comparacao::Custos_Financiados() const
     return centavos(resumo_price.Valor_Financiado) != pv || centavos(resumo_sac.Valor_Financiado) != pv;
 }
 
+bool Comparacao::Linha_Zero() const { return datas && Dias_Carencia(*datas) != 0; }
+
+QString Texto_Numero(int numero)
+{
+    return numero == 0 ? QStringLiteral("Juros até um mês antes do 1º vencimento") : QString::number(numero);
+}
+
 QString Texto_Resumo(const LinhaResumo& linha, bool price)
 {
     const QString& proprio = price ? linha.texto_price : linha.texto_sac;
@@ -111,6 +123,7 @@ QString Texto_Resumo(const LinhaResumo& linha, bool price)
     switch (linha.tipo) {
     case LinhaResumo::Tipo::Dinheiro: return Ret_VLR(v);
     case LinhaResumo::Tipo::Percentual: return Ret_PER(v);
+    case LinhaResumo::Tipo::Texto: return {};
     case LinhaResumo::Tipo::Inteiro: break;
     }
     return Formata_Numero(v, QStringLiteral("#,##0"));
@@ -124,16 +137,18 @@ Comparacao Compara_Price_SAC(const Pedido& pedido, std::span<const Amortizacao_E
 }
 
 Comparacao Compara_Price_SAC(const Pedido& pedido, const Custos_Contrato& custos,
-                             std::span<const Amortizacao_Extra> extras, Modo_Extra modo)
+                             std::span<const Amortizacao_Extra> extras, Modo_Extra modo,
+                             std::optional<Datas_Contrato> datas)
 {
     Comparacao c;
     const Emprestimo emprestimo{centavos(pedido.vPresente), pedido.vQtde, pedido.vJuros};
-    Custo_Efetivo price = Calcula_Custo_Efetivo(Sistema::Price, emprestimo, custos, extras, modo);
+    const Datas_Contrato* d = datas ? &*datas : nullptr;
+    Custo_Efetivo price = Calcula_Custo_Efetivo(Sistema::Price, emprestimo, custos, extras, modo, d);
     if (price.recusa.recusada()) {
         c.recusa = price.recusa;
         return c;
     }
-    Custo_Efetivo sac = Calcula_Custo_Efetivo(Sistema::SAC, emprestimo, custos, extras, modo);
+    Custo_Efetivo sac = Calcula_Custo_Efetivo(Sistema::SAC, emprestimo, custos, extras, modo, d);
     if (sac.recusa.recusada()) {
         c.recusa = sac.recusa;
         return c;
@@ -146,6 +161,7 @@ Comparacao Compara_Price_SAC(const Pedido& pedido, const Custos_Contrato& custos
     c.extras.assign(extras.begin(), extras.end());
     c.modo = modo;
     c.custos = custos;
+    c.datas = datas;
 
     // Each system's schedule is that of its own amount financed; without
     // costs both are PV in whole cents.
@@ -154,7 +170,7 @@ Comparacao Compara_Price_SAC(const Pedido& pedido, const Custos_Contrato& custos
         r = Resume(linhas, e);
         if (!extras.empty()) {
             Emprestimo financiado = emprestimo;
-            financiado.Valor = e.Valor_Financiado;
+            financiado.Valor = e.Saldo_Inicial;
             economia = Calcula_Economia(linhas, Monta_Cronograma(s, financiado));
         }
     };
@@ -167,6 +183,21 @@ MesComparado Mes_Comparado(const Comparacao& c, int numero)
 {
     MesComparado m;
     m.Numero = numero;
+    if (c.datas)
+        m.Vencimento = Vencimento(*c.datas, numero);
+    if (numero == 0) {
+        if (!c.Linha_Zero())
+            return m;
+        const auto zero = [](const ResumoSistema& r) {
+            MesComparado::Sistema s;
+            s.Juros = r.Juros_Carencia;
+            s.Saldo_Devedor = r.Saldo_Inicial;
+            return s;
+        };
+        m.price = zero(c.resumo_price);
+        m.sac = zero(c.resumo_sac);
+        return m;
+    }
     const auto k = static_cast<size_t>(numero - 1);
     const auto mes = [&](const Cronograma& t) -> std::optional<MesComparado::Sistema> {
         if (numero < 1 || k >= t.size())
@@ -185,7 +216,18 @@ std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c)
     const ResumoSistema& p = c.resumo_price;
     const ResumoSistema& s = c.resumo_sac;
     using T = LinhaResumo::Tipo;
-    std::vector<LinhaResumo> linhas = {
+    std::vector<LinhaResumo> linhas;
+    if (c.datas) {
+        const auto data = [](const QString& rotulo, const QDate& price, const QDate& sac) {
+            return LinhaResumo{rotulo, T::Texto, 0, 0, Texto_Data(price), Texto_Data(sac)};
+        };
+        const Datas_Contrato& d = *c.datas;
+        linhas.push_back(data(QStringLiteral("Data da contratação"), d.Contrato, d.Contrato));
+        linhas.push_back(data(QStringLiteral("1º vencimento"), d.Primeiro, d.Primeiro));
+        linhas.push_back(data(QStringLiteral("Último vencimento"), Vencimento(d, std::max(p.Parcelas, 1)),
+                              Vencimento(d, std::max(s.Parcelas, 1))));
+    }
+    linhas.insert(linhas.end(), {
         {QStringLiteral("Valor financiado"), T::Dinheiro, p.Valor_Financiado, s.Valor_Financiado},
         {QStringLiteral("IOF"), T::Dinheiro, p.IOF, s.IOF},
         {QStringLiteral("Tarifas"), T::Dinheiro, p.Tarifas, s.Tarifas},
@@ -197,7 +239,7 @@ std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c)
         {QStringLiteral("Total pago"), T::Dinheiro, p.Total_Pago, s.Total_Pago},
         {QStringLiteral("CET ao mês"), T::Percentual, p.CET_Mensal, s.CET_Mensal},
         {QStringLiteral("CET ao ano"), T::Percentual, p.CET_Anual, s.CET_Anual},
-    };
+    });
     if (c.extras.empty())
         return linhas;
     const Economia& ep = c.economia_price;
@@ -259,7 +301,7 @@ QString Texto_Comparacao(const Comparacao& c)
 
 QStringList Colunas_Tabela(bool extras, bool seguro)
 {
-    QStringList colunas = {QStringLiteral("Nº")};
+    QStringList colunas = {QStringLiteral("Nº"), QStringLiteral("Vencimento")};
     for (const QString sistema : {QStringLiteral("Price"), QStringLiteral("SAC")}) {
         colunas << QStringLiteral("Parcela ") + sistema << QStringLiteral("Juros ") + sistema
                 << QStringLiteral("Amortização ") + sistema;

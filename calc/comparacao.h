@@ -5,6 +5,14 @@
 // contract's costs with the real cost (CET) of each system (custo_efetivo.h)
 // and the sentence that compares them. The screen, the report, the chart and
 // the CSV all read this one result.
+//
+// A dated comparison (calendario.h) puts a due date on every month, builds
+// each schedule on the balance one month before the first due date (P',
+// custo_efetivo.h) and, when the first due date is not one month after the
+// signing, opens the schedules with a row 0: the interest of those days,
+// P' − P (negative when the first due date comes earlier), which the summary
+// adds to the total interest.
+#include "calendario.h"
 #include "cronograma.h"
 #include "custo_efetivo.h"
 #include "pedido.h"
@@ -25,8 +33,10 @@ struct ResumoSistema {
     double Ultima = 0;          // last instalment
     double Maior = 0;           // the largest instalment
     double Total_Pago = 0;      // the instalments, the extra payments and the insurance
-    double Total_Juros = 0;     // sum of the interest
-    double Valor_Financiado = 0;  // the schedule's principal: PV, the fees financed and the IOF
+    double Total_Juros = 0;     // sum of the interest, with that before the first due date
+    double Valor_Financiado = 0;  // PV, the fees financed and the IOF (P)
+    double Saldo_Inicial = 0;     // the schedule's principal: P with the interest of row 0 (P')
+    double Juros_Carencia = 0;    // P' − P; 0 without a row 0
     double IOF = 0;
     double Tarifas = 0;         // all fees, financed or paid at signing
     double Seguro_Total = 0;    // the monthly insurance times the instalments paid
@@ -44,6 +54,7 @@ struct Comparacao {
     std::vector<Amortizacao_Extra> extras;  // as asked for; those refused for vQtde are not made
     Modo_Extra modo = Modo_Extra::Reduzir_Prazo;
     Custos_Contrato custos;
+    std::optional<Datas_Contrato> datas;  // none: months only, no due dates
     Cronograma price;
     Cronograma sac;
     ResumoSistema resumo_price;
@@ -57,6 +68,11 @@ struct Comparacao {
     bool Com_Seguro() const { return custos.Seguro > 0; }
     // Fees or IOF financed make either system's amount financed more than PV.
     bool Custos_Financiados() const;
+    // Dated with a first due date other than one month after the signing:
+    // the schedules open with row 0.
+    bool Linha_Zero() const;
+    // The first row of the schedules: 0 with row 0, else 1.
+    int Primeira_Linha() const { return Linha_Zero() ? 0 : 1; }
 };
 
 // Both schedules of the request's vPresente, vQtde and vJuros (monthly, in
@@ -71,7 +87,8 @@ Comparacao Compara_Price_SAC(const Pedido& pedido, std::span<const Amortizacao_E
 // and each gets its CET. Costs the engine refuses leave only `recusa` filled.
 Comparacao Compara_Price_SAC(const Pedido& pedido, const Custos_Contrato& custos,
                              std::span<const Amortizacao_Extra> extras = {},
-                             Modo_Extra modo = Modo_Extra::Reduzir_Prazo);
+                             Modo_Extra modo = Modo_Extra::Reduzir_Prazo,
+                             std::optional<Datas_Contrato> datas = std::nullopt);
 
 // One month of both schedules, in currency units; a system whose schedule has
 // ended by then has no value.
@@ -82,15 +99,23 @@ struct MesComparado {
         double Seguro = 0; // insurance paid with the instalment; 0 when none
     };
     int Numero = 0;
+    QDate Vencimento;  // invalid when the comparison is not dated
     std::optional<Sistema> price;
     std::optional<Sistema> sac;
 };
-// Month `numero` (1 .. Meses()).
+// Month `numero` (1 .. Meses()); 0 is row 0 (only with Linha_Zero()): no
+// instalment, the interest P' − P and the balance P', dated one month before
+// the first due date.
+
 MesComparado Mes_Comparado(const Comparacao& c, int numero);
+
+// What the "Nº" field of a row says: its number, or for row 0 "Juros até um
+// mês antes do 1º vencimento".
+QString Texto_Numero(int numero);
 
 // A row of the summary table: its caption and the value of each system.
 struct LinhaResumo {
-    enum class Tipo { Dinheiro, Inteiro, Percentual };
+    enum class Tipo { Dinheiro, Inteiro, Percentual, Texto };
     QString rotulo;
     Tipo tipo = Tipo::Dinheiro;
     double price = 0;
@@ -100,7 +125,8 @@ struct LinhaResumo {
     QString texto_price;
     QString texto_sac;
 };
-// "Valor financiado", "IOF", "Tarifas", "Primeira parcela", "Última
+// Dated, first "Data da contratação", "1º vencimento" and "Último
+// vencimento" (texts, dd/mm/aaaa); then "Valor financiado", "IOF", "Tarifas", "Primeira parcela", "Última
 // parcela", "Maior parcela", "Total de juros", "Seguro (total)", "Total pago",
 // "CET ao mês", "CET ao ano", in that order; with extra payments then
 // "Parcelas pagas", "Total de amortizações extras", "Juros economizados" and
@@ -130,7 +156,7 @@ std::vector<LinhaCusto> Linhas_Custos(const Comparacao& c);
 QString Texto_Comparacao(const Comparacao& c);
 
 // The columns of the schedules side by side, as the table, the report and
-// the CSV head them: "Nº", then instalment, interest, amortisation and balance
+// the CSV head them: "Nº", "Vencimento", then instalment, interest, amortisation and balance
 // owed of the Price, then the same of the SAC; `extras` adds the extra
 // payment of each system before its balance, `seguro` its monthly insurance
 // before the balance too (the CSV's columns when there is insurance).

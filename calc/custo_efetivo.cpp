@@ -1,6 +1,8 @@
 #include "custo_efetivo.h"
 
 #include "centavos.h"
+#include "saldo_pro_rata.h"
+#include "taxa_datas.h"
 #include "taxa_fluxo.h"
 
 #include <algorithm>
@@ -37,7 +39,8 @@ Recusa_Custo Verifica_Custos(const Custos_Contrato& custos)
     return {};
 }
 
-double Fracao_IOF(Sistema sistema, int parcelas, double juros_percentual, double iof_diario, double iof_adicional)
+double Fracao_IOF(Sistema sistema, int parcelas, double juros_percentual, double iof_diario, double iof_adicional,
+                  std::span<const int> dias)
 {
     const int n = parcelas;
     const double i = juros_percentual / 100;
@@ -52,7 +55,8 @@ double Fracao_IOF(Sistema sistema, int parcelas, double juros_percentual, double
     double soma = 0;
     for (int k = n; k >= 1; --k) {
         const double parte = constante ? 1.0 / n : i * fator / denominador;
-        soma += parte * std::min(30.0 * k, 365.0);
+        const double d = dias.size() >= static_cast<size_t>(k) ? dias[static_cast<size_t>(k - 1)] : 30.0 * k;
+        soma += parte * std::min(d, 365.0);
         fator *= desconto;
     }
     return iof_adicional / 100 + iof_diario / 100 * soma;
@@ -68,7 +72,8 @@ std::vector<double> Fluxos_CET(const Cronograma& cronograma, qint64 seguro)
 }
 
 Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestimo, const Custos_Contrato& custos,
-                                    std::span<const Amortizacao_Extra> extras, Modo_Extra modo)
+                                    std::span<const Amortizacao_Extra> extras, Modo_Extra modo,
+                                    const Datas_Contrato* datas)
 {
     if (const Recusa_Custo r = Verifica_Custos(custos); r.recusada())
         return Recusado(r.mensagem, r.foco);
@@ -90,10 +95,11 @@ Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestim
     Custo_Efetivo c;
     c.Tarifas = custos.Tarifas;
     const double base = static_cast<double>(pv) + static_cast<double>(financiadas);
+    const std::vector<int> dias = datas ? Dias_Vencimentos(*datas, emprestimo.Parcelas) : std::vector<int>{};
     double p = base;
     if (custos.Com_IOF) {
         c.Fracao_IOF = Fracao_IOF(sistema, emprestimo.Parcelas, emprestimo.Juros, custos.IOF_Diario,
-                                  custos.IOF_Adicional);
+                                  custos.IOF_Adicional, dias);
         // The additional rate alone may reach 100 %; the daily one otherwise.
         if (!(c.Fracao_IOF < 1))
             return Recusado(QStringLiteral("Com as alíquotas informadas o IOF chegaria a 100% do valor financiado "
@@ -101,15 +107,24 @@ Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestim
                             custos.IOF_Adicional >= 100 ? Campo_Custo::IOF_Adicional : Campo_Custo::IOF_Diario);
         p = base / (1 - c.Fracao_IOF);
     }
-    if (!(p < kMaximo_Centavos))
+    const auto grande_demais = [&] {
         return Recusado(QStringLiteral("O valor financiado ficaria grande demais para ser calculado. Verifique os "
                                        "valores, as tarifas e as alíquotas do IOF."),
                         custos.Com_IOF ? Campo_Custo::IOF_Diario : Campo_Custo::Tarifas);
+    };
+    if (!(p < kMaximo_Centavos))
+        return grande_demais();
     c.Valor_Financiado = custos.Com_IOF ? Arredonda_Centavos(p) : pv + financiadas;
     c.IOF = c.Valor_Financiado - pv - financiadas;
+    // The days before the first due date beyond (or short of) one month
+    // accrue on P before the monthly schedule starts.
+    c.Saldo_Inicial = datas ? Saldo_Pro_Rata(c.Valor_Financiado, emprestimo.Juros, Dias_Carencia(*datas))
+                            : c.Valor_Financiado;
+    if (!(static_cast<double>(c.Saldo_Inicial) < kMaximo_Centavos))
+        return grande_demais();
 
     Emprestimo financiado = emprestimo;
-    financiado.Valor = c.Valor_Financiado;
+    financiado.Valor = c.Saldo_Inicial;
     c.Linhas = Monta_Cronograma(sistema, financiado, extras, modo);
 
     const auto pagas = static_cast<qint64>(c.Linhas.size());
@@ -130,6 +145,18 @@ Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestim
     }
 
     const double recebido = static_cast<double>(pv - na_assinatura) / 100;
+    if (datas) {
+        // Each payment on its due date, over calendar days / 365.
+        const std::span<const double> pagos = std::span<const double>(fluxos).subspan(1);
+        const std::optional<double> a
+            = Taxa_Anual_Datas(recebido, pagos, std::span<const int>(dias).first(pagos.size()));
+        if (!a)
+            return Recusado(QStringLiteral("Não foi possível calcular o CET com os valores informados."),
+                            Campo_Custo::Nenhum);
+        c.CET_Anual = *a * 100;
+        c.CET_Mensal = std::expm1(std::log1p(*a) / 12) * 100;
+        return c;
+    }
     const std::optional<double> r = Taxa_Fluxo(recebido, fluxos);
     if (!r)
         return Recusado(QStringLiteral("Não foi possível calcular o CET com os valores informados."),

@@ -15,6 +15,14 @@
 // PV − fees paid at signing = Σₖ (instalmentₖ + extraₖ + insurance) / (1 + r)^k;
 // per year (1 + r)^12 − 1. Without fees, IOF or insurance it is the loan's
 // own rate, exactly (the whole-cent payments alone would give a hair less).
+//
+// A dated contract (calendario.h) counts calendar days instead: the IOF's
+// daily part takes min(d_k, 365) for 30·k, d_k the days from the signing to
+// the k-th due date; the schedule is built on P' = P · (1 + i)^(e/30)
+// (saldo_pro_rata.h), the balance one month before the first due date; and
+// the CET is the annual rate of the payments on their due dates over
+// days / 365 (taxa_datas.h), shown a month as (1 + CET)^(1/12) − 1.
+#include "calendario.h"
 #include "cronograma.h"
 
 #include <QString>
@@ -49,7 +57,9 @@ Recusa_Custo Verifica_Custos(const Custos_Contrato& custos);
 
 // f above, as a fraction (0.0123 is 1,23 %), for the loan's n and monthly
 // rate in percent; the IOF rates in percent.
-double Fracao_IOF(Sistema sistema, int parcelas, double juros_percentual, double iof_diario, double iof_adicional);
+// With `dias` (d_1 … d_n) the days of each instalment are those, else 30·k.
+double Fracao_IOF(Sistema sistema, int parcelas, double juros_percentual, double iof_diario, double iof_adicional,
+                  std::span<const int> dias = {});
 
 // The payments of each month of `cronograma`, insurance included, as cash
 // flows from the borrower: index 0 (the signing) is 0, index k month k's
@@ -61,6 +71,7 @@ struct Custo_Efetivo {
     double Fracao_IOF = 0;        // f; 0 without IOF
     qint64 Valor_Financiado = 0;  // P, cents
     qint64 IOF = 0;               // P − PV − T, cents
+    qint64 Saldo_Inicial = 0;     // P', the schedule's principal (P when undated or e = 0)
     qint64 Tarifas = 0;           // all fees, financed or not, cents
     Cronograma Linhas;            // the schedule on P, with the extra payments
     qint64 Seguro_Total = 0;      // insurance times the instalments paid, cents
@@ -72,9 +83,11 @@ struct Custo_Efetivo {
 // Everything above for one system. `emprestimo.Valor` is PV, the amount the
 // borrower wants; its n and rate are the loan's. Refuses bad costs, an IOF
 // share of 100 % or more, an amount financed or an insurance too large to
-// compute, and fees paid at signing that take all of PV.
+// compute, and fees paid at signing that take all of PV. With `datas` (checked
+// by Verifica_Datas) the contract is dated as above.
 Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestimo, const Custos_Contrato& custos,
                                     std::span<const Amortizacao_Extra> extras = {},
-                                    Modo_Extra modo = Modo_Extra::Reduzir_Prazo);
+                                    Modo_Extra modo = Modo_Extra::Reduzir_Prazo,
+                                    const Datas_Contrato* datas = nullptr);
 
 } // namespace calc

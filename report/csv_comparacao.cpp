@@ -16,17 +16,22 @@ void numero(QString& linha, double valor)
 // A system's fields of one month: instalment, interest, amortisation, the
 // extra payment when the comparison has them (empty in a month without one),
 // the monthly insurance when there is one, and the balance; all empty once
-// the system has ended.
-void sistema(QString& linha, const std::optional<calc::MesComparado::Sistema>& s, bool extras, bool seguro)
+// the system has ended. Row 0 (`zero`) has only its interest and balance.
+void sistema(QString& linha, const std::optional<calc::MesComparado::Sistema>& s, bool extras, bool seguro,
+             bool zero)
 {
     if (!s) {
         linha += QString(4 + int(extras) + int(seguro), QLatin1Char(';'));
         return;
     }
-    for (double v : {s->Parcela, s->Juros, s->Amortizacao}) {
-        linha += QLatin1Char(';');
-        numero(linha, v);
-    }
+    linha += QLatin1Char(';');
+    if (!zero)
+        numero(linha, s->Parcela);
+    linha += QLatin1Char(';');
+    numero(linha, s->Juros);
+    linha += QLatin1Char(';');
+    if (!zero)
+        numero(linha, s->Amortizacao);
     if (extras) {
         linha += QLatin1Char(';');
         if (s->Extra > 0)
@@ -34,7 +39,8 @@ void sistema(QString& linha, const std::optional<calc::MesComparado::Sistema>& s
     }
     if (seguro) {
         linha += QLatin1Char(';');
-        numero(linha, s->Seguro);
+        if (!zero)
+            numero(linha, s->Seguro);
     }
     linha += QLatin1Char(';');
     numero(linha, s->Saldo_Devedor);
@@ -52,11 +58,11 @@ QByteArray Csv_Comparacao(const calc::Comparacao& c)
     const bool extras = !c.extras.empty();
     const bool seguro = c.Com_Seguro();
     texto += calc::Colunas_Tabela(extras, seguro).join(QLatin1Char(';')) + QStringLiteral("\r\n");
-    for (int k = 1; k <= c.Meses(); ++k) {
+    for (int k = c.Primeira_Linha(); k <= c.Meses(); ++k) {
         const calc::MesComparado m = calc::Mes_Comparado(c, k);
-        texto += QString::number(k);
-        sistema(texto, m.price, extras, seguro);
-        sistema(texto, m.sac, extras, seguro);
+        texto += calc::Texto_Numero(k) + QLatin1Char(';') + calc::Texto_Data(m.Vencimento);
+        sistema(texto, m.price, extras, seguro, k == 0);
+        sistema(texto, m.sac, extras, seguro, k == 0);
         texto += QStringLiteral("\r\n");
     }
     return texto.toUtf8();

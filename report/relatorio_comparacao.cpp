@@ -49,11 +49,14 @@ private:
     std::vector<calc::LinhaResumo> linhas_;
 };
 
-// The extra payments as asked for: month, amount and repetition; and the
-// heading over them, a single record when there are any.
+// The extra payments as asked for: month (with its due date when the
+// comparison is dated), amount and repetition.
 class TabelaExtras : public sheet::ReportTable {
 public:
-    explicit TabelaExtras(std::vector<calc::Amortizacao_Extra> extras) : extras_(std::move(extras)) {}
+    TabelaExtras(std::vector<calc::Amortizacao_Extra> extras, std::optional<calc::Datas_Contrato> datas)
+        : extras_(std::move(extras)), datas_(std::move(datas))
+    {
+    }
     QStringList fields() const override
     {
         return {QStringLiteral("Mes"), QStringLiteral("Valor"), QStringLiteral("Repeticao")};
@@ -63,7 +66,12 @@ public:
     {
         const calc::Amortizacao_Extra& e = extras_.at(static_cast<size_t>(row));
         switch (field) {
-        case 0: return static_cast<double>(e.Mes);
+        case 0: {
+            const QString mes = QStringLiteral("Mês %1").arg(e.Mes);
+            if (!datas_)
+                return mes;
+            return mes + QStringLiteral(" (") + calc::Texto_Data(calc::Vencimento(*datas_, e.Mes)) + QLatin1Char(')');
+        }
         case 1: return static_cast<double>(e.Valor) / 100;
         case 2: return calc::Texto_Repeticao(e.Cada);
         default: return {};
@@ -72,6 +80,7 @@ public:
 
 private:
     std::vector<calc::Amortizacao_Extra> extras_;
+    std::optional<calc::Datas_Contrato> datas_;
 };
 
 // A heading over a band, a single record when the band has rows.
@@ -103,15 +112,17 @@ private:
     std::vector<calc::LinhaCusto> linhas_;
 };
 
-// Both schedules month by month; a system that has ended leaves its cells empty.
+// Both schedules month by month with their due dates; a system that has
+// ended leaves its cells empty.
 class TabelaMeses : public sheet::ReportTable {
 public:
     explicit TabelaMeses(std::shared_ptr<const calc::Comparacao> c) : c_(std::move(c)) {}
     QStringList fields() const override
     {
-        return {QStringLiteral("Numero"),           QStringLiteral("Price_Parcela"), QStringLiteral("Price_Juros"),
-                QStringLiteral("Price_Amortizacao"), QStringLiteral("Price_Saldo"),   QStringLiteral("SAC_Parcela"),
-                QStringLiteral("SAC_Juros"),         QStringLiteral("SAC_Amortizacao"), QStringLiteral("SAC_Saldo")};
+        return {QStringLiteral("Numero"),      QStringLiteral("Vencimento"),       QStringLiteral("Price_Parcela"),
+                QStringLiteral("Price_Juros"), QStringLiteral("Price_Amortizacao"), QStringLiteral("Price_Saldo"),
+                QStringLiteral("SAC_Parcela"), QStringLiteral("SAC_Juros"),         QStringLiteral("SAC_Amortizacao"),
+                QStringLiteral("SAC_Saldo")};
     }
     int rowCount() const override { return c_->Meses(); }
     sheet::Value value(int row, int field) const override
@@ -119,15 +130,43 @@ public:
         if (field == 0)
             return static_cast<double>(row + 1);
         const calc::MesComparado m = calc::Mes_Comparado(*c_, row + 1);
-        const auto& s = field <= 4 ? m.price : m.sac;
-        if (!s || field > 8)
+        if (field == 1)
+            return calc::Texto_Data(m.Vencimento);
+        const auto& s = field <= 5 ? m.price : m.sac;
+        if (!s || field > 9)
             return {};
         const double valores[] = {s->Parcela, s->Juros, s->Amortizacao, s->Saldo_Devedor};
-        return valores[(field - 1) % 4];
+        return valores[(field - 2) % 4];
     }
 
 private:
     std::shared_ptr<const calc::Comparacao> c_;
+};
+
+// Row 0, one record when the comparison has it: the caption, and each
+// system's interest before the first due date and the balance it leaves.
+class TabelaZero : public sheet::ReportTable {
+public:
+    explicit TabelaZero(const calc::Comparacao& c) : m_(calc::Mes_Comparado(c, 0)), mostra_(c.Linha_Zero()) {}
+    QStringList fields() const override
+    {
+        return {QStringLiteral("Rotulo"), QStringLiteral("Price_Juros"), QStringLiteral("Price_Saldo"),
+                QStringLiteral("SAC_Juros"), QStringLiteral("SAC_Saldo")};
+    }
+    int rowCount() const override { return mostra_ ? 1 : 0; }
+    sheet::Value value(int, int field) const override
+    {
+        if (field == 0)
+            return calc::Texto_Numero(0);
+        const auto& s = field <= 2 ? m_.price : m_.sac;
+        if (!s || field > 4)
+            return {};
+        return field % 2 == 1 ? s->Juros : s->Saldo_Devedor;
+    }
+
+private:
+    calc::MesComparado m_;
+    bool mostra_;
 };
 
 // The cells whose number format comes from the settings.
@@ -169,7 +208,9 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
         return resultado;
     }
     wRelatorio_XLS = wBuffer_XLS;
-    Formata(wRelatorio_XLS, {"I4", "E13", "H13", "C38", "D38", "E38", "F38", "H38", "I38", "J38", "K38", "E47"},
+    Formata(wRelatorio_XLS,
+            {"I4", "E13", "H13", "D38", "F38", "I38", "K38", "C39", "D39", "E39", "F39", "H39", "I39", "J39", "K39",
+             "E48"},
             formatoMoeda);
     Formata(wRelatorio_XLS, {"I8", "I10"}, formatoPercentual);
 
@@ -200,7 +241,8 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
     wRelatorio.setTable(QStringLiteral("CUSTOS_TITULO"),
                         std::make_shared<Titulo>(QStringLiteral("Custos do contrato (CET)"), !custos.empty()));
     wRelatorio.setTable(QStringLiteral("CUSTOS"), std::make_shared<TabelaCustos>(std::move(custos)));
-    wRelatorio.setTable(QStringLiteral("EXTRAS"), std::make_shared<TabelaExtras>(comparacao.extras));
+    wRelatorio.setTable(QStringLiteral("EXTRAS"), std::make_shared<TabelaExtras>(comparacao.extras, comparacao.datas));
+    wRelatorio.setTable(QStringLiteral("ZERO"), std::make_shared<TabelaZero>(comparacao));
     wRelatorio.setTable(QStringLiteral("TABELA"),
                         std::make_shared<TabelaMeses>(std::make_shared<const calc::Comparacao>(comparacao)));
 

@@ -1,7 +1,8 @@
 // The template of the Price × SAC comparison report: the inputs, the summary
 // of both systems (a band, one row per line of the summary), the sentence
 // that compares them, the chart of the instalments, both schedules side by
-// side (a band, one row per month) under headings that repeat on every
+// side (a band, one row per month, its number in column A and its due date
+// in B, opened by row 0 when there is one) under headings that repeat on every
 // printed page, the note on rounding, the closing remark, the extra payments
 // and the contract's costs when there are any, and a page footer.
 #include "grafico_comparacao.h"
@@ -46,15 +47,17 @@ sheet::Workbook buildTemplateComparacao()
 {
     sheet::Workbook wb = novoModelo();
     sheet::Worksheet& ws = wb.sheet(0);
-    defineLarguras(ws, {{"A", 1.5}, {"B", 5}, {"C:F", 12.5}, {"G", 1.5}, {"H:K", 12.5}, {"L", 1.5}});
+    // A holds only the schedules' numbers, B their due dates (and the
+    // captions above the schedules).
+    defineLarguras(ws, {{"A", 5}, {"B", 9.5}, {"C:F", 11.5}, {"G", 1.5}, {"H:K", 11.5}, {"L", 1.5}});
     defineAlturas(ws, {1}, 1.5);
     defineAlturas(ws, {2}, 18);
-    defineAlturas(ws, {3, 11, 15, 18, 35, 40}, 6);
+    defineAlturas(ws, {3, 11, 15, 18, 35, 41}, 6);
     defineAlturas(ws, {5, 7, 9}, 3);
     defineAlturas(ws, {4, 6, 8, 10}, 15.6);
     defineAlturas(ws, {16, 17}, 15);
     defineAlturas(ws, {36, 37}, 13.5);
-    defineAlturas(ws, {41, 42, 43, 44}, 14.45);
+    defineAlturas(ws, {42, 43, 44, 45}, 14.45);
 
     escreve(wb, ws, {"B2:K2", QStringLiteral("<#TITULO>"), titulo()});
 
@@ -94,7 +97,7 @@ sheet::Workbook buildTemplateComparacao()
 
     // The chart of the instalments, over rows 19 to 34; its series reach from
     // the schedule band into the row after it, so they cover every month.
-    sheet::Chart grafico = workbooks::Grafico_Comparacao(ws.name, 38, 2, QStringLiteral("B"), QStringLiteral("C"),
+    sheet::Chart grafico = workbooks::Grafico_Comparacao(ws.name, 39, 2, QStringLiteral("A"), QStringLiteral("C"),
                                                       QStringLiteral("H"), workbooks::Cores_Relatorio());
     grafico.anchor.from = {18, 1};
     grafico.anchor.to = {34, 11};
@@ -103,7 +106,8 @@ sheet::Workbook buildTemplateComparacao()
     // The schedules: the systems over their columns, the columns' headings
     // (both rows repeat on every printed page), the band and the row after it.
     escreve(wb, ws,
-            {{"B36:B37", QStringLiteral("nº"), cabecalho(0x2E8B57)},
+            {{"A36:A37", QStringLiteral("nº"), cabecalho(0x2E8B57)},
+             {"B36:B37", QStringLiteral("Vencimento"), cabecalho(0x2E8B57)},
              {"C36:F36", QStringLiteral("Price"), cabecalho(0x4169E1)},
              {"H36:K36", QStringLiteral("SAC"), cabecalho(0xFF8C00)}});
     const char* const colunas[] = {"Parcela", "Juros", "Amortização", "Saldo devedor"};
@@ -113,49 +117,66 @@ sheet::Workbook buildTemplateComparacao()
         escreve(wb, ws, {QStringLiteral("%1").arg(QChar(u'H' + k)) + QStringLiteral("37"), QString::fromUtf8(colunas[k]),
                          cabecalho(0xFF8C00)});
     }
+    // Row 0, when the first due date is not one month after the signing: a
+    // band of one record, its caption over the number and the date, then
+    // its interest and the balance it leaves in each system.
+    defineAlturas(ws, {38}, 24);
+    sheet::CellFormat legenda_zero = celula(QStringLiteral("General"), HAlign::Left);
+    legenda_zero.font.size = 7;
+    legenda_zero.wrap = true;
+    escreve(wb, ws,
+            {{"A38:B38", QStringLiteral("<#ZERO.Rotulo>"), legenda_zero},
+             {"D38", QStringLiteral("<#ZERO.Price_Juros>"), celula(kFormatoMoeda, HAlign::Right)},
+             {"F38", QStringLiteral("<#ZERO.Price_Saldo>"), celula(kFormatoMoeda, HAlign::Right)},
+             {"I38", QStringLiteral("<#ZERO.SAC_Juros>"), celula(kFormatoMoeda, HAlign::Right)},
+             {"K38", QStringLiteral("<#ZERO.SAC_Saldo>"), celula(kFormatoMoeda, HAlign::Right)}});
+    wb.names.push_back({QStringLiteral("__ZERO__"), QStringLiteral("'Análise'!$38:$38")});
+
     const char* const campos[] = {"Parcela", "Juros", "Amortizacao", "Saldo"};
-    escreve(wb, ws, {"B38", QStringLiteral("<#TABELA.Numero>"), celula(QStringLiteral("#,##0"), HAlign::Center)});
+    escreve(wb, ws,
+            {{"A39", QStringLiteral("<#TABELA.Numero>"), celula(QStringLiteral("#,##0"), HAlign::Center)},
+             {"B39", QStringLiteral("<#TABELA.Vencimento>"), celula(QStringLiteral("General"), HAlign::Center)}});
     for (int k = 0; k < 4; ++k) {
         const sheet::CellFormat f = celula(kFormatoMoeda, HAlign::Right, k == 0);
-        escreve(wb, ws, {QStringLiteral("%1").arg(QChar(u'C' + k)) + QStringLiteral("38"),
+        escreve(wb, ws, {QStringLiteral("%1").arg(QChar(u'C' + k)) + QStringLiteral("39"),
                          QStringLiteral("<#TABELA.Price_%1>").arg(QLatin1String(campos[k])), f});
-        escreve(wb, ws, {QStringLiteral("%1").arg(QChar(u'H' + k)) + QStringLiteral("38"),
+        escreve(wb, ws, {QStringLiteral("%1").arg(QChar(u'H' + k)) + QStringLiteral("39"),
                          QStringLiteral("<#TABELA.SAC_%1>").arg(QLatin1String(campos[k])), f});
     }
-    wb.names.push_back({QStringLiteral("__TABELA__X"), QStringLiteral("'Análise'!$38:$38")});
+    wb.names.push_back({QStringLiteral("__TABELA__X"), QStringLiteral("'Análise'!$39:$39")});
     sheet::CellFormat par;
     par.fill = cor::linhaPar();
     ws.conditionalFormats.push_back(
-        {*sheet::parseRangeName(u"B38:K38"), QStringLiteral("MOD($B38,2)=0"), wb.addFormat(par)});
+        {*sheet::parseRangeName(u"A39:K39"), QStringLiteral("MOD($A39,2)=0"), wb.addFormat(par)});
 
     // The note on rounding and the closing remark.
-    escreve(wb, ws, {"B41:K42", QStringLiteral("<#NOTA>"), textoObs()});
-    escreve(wb, ws, {"B43:K44", QStringLiteral("<#OBS_H>"), textoObs()});
+    escreve(wb, ws, {"B42:K43", QStringLiteral("<#NOTA>"), textoObs()});
+    escreve(wb, ws, {"B44:K45", QStringLiteral("<#OBS_H>"), textoObs()});
 
     // The extra payments, when there are any: a heading band of one record
     // over the band of the payments (month, amount, repetition); with none
     // both rows go.
-    defineAlturas(ws, {46, 47}, 14.45);
+    defineAlturas(ws, {47, 48}, 14.45);
     escreve(wb, ws,
-            {{"B46:D46", QStringLiteral("<#EXTRAS_TITULO.Titulo>"), cabecalho(0x2E8B57)},
-             {"E46:F46", QStringLiteral("Valor"), cabecalho(0x2E8B57)},
-             {"H46:K46", QStringLiteral("Repetição"), cabecalho(0x2E8B57)},
-             {"B47:D47", QStringLiteral("<#EXTRAS.Mes>"), celula(QStringLiteral("\"Mês \"0"), HAlign::Left, true)},
-             {"E47:F47", QStringLiteral("<#EXTRAS.Valor>"), celula(kFormatoMoeda, HAlign::Right)},
-             {"H47:K47", QStringLiteral("<#EXTRAS.Repeticao>"), celula(QStringLiteral("General"), HAlign::Left)}});
-    wb.names.push_back({QStringLiteral("__EXTRAS_TITULO__"), QStringLiteral("'Análise'!$46:$46")});
-    wb.names.push_back({QStringLiteral("__EXTRAS__"), QStringLiteral("'Análise'!$47:$47")});
+            {{"B47:D47", QStringLiteral("<#EXTRAS_TITULO.Titulo>"), cabecalho(0x2E8B57)},
+             {"E47:F47", QStringLiteral("Valor"), cabecalho(0x2E8B57)},
+             {"H47:K47", QStringLiteral("Repetição"), cabecalho(0x2E8B57)},
+             {"B48:D48", QStringLiteral("<#EXTRAS.Mes>"), celula(QStringLiteral("General"), HAlign::Left, true)},
+             {"E48:F48", QStringLiteral("<#EXTRAS.Valor>"), celula(kFormatoMoeda, HAlign::Right)},
+             {"H48:K48", QStringLiteral("<#EXTRAS.Repeticao>"), celula(QStringLiteral("General"), HAlign::Left)}});
+    wb.names.push_back({QStringLiteral("__EXTRAS_TITULO__"), QStringLiteral("'Análise'!$47:$47")});
+    wb.names.push_back({QStringLiteral("__EXTRAS__"), QStringLiteral("'Análise'!$48:$48")});
 
     // The contract's costs, when there are any: a heading of one record over
     // the band of the costs (caption, value); with none both rows go.
-    defineAlturas(ws, {49, 50}, 14.45);
+    defineAlturas(ws, {50, 51}, 14.45);
     escreve(wb, ws,
-            {{"B49:F49", QStringLiteral("<#CUSTOS_TITULO.Titulo>"), cabecalho(0x2E8B57)},
-             {"H49:K49", QStringLiteral("Valor"), cabecalho(0x2E8B57)},
-             {"B50:F50", QStringLiteral("<#CUSTOS.Rotulo>"), celula(QStringLiteral("General"), HAlign::Left, true)},
-             {"H50:K50", QStringLiteral("<#CUSTOS.Valor>"), celula(QStringLiteral("General"), HAlign::Right)}});
-    wb.names.push_back({QStringLiteral("__CUSTOS_TITULO__"), QStringLiteral("'Análise'!$49:$49")});
-    wb.names.push_back({QStringLiteral("__CUSTOS__"), QStringLiteral("'Análise'!$50:$50")});
+            {{"B50:F50", QStringLiteral("<#CUSTOS_TITULO.Titulo>"), cabecalho(0x2E8B57)},
+             {"H50:K50", QStringLiteral("Valor"), cabecalho(0x2E8B57)},
+             {"B51:F51", QStringLiteral("<#CUSTOS.Rotulo>"), celula(QStringLiteral("General"), HAlign::Left, true)},
+             {"H51:K51", QStringLiteral("<#CUSTOS.Valor>"), celula(QStringLiteral("General"), HAlign::Right)}});
+    wb.names.push_back({QStringLiteral("__CUSTOS_TITULO__"), QStringLiteral("'Análise'!$50:$50")});
+    wb.names.push_back({QStringLiteral("__CUSTOS__"), QStringLiteral("'Análise'!$51:$51")});
 
     paginaRelatorioLongo(ws.pageSetup, 35, 36);
     return wb;
