@@ -14,6 +14,7 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
@@ -38,6 +39,19 @@ protected:
         digita(painel().edJuros_Cmp, taxa);
         clica(anual ? painel().Ano_Cmp : painel().Mes_Cmp);
         marca(painel().ckIOF_Cmp, false);
+        // Signed on 15/01/2025, the first instalment a month later: the
+        // figures do not hang on the day the tests run.
+        digita_data(painel().edDataContrato_Cmp, QStringLiteral("15012025"));
+        digita_data(painel().edPrimeiroVenc_Cmp, QStringLiteral("15022025"));
+    }
+    // Types a date's digits over what the edit holds; its mask puts the slashes.
+    static void digita_data(QLineEdit* ed, const QString& digitos)
+    {
+        ed->setFocus();
+        ed->selectAll();
+        QTest::keyClick(ed, Qt::Key_Delete);
+        ed->home(false);
+        QTest::keyClicks(ed, digitos);
     }
     QString resumo(int linha, int coluna)
     {
@@ -66,20 +80,25 @@ protected:
                 return {resumo(r, 0), resumo(r, 1)};
         return {QStringLiteral("<sem a linha %1>").arg(rotulo)};
     }
+    // The summary's values under its three dates.
     QStringList coluna_resumo(int coluna)
     {
         QStringList v;
-        for (int r = 0; r < painel().tbResumo_Cmp->rowCount(); ++r)
+        for (int r = kDatas; r < painel().tbResumo_Cmp->rowCount(); ++r)
             v << resumo(r, coluna);
         return v;
     }
+    // A row of the schedules without its due date (column 1).
     QStringList linha_tabela(int linha)
     {
         QStringList v;
         for (int c = 0; c < painel().tbTabela_Cmp->model()->columnCount(); ++c)
-            v << tabela(linha, c);
+            if (c != 1)
+                v << tabela(linha, c);
         return v;
     }
+    // The dates' rows at the top of the summary.
+    static constexpr int kDatas = 3;
 };
 
 TEST_F(Comparar, EntradaDoMenuLogoAposOInvestimento)
@@ -138,23 +157,29 @@ TEST_F(Comparar, ResumoTabelaEFrase)
     const QStringList rotulos = {"Valor financiado", "IOF",           "Tarifas",        "Primeira parcela",
                                  "Última parcela",   "Maior parcela", "Total de juros", "Seguro (total)",
                                  "Total pago",       "CET ao mês",    "CET ao ano"};
-    ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), 11);
+    ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), kDatas + 11);
     for (int r = 0; r < 11; ++r) {
-        EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(r)->text(), rotulos[r]);
-        EXPECT_EQ(resumo(r, 0), price[r]) << r;
-        EXPECT_EQ(resumo(r, 1), sac[r]) << r;
+        EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(kDatas + r)->text(), rotulos[r]);
+        EXPECT_EQ(resumo(kDatas + r, 0), price[r]) << r;
+        EXPECT_EQ(resumo(kDatas + r, 1), sac[r]) << r;
     }
+    // The dates: the 24th instalment is due 23 months after the first.
+    EXPECT_EQ(linha_resumo(QStringLiteral("Data da contratação")), QStringList({"15/01/2025", "15/01/2025"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("1º vencimento")), QStringList({"15/02/2025", "15/02/2025"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Último vencimento")), QStringList({"15/01/2027", "15/01/2027"}));
     EXPECT_EQ(painel().lbComparacao_Cmp->text(), QStringLiteral("O SAC paga R$ 189,01 a menos de juros que a Price. "
                                                                 "A primeira parcela da Price é R$ 87,96 menor que a do SAC. "
                                                                 "Os dois sistemas têm o mesmo CET, de 2,000% ao mês "
                                                                 "(26,824% ao ano)."));
 
     ASSERT_EQ(painel().tbTabela_Cmp->model()->rowCount(), 24);
-    const QStringList mes1 = {"1",         "R$ 528,71", "R$ 200,00", "R$ 328,71", "R$ 9.671,29",
-                              "R$ 616,67", "R$ 200,00", "R$ 416,67", "R$ 9.583,33"};
-    const QStringList mes24 = {"24",        "R$ 528,60", "R$ 10,36", "R$ 518,24", "R$ 0,00",
-                               "R$ 425,00", "R$ 8,33",  "R$ 416,67", "R$ 0,00"};
-    for (int c = 0; c < 9; ++c) {
+    const QStringList mes1 = {"1",         "15/02/2025", "R$ 528,71", "R$ 200,00", "R$ 328,71", "R$ 9.671,29",
+                              "R$ 616,67", "R$ 200,00",  "R$ 416,67", "R$ 9.583,33"};
+    const QStringList mes24 = {"24",        "15/01/2027", "R$ 528,60", "R$ 10,36", "R$ 518,24", "R$ 0,00",
+                               "R$ 425,00", "R$ 8,33",    "R$ 416,67", "R$ 0,00"};
+    ASSERT_EQ(painel().tbTabela_Cmp->model()->columnCount(), 10);
+    EXPECT_EQ(painel().tbTabela_Cmp->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Vencimento"));
+    for (int c = 0; c < 10; ++c) {
         EXPECT_EQ(tabela(0, c), mes1[c]) << c;
         EXPECT_EQ(tabela(23, c), mes24[c]) << c;
     }
@@ -377,25 +402,26 @@ TEST_F(Comparar, AmortizacaoExtraReduzPrazoOuParcela)
     preenche(QStringLiteral("1000"), QStringLiteral("4"), QStringLiteral("1"));
     EXPECT_TRUE(painel().rbReduzPrazo_Cmp->isChecked());
     clica(tela->btAnalisar);
-    ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), 11);
-    EXPECT_EQ(painel().tbTabela_Cmp->model()->columnCount(), 9);
+    ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), kDatas + 11);
+    EXPECT_EQ(painel().tbTabela_Cmp->model()->columnCount(), 10);
 
     inclui(QStringLiteral("1"), QStringLiteral("300"));
     ASSERT_TRUE(dialogos.shown.empty());
     ASSERT_EQ(painel().tbExtras_Cmp->rowCount(), 1);
     EXPECT_EQ(painel().tbExtras_Cmp->item(0, 0)->text(), QStringLiteral("1"));
-    EXPECT_EQ(painel().tbExtras_Cmp->item(0, 1)->text(), QStringLiteral("R$ 300,00"));
-    EXPECT_EQ(painel().tbExtras_Cmp->item(0, 2)->text(), QStringLiteral("uma vez"));
+    EXPECT_EQ(painel().tbExtras_Cmp->item(0, 1)->text(), QStringLiteral("15/02/2025"));  // month 1's due date
+    EXPECT_EQ(painel().tbExtras_Cmp->item(0, 2)->text(), QStringLiteral("R$ 300,00"));
+    EXPECT_EQ(painel().tbExtras_Cmp->item(0, 3)->text(), QStringLiteral("uma vez"));
 
     // The instalments, the interest, the total paid (PV and the interest:
     // the instalments and the extra payment) and the savings.
     const QStringList rotulos = {"Primeira parcela", "Última parcela", "Maior parcela", "Total de juros"};
     const QStringList economia = {"Parcelas pagas", "Total de amortizações extras", "Juros economizados",
                                   "Meses a menos"};
-    ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), 15);
+    ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), kDatas + 15);
     for (int r = 0; r < 4; ++r) {
-        EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(3 + r)->text(), rotulos[r]);
-        EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(11 + r)->text(), economia[r]);
+        EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(kDatas + 3 + r)->text(), rotulos[r]);
+        EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(kDatas + 11 + r)->text(), economia[r]);
     }
     EXPECT_EQ(coluna_resumo(0).mid(3, 4), QStringList({"R$ 256,28", "R$ 203,98", "R$ 256,28", "R$ 16,54"}));
     EXPECT_EQ(coluna_resumo(1).mid(3, 4), QStringList({"R$ 260,00", "R$ 202,00", "R$ 260,00", "R$ 16,50"}));
@@ -408,9 +434,9 @@ TEST_F(Comparar, AmortizacaoExtraReduzPrazoOuParcela)
         << painel().lbComparacao_Cmp->text().toStdString();
 
     const QAbstractItemModel* m = painel().tbTabela_Cmp->model();
-    ASSERT_EQ(m->columnCount(), 11);
-    EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Extra\nPrice"));
-    EXPECT_EQ(m->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Extra\nSAC"));
+    ASSERT_EQ(m->columnCount(), 12);
+    EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Extra\nPrice"));
+    EXPECT_EQ(m->headerData(10, Qt::Horizontal).toString(), QStringLiteral("Extra\nSAC"));
     ASSERT_EQ(m->rowCount(), 3);
     EXPECT_EQ(linha_tabela(0), QStringList({"1", "R$ 256,28", "R$ 10,00", "R$ 246,28", "R$ 300,00", "R$ 453,72",
                                             "R$ 260,00", "R$ 10,00", "R$ 250,00", "R$ 300,00", "R$ 450,00"}));
@@ -419,7 +445,7 @@ TEST_F(Comparar, AmortizacaoExtraReduzPrazoOuParcela)
 
     // The other choice recomputes at once.
     clica(painel().rbReduzParcela_Cmp);
-    EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(14)->text(), QStringLiteral("Nova parcela"));
+    EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(kDatas + 14)->text(), QStringLiteral("Nova parcela"));
     EXPECT_EQ(coluna_resumo(0).mid(3, 4), QStringList({"R$ 256,28", "R$ 154,26", "R$ 256,28", "R$ 19,08"}));
     EXPECT_EQ(coluna_resumo(1).mid(3, 4), QStringList({"R$ 260,00", "R$ 151,50", "R$ 260,00", "R$ 19,00"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("Total pago")), QStringList({"R$ 1.019,08", "R$ 1.019,00"}));
@@ -437,9 +463,9 @@ TEST_F(Comparar, AmortizacaoExtraReduzPrazoOuParcela)
     painel().tbExtras_Cmp->selectRow(0);
     clica(painel().btExtraExcluir_Cmp);
     EXPECT_EQ(painel().tbExtras_Cmp->rowCount(), 0);
-    EXPECT_EQ(painel().tbResumo_Cmp->rowCount(), 11);
+    EXPECT_EQ(painel().tbResumo_Cmp->rowCount(), kDatas + 11);
     EXPECT_EQ(linha_resumo(QStringLiteral("Total de juros")), QStringList({"R$ 25,10", "R$ 25,00"}));
-    EXPECT_EQ(m->columnCount(), 9);
+    EXPECT_EQ(m->columnCount(), 10);
     EXPECT_EQ(m->rowCount(), 4);
 }
 
@@ -476,13 +502,92 @@ TEST_F(Comparar, AmortizacoesMaioresQueOSaldoERepetidas)
         clica(painel().btExtraExcluir_Cmp);
     }
     inclui(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("2"));
-    EXPECT_EQ(painel().tbExtras_Cmp->item(0, 2)->text(), QStringLiteral("a cada 2 meses"));
+    EXPECT_EQ(painel().tbExtras_Cmp->item(0, 3)->text(), QStringLiteral("a cada 2 meses"));
     ASSERT_EQ(m->rowCount(), 4);
-    EXPECT_EQ(tabela(2, 4), QStringLiteral("R$ 100,00"));
-    EXPECT_EQ(tabela(1, 4), QString());
+    EXPECT_EQ(tabela(2, 5), QStringLiteral("R$ 100,00"));
+    EXPECT_EQ(tabela(1, 5), QString());
     EXPECT_EQ(linha_tabela(3).mid(0, 6),
               QStringList({"4", "R$ 52,23", "R$ 0,51", "R$ 51,72", "", "R$ 0,00"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("Total de amortizações extras"))[0], QStringLiteral("R$ 200,00"));
+}
+
+// The contract's dates typed from the keyboard (CsvComparacao.DatasELinhaZero
+// works the figures by hand): a first due date one month after the signing
+// follows the signing date; 31/03/2025 after 31/01/2025 opens the schedules
+// with row 0, its caption over the number and the date, 15,50 of interest
+// and a balance of 1.015,50; the summary adds that interest to the total
+// (Price 15,50 + 15,23 + 10,23 + 5,15; SAC 15,50 + 15,23 + 10,15 + 5,07).
+TEST_F(Comparar, DatasDoContratoELinhaZero)
+{
+    app::TpTela& t = abre();
+    t.lbCompararClick();
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(painel().edDataContrato_Cmp->text(), calc::Texto_Data(hoje));
+    EXPECT_EQ(painel().edPrimeiroVenc_Cmp->text(), calc::Texto_Data(hoje.addMonths(1)));
+
+    preenche(QStringLiteral("1000"), QStringLiteral("3"), QStringLiteral("1,5"));
+    digita_data(painel().edDataContrato_Cmp, QStringLiteral("31012025"));
+    EXPECT_EQ(painel().edPrimeiroVenc_Cmp->text(), QStringLiteral("28/02/2025"));
+    digita_data(painel().edPrimeiroVenc_Cmp, QStringLiteral("31032025"));
+    // Enter in a date's edit calculates.
+    QTest::keyClick(painel().edPrimeiroVenc_Cmp, Qt::Key_Return);
+    ASSERT_TRUE(dialogos.shown.empty()) << dialogos.texts("warning").join('|').toStdString();
+
+    const QAbstractItemModel* m = painel().tbTabela_Cmp->model();
+    ASSERT_EQ(m->rowCount(), 4);
+    EXPECT_EQ(tabela(0, 0), QStringLiteral("Juros até um mês antes do 1º vencimento"));
+    EXPECT_EQ(painel().tbTabela_Cmp->columnSpan(0, 0), 2);
+    EXPECT_EQ(linha_tabela(0), QStringList({"Juros até um mês antes do 1º vencimento", "", "R$ 15,50", "",
+                                            "R$ 1.015,50", "", "R$ 15,50", "", "R$ 1.015,50"}));
+    EXPECT_EQ(tabela(1, 1), QStringLiteral("31/03/2025"));
+    EXPECT_EQ(tabela(2, 1), QStringLiteral("30/04/2025"));
+    EXPECT_EQ(linha_tabela(3), QStringList({"3", "R$ 348,69", "R$ 5,15", "R$ 343,54", "R$ 0,00", "R$ 343,57",
+                                            "R$ 5,07", "R$ 338,50", "R$ 0,00"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), QStringList({"R$ 1.000,00", "R$ 1.000,00"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Total de juros")), QStringList({"R$ 46,11", "R$ 45,95"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Total pago")), QStringList({"R$ 1.046,11", "R$ 1.045,95"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Último vencimento")), QStringList({"31/05/2025", "31/05/2025"}));
+
+    // An extra payment shows its month's due date; a new first due date moves it.
+    inclui(QStringLiteral("2"), QStringLiteral("100"));
+    EXPECT_EQ(painel().tbExtras_Cmp->item(0, 1)->text(), QStringLiteral("30/04/2025"));
+    digita_data(painel().edPrimeiroVenc_Cmp, QStringLiteral("10032025"));
+    EXPECT_EQ(painel().tbExtras_Cmp->item(0, 1)->text(), QStringLiteral("10/04/2025"));
+    EXPECT_EQ(painel().Comparacao(), nullptr);  // typing a date withdraws the results
+}
+
+// Dates that cannot be used: the message, the focus on the field, no result.
+TEST_F(Comparar, RecusaDatas)
+{
+    app::TpTela& t = abre();
+    const struct {
+        const char *contrato, *primeiro;
+        bool foco_contrato;
+        QString mensagem;
+    } casos[] = {
+        {"31022025", "15032025", true,
+         QStringLiteral("A data da contratação não é uma data válida. Informe-a no formato dd/mm/aaaa.")},
+        {"15022025", "1503", false,
+         QStringLiteral("A data do 1º vencimento não é uma data válida. Informe-a no formato dd/mm/aaaa.")},
+        {"15022025", "15022025", false, QStringLiteral("O 1º vencimento deve ser posterior à data da contratação.")},
+        {"15022025", "16022026", false,
+         QStringLiteral("O 1º vencimento não pode ficar mais de 12 meses depois da data da contratação.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.primeiro);
+        clica(t.btLimpar);
+        preenche(QStringLiteral("1000"), QStringLiteral("3"), QStringLiteral("1,5"));
+        clica(t.btAnalisar);
+        ASSERT_NE(painel().Comparacao(), nullptr);
+        digita_data(painel().edDataContrato_Cmp, QString::fromLatin1(c.contrato));
+        digita_data(painel().edPrimeiroVenc_Cmp, QString::fromLatin1(c.primeiro));
+        dialogos.reset();
+        clica(t.btAnalisar);
+        EXPECT_EQ(dialogos.texts("warning"), QStringList{c.mensagem});
+        EXPECT_EQ(painel().Comparacao(), nullptr);
+        EXPECT_FALSE(t.btCSV->isEnabled());
+        EXPECT_TRUE((c.foco_contrato ? painel().edDataContrato_Cmp : painel().edPrimeiroVenc_Cmp)->hasFocus());
+    }
 }
 
 TEST_F(Comparar, RecusaAmortizacaoExtraForaDasRegras)
@@ -507,7 +612,7 @@ TEST_F(Comparar, RecusaAmortizacaoExtraForaDasRegras)
         inclui(QString::fromLatin1(c.mes), QString::fromLatin1(c.valor));
         EXPECT_EQ(dialogos.texts("warning"), QStringList{c.mensagem}) << c.mes;
         EXPECT_EQ(painel().tbExtras_Cmp->rowCount(), 0);
-        EXPECT_EQ(painel().tbResumo_Cmp->rowCount(), 11);
+        EXPECT_EQ(painel().tbResumo_Cmp->rowCount(), kDatas + 11);
         EXPECT_TRUE((painel().*c.foco)->hasFocus()) << c.mes;
     }
     // Nothing selected: nothing to take out.
@@ -536,11 +641,11 @@ protected:
     }
 };
 
-// Offers worked out by LibreOffice from spreadsheet formulas of these rules
-// (tests/calc/fixtures/make_cronogramas.py on
-// tests/app/fixtures/comparar_custos/ofertas_in.csv; its results beside it in
-// custos.csv and cronogramas.csv), typed into the window as a user would,
-// with the default IOF rates (0,0082 % a day, 0,38 %).
+// Offers signed on 15/01/2025 with the first instalment a month later, the
+// IOF by calendar days and the CET over days / 365, as the independent
+// calculation has them (tests/calc/fixtures/make_datados.py, cases "tela_…"
+// of datados.csv), typed into the window as a user would, with the default
+// IOF rates (0,0082 % a day, 0,38 %).
 TEST_F(CompararCustos, OfertasComoAsDoLibreOffice)
 {
     const struct Oferta {
@@ -553,25 +658,25 @@ TEST_F(CompararCustos, OfertasComoAsDoLibreOffice)
         QStringList financiado, iof, tarifas, seguro, total, cet_mes, cet_ano;
     } ofertas[] = {
         {"vehicle, fees financed, IOF", "45000", "48", "1,79", {"1200", true, true, "0"}, {}, false,
-         {"R$ 47.695,73", "R$ 47.640,90"}, {"R$ 1.495,73", "R$ 1.440,90"}, {"R$ 1.200,00", "R$ 1.200,00"},
-         {"R$ 0,00", "R$ 0,00"}, {"R$ 71.484,76", "R$ 68.533,57"}, {"2,074%", "2,101%"}, {"27,933%", "28,347%"}},
+         {"R$ 47.697,17", "R$ 47.642,83"}, {"R$ 1.497,17", "R$ 1.442,83"}, {"R$ 1.200,00", "R$ 1.200,00"},
+         {"R$ 0,00", "R$ 0,00"}, {"R$ 71.486,83", "R$ 68.536,35"}, {"2,076%", "2,104%"}, {"27,968%", "28,391%"}},
         {"vehicle, one extra payment", "45000", "48", "1,79", {"1200", true, true, "0"}, {{12, 500000, 0}}, false,
-         {"R$ 47.695,73", "R$ 47.640,90"}, {"R$ 1.495,73", "R$ 1.440,90"}, {"R$ 1.200,00", "R$ 1.200,00"},
-         {"R$ 0,00", "R$ 0,00"}, {"R$ 67.436,91", "R$ 65.492,60"}, {"2,118%", "2,142%"}, {"28,594%", "28,959%"}},
+         {"R$ 47.697,17", "R$ 47.642,83"}, {"R$ 1.497,17", "R$ 1.442,83"}, {"R$ 1.200,00", "R$ 1.200,00"},
+         {"R$ 0,00", "R$ 0,00"}, {"R$ 67.438,95", "R$ 65.495,37"}, {"2,121%", "2,145%"}, {"28,638%", "29,010%"}},
         {"personal, insurance, IOF", "8000", "24", "3,5", {"0", true, true, "25"}, {}, false,
-         {"R$ 8.235,36", "R$ 8.219,97"}, {"R$ 235,36", "R$ 219,97"}, {"R$ 0,00", "R$ 0,00"},
-         {"R$ 600,00", "R$ 600,00"}, {"R$ 12.907,92", "R$ 12.416,07"}, {"4,243%", "4,304%"}, {"64,652%", "65,805%"}},
+         {"R$ 8.235,94", "R$ 8.220,63"}, {"R$ 235,94", "R$ 220,63"}, {"R$ 0,00", "R$ 0,00"},
+         {"R$ 600,00", "R$ 600,00"}, {"R$ 12.908,75", "R$ 12.417,03"}, {"4,255%", "4,317%"}, {"64,876%", "66,065%"}},
         {"personal, lowering the instalment", "8000", "24", "3,5", {"0", true, true, "25"}, {{6, 100000, 6}}, true,
-         {"R$ 8.235,36", "R$ 8.219,97"}, {"R$ 235,36", "R$ 219,97"}, {"R$ 0,00", "R$ 0,00"},
-         {"R$ 600,00", "R$ 600,00"}, {"R$ 12.175,46", "R$ 11.733,58"}, {"4,361%", "4,436%"}, {"66,901%", "68,340%"}},
+         {"R$ 8.235,94", "R$ 8.220,63"}, {"R$ 235,94", "R$ 220,63"}, {"R$ 0,00", "R$ 0,00"},
+         {"R$ 600,00", "R$ 600,00"}, {"R$ 12.176,29", "R$ 11.734,53"}, {"4,376%", "4,453%"}, {"67,194%", "68,681%"}},
         {"house, fees at signing, no IOF", "300000", "360", "0,75", {"4500", false, false, "89,90"}, {}, false,
          {"R$ 300.000,00", "R$ 300.000,00"}, {"R$ 0,00", "R$ 0,00"}, {"R$ 4.500,00", "R$ 4.500,00"},
          {"R$ 32.364,00", "R$ 32.364,00"}, {"R$ 901.344,16", "R$ 738.489,00"}, {"0,799%", "0,810%"},
-         {"10,021%", "10,163%"}},
+         {"10,017%", "10,161%"}},
         {"house, a yearly payment", "300000", "360", "0,75", {"4500", false, false, "89,90"}, {{24, 1000000, 12}},
          false, {"R$ 300.000,00", "R$ 300.000,00"}, {"R$ 0,00", "R$ 0,00"}, {"R$ 4.500,00", "R$ 4.500,00"},
          {"R$ 15.552,70", "R$ 17.260,80"}, {"R$ 561.082,12", "R$ 540.160,80"}, {"0,812%", "0,820%"},
-         {"10,195%", "10,299%"}},
+         {"10,192%", "10,297%"}},
     };
     abre();
     for (const Oferta& o : ofertas) {
@@ -596,7 +701,8 @@ TEST_F(CompararCustos, OfertasComoAsDoLibreOffice)
 }
 
 // The schedules are those of the amount financed: the personal loan's first
-// months and last month, as LibreOffice has them (cronogramas.csv there).
+// month and last month, worked from its amount financed (8.235,94 and
+// 8.220,63 in datados.csv) by make_cronogramas_exatos.py's rules.
 TEST_F(CompararCustos, CronogramasSobreOValorFinanciado)
 {
     abre();
@@ -604,15 +710,15 @@ TEST_F(CompararCustos, CronogramasSobreOValorFinanciado)
     custos({"0", true, true, "25"});
     clica(tela->btAnalisar);
     ASSERT_EQ(painel().tbTabela_Cmp->model()->rowCount(), 24);
-    EXPECT_EQ(linha_tabela(0), QStringList({"1", "R$ 512,84", "R$ 288,23", "R$ 224,61", "R$ 8.010,75", "R$ 630,19",
-                                            "R$ 287,69", "R$ 342,50", "R$ 7.877,47"}));
-    EXPECT_EQ(linha_tabela(23), QStringList({"24", "R$ 512,60", "R$ 17,33", "R$ 495,27", "R$ 0,00", "R$ 354,48",
-                                             "R$ 11,98", "R$ 342,50", "R$ 0,00"}));
+    EXPECT_EQ(linha_tabela(0), QStringList({"1", "R$ 512,88", "R$ 288,25", "R$ 224,63", "R$ 8.011,31", "R$ 630,25",
+                                            "R$ 287,72", "R$ 342,53", "R$ 7.878,10"}));
+    EXPECT_EQ(linha_tabela(23), QStringList({"24", "R$ 512,51", "R$ 17,33", "R$ 495,18", "R$ 0,00", "R$ 354,51",
+                                             "R$ 11,98", "R$ 342,53", "R$ 0,00"}));
     // The Price costs less in the end here: the insurance is the same in
     // both, and the SAC's IOF saving is outweighed by its larger early
     // instalments, discounted less.
     EXPECT_TRUE(painel().lbComparacao_Cmp->text().contains(QStringLiteral(
-        "O CET da Price, de 4,243% ao mês (64,652% ao ano), é menor que o do SAC, de 4,304% ao mês (65,805% ao ano).")))
+        "O CET da Price, de 4,255% ao mês (64,876% ao ano), é menor que o do SAC, de 4,317% ao mês (66,065% ao ano).")))
         << painel().lbComparacao_Cmp->text().toStdString();
 }
 
@@ -654,7 +760,7 @@ TEST_F(CompararCustos, RecusaCustosInvalidos)
         {"edIOFAdicional_Cmp", "-0,38", true, QStringLiteral("A alíquota adicional do IOF não pode ser negativa.")},
         {"edSeguro_Cmp", "-5", true,
          QStringLiteral("O valor do seguro e das outras despesas mensais não pode ser negativo.")},
-        // 0,38 % + 0,6 % a day over the 195 days of a SAC of 12 months (and
+        // 0,38 % + 0,6 % a day over the 196,9 days of a SAC of 12 months (and
         // more of a Price), or 0,38 % + 100 %: the IOF would be all of the
         // amount financed.
         {"edIOFDiario_Cmp", "0,6", true, cem},
@@ -699,7 +805,7 @@ TEST_F(CompararCustos, CaixasRecalculamEdicaoRetiraResultados)
     preenche(QStringLiteral("45000"), QStringLiteral("48"), QStringLiteral("1,79"));
     custos({"1200", true, true, "0"});
     clica(tela->btAnalisar);
-    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), QStringList({"R$ 47.695,73", "R$ 47.640,90"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), QStringList({"R$ 47.697,17", "R$ 47.642,83"}));
 
     marca(painel().ckIOF_Cmp, false);
     EXPECT_FALSE(painel().edIOFDiario_Cmp->isEnabled());

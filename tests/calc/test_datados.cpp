@@ -227,7 +227,7 @@ TEST(Datados, ContraCalculoIndependente)
 {
     Restaura_Padroes();
     const std::vector<Caso> casos = Le_Fixture();
-    ASSERT_EQ(casos.size(), 26u);
+    ASSERT_EQ(casos.size(), 38u);
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.campo(0).toStdString() + " " + k.campo(14).toStdString());
         Pedido p;

@@ -19,7 +19,8 @@ struct Relatorio {
     sheet::ReportEngine motor;
 
     bool gera(double pv, int n, double juros, std::vector<calc::Amortizacao_Extra> extras = {},
-              std::optional<calc::Custos_Contrato> custos = std::nullopt)
+              std::optional<calc::Custos_Contrato> custos = std::nullopt,
+              std::optional<calc::Datas_Contrato> datas = std::nullopt)
     {
         calc::Restaura_Padroes();
         calc::Pedido p;
@@ -28,8 +29,10 @@ struct Relatorio {
         p.vJuros = juros;
         calc::Ret_VLR(0);
         calc::Ret_PER(0);
-        const calc::Comparacao c =
-            custos ? calc::Compara_Price_SAC(p, *custos, extras) : calc::Compara_Price_SAC(p, extras);
+        const calc::Comparacao c = custos || datas
+                                       ? calc::Compara_Price_SAC(p, custos.value_or(calc::Custos_Contrato{0, true, false}),
+                                                                 extras, calc::Modo_Extra::Reduzir_Prazo, datas)
+                                       : calc::Compara_Price_SAC(p, extras);
         return report::Gera_Relatorio_Comparacao(c,
                                                  calc::Formato_Moeda(calc::Moeda, calc::Formato_Valor_Cache),
                                                  calc::Formato_Percentual(calc::Formato_Percentual_Cache), buffer,
@@ -97,12 +100,15 @@ TEST(RelatorioComparacao, Preenchido)
     EXPECT_EQ(r.linha_com(QStringLiteral("Custos do contrato (CET)")), 0);
 
     EXPECT_EQ(r.texto("C46"), QStringLiteral("Parcela"));
-    EXPECT_EQ(r.numero("B47"), 1);
+    EXPECT_EQ(r.texto("A45"), QStringLiteral("nº"));
+    EXPECT_EQ(r.texto("B45"), QStringLiteral("Vencimento"));
+    EXPECT_EQ(r.numero("A47"), 1);
+    EXPECT_EQ(r.texto("B47"), QString());  // not dated
     EXPECT_EQ(r.numero("C47"), 528.71);
     EXPECT_EQ(r.numero("D47"), 200);
     EXPECT_EQ(r.numero("F47"), 9671.29);
     EXPECT_NEAR(r.numero("H47"), 616.6667, 1e-4);
-    EXPECT_EQ(r.numero("B70"), 24);
+    EXPECT_EQ(r.numero("A70"), 24);
     EXPECT_EQ(r.numero("C70"), 528.60);
     EXPECT_EQ(r.numero("K70"), 0);
 
@@ -128,7 +134,7 @@ TEST(RelatorioComparacao, CronogramaLongoEmVariasPaginas)
     EXPECT_EQ(r.numero("F381"), 0);              // month 335: paid off
     EXPECT_TRUE(std::holds_alternative<std::monostate>(r.valor("C382")));
     EXPECT_GT(r.numero("H382"), 0);
-    EXPECT_EQ(r.numero("B406"), 360);
+    EXPECT_EQ(r.numero("A406"), 360);
 
     sheet::render::PageRenderer paginas;
     paginas.setWorkbook(&r.relatorio);
@@ -166,10 +172,10 @@ TEST(RelatorioComparacao, AmortizacoesExtraordinarias)
     const int titulo = r.linha_com(QStringLiteral("Amortizações extraordinárias"));
     ASSERT_GT(titulo, 29);
     const auto celula = [&](char coluna, int linha) { return QByteArray(1, coluna) + QByteArray::number(linha); };
-    EXPECT_EQ(r.numero(celula('B', titulo + 1).constData()), 1);
+    EXPECT_EQ(r.texto(celula('B', titulo + 1).constData()), QStringLiteral("Mês 1"));
     EXPECT_EQ(r.numero(celula('E', titulo + 1).constData()), 300);
     EXPECT_EQ(r.texto(celula('H', titulo + 1).constData()), QStringLiteral("uma vez"));
-    EXPECT_EQ(r.numero(celula('B', titulo + 2).constData()), 2);
+    EXPECT_EQ(r.texto(celula('B', titulo + 2).constData()), QStringLiteral("Mês 2"));
     EXPECT_EQ(r.numero(celula('E', titulo + 2).constData()), 50);
     EXPECT_EQ(r.texto(celula('H', titulo + 2).constData()), QStringLiteral("a cada 12 meses"));
     EXPECT_EQ(r.valor(celula('B', titulo + 3).constData()).index(), sheet::Value().index());
@@ -213,4 +219,46 @@ TEST(RelatorioComparacao, CustosDoContrato)
         EXPECT_EQ(r.texto(celula('H', titulo + 1 + k).constData()), esperado[k][1]);
     }
     EXPECT_EQ(r.valor(celula('B', titulo + 4).constData()).index(), sheet::Value().index());
+}
+
+// Dated (the CSV's case: 1000,00 in 3 months at 1,5 %, signed 31/01/2025,
+// first due date 31/03/2025): the summary opens with the three dates, row 0
+// comes before month 1 with its interest and balance, every month has its
+// due date, and an extra payment is listed with its date.
+TEST(RelatorioComparacao, Datado)
+{
+    Relatorio r;
+    const calc::Datas_Contrato datas{QDate(2025, 1, 31), QDate(2025, 3, 31)};
+    ASSERT_TRUE(r.gera(1000, 3, 1.5, {{1, 10000, 0}}, std::nullopt, datas));
+    EXPECT_TRUE(r.motor.unknownTags().isEmpty()) << r.motor.unknownTags().join(',').toStdString();
+    const struct {
+        const char* rotulo;
+        const char* price;
+        const char* sac;
+    } datas_resumo[] = {{"Data da contratação", "31/01/2025", "31/01/2025"},
+                        {"1º vencimento", "31/03/2025", "31/03/2025"},
+                        {"Último vencimento", "31/05/2025", "31/05/2025"}};
+    for (int k = 0; k < 3; ++k) {
+        const QByteArray linha = QByteArray::number(13 + k);
+        EXPECT_EQ(r.texto("B" + linha), QString::fromUtf8(datas_resumo[k].rotulo));
+        EXPECT_EQ(r.texto("E" + linha), QString::fromLatin1(datas_resumo[k].price));
+        EXPECT_EQ(r.texto("H" + linha), QString::fromLatin1(datas_resumo[k].sac));
+    }
+    EXPECT_EQ(r.numero("E16"), 1000);  // Valor financiado: P, before row 0's interest
+
+    const int zero = r.linha_com(QStringLiteral("Vencimento")) + 1;
+    ASSERT_GT(zero, 1);
+    const auto celula = [&](char coluna, int linha) { return QByteArray(1, coluna) + QByteArray::number(linha); };
+    EXPECT_EQ(r.texto(celula('A', zero).constData()), QStringLiteral("Juros até um mês antes do 1º vencimento"));
+    EXPECT_EQ(r.numero(celula('D', zero).constData()), 15.50);
+    EXPECT_EQ(r.numero(celula('F', zero).constData()), 1015.50);
+    EXPECT_EQ(r.numero(celula('K', zero).constData()), 1015.50);
+    EXPECT_EQ(r.numero(celula('A', zero + 1).constData()), 1);
+    EXPECT_EQ(r.texto(celula('B', zero + 1).constData()), QStringLiteral("31/03/2025"));
+    EXPECT_EQ(r.texto(celula('B', zero + 2).constData()), QStringLiteral("30/04/2025"));
+    EXPECT_EQ(r.numero(celula('C', zero + 1).constData()), 348.71);
+
+    const int extras = r.linha_com(QStringLiteral("Amortizações extraordinárias"));
+    ASSERT_GT(extras, zero);
+    EXPECT_EQ(r.texto(celula('B', extras + 1).constData()), QStringLiteral("Mês 1 (31/03/2025)"));
 }
