@@ -592,6 +592,56 @@ QString resumo(const Capturas& c, const QString& rotulo, const char* sistema,
     }
 }
 
+// The section on the contract's dates: the due dates, the interest before
+// the first one (row 0), the IOF by calendar days and the CET's formula, with
+// the example of the costs signed on 10/01/2025 and first due on 25/03/2025,
+// read off the window.
+void datas_do_contrato(Texto& t, const Capturas& c)
+{
+    const auto dado = [&](const QString& rotulo, const char* sistema) {
+        return e(resumo(c, rotulo, sistema, QStringLiteral("cmp.datas")));
+    };
+    const QString contrato = e(lido(c, "cmp.datas.lbDataContrato_Cmp"));
+    const QString primeiro = e(lido(c, "cmp.datas.lbPrimeiroVenc_Cmp"));
+    t.secao(QStringLiteral("Datas do contrato, juros até o 1º vencimento e CET"));
+    t.p(QStringLiteral("Um contrato de banco tem datas: a da assinatura, a do 1º vencimento e a de cada parcela. "
+                       "Informe-as em <b>%1</b> (vem com a data de hoje) e <b>%2</b> (vem com um mês depois da "
+                       "contratação e acompanha a data da contratação enquanto você não o mudar), no formato "
+                       "dd/mm/aaaa. Cada parcela vence no mesmo dia do mês do 1º vencimento; num mês que não tem esse "
+                       "dia, no último dia do mês (31/01, 28/02 ou 29/02, 31/03). O 1º vencimento precisa ficar "
+                       "depois da contratação e no máximo 12 meses depois dela.")
+            .arg(contrato, primeiro));
+    t.p(QStringLiteral("Quando o 1º vencimento não cai exatamente um mês depois da contratação (a carência de um "
+                       "carro, de um imóvel na planta), os dias a mais, ou a menos, rendem juros antes de a tabela "
+                       "começar: chamando de <i>e</i> os dias entre \"contratação + 1 mês\" e o 1º vencimento "
+                       "(negativo se o vencimento vem antes), o saldo um mês antes do 1º vencimento é "
+                       "<b>P' = P × (1 + i)<sup>e/30</sup></b>, arredondado ao centavo, sendo P o valor financiado. As "
+                       "duas tabelas são feitas sobre P', e uma linha 0, <b>%1</b>, mostra P' − P; o resumo soma esses "
+                       "juros ao total de juros. Com o IOF, a parte diária conta os dias corridos da contratação até "
+                       "cada vencimento, no máximo 365.")
+            .arg(e(lido(c, "cmp.datas.zero"))));
+    t.p(QStringLiteral("O CET segue a fórmula do Banco Central: é a taxa anual que faz a soma de cada pagamento "
+                       "(parcela, seguro e amortização extra) dividido por (1 + CET)<sup>dias/365</sup>, contados os "
+                       "dias da contratação até o seu vencimento, igual ao que você recebe na assinatura (o valor a "
+                       "financiar menos as tarifas pagas nela). O CET ao mês mostrado é (1 + CET)<sup>1/12</sup> − 1. "
+                       "Sem tarifas, IOF e seguro, o CET é a própria taxa do contrato."));
+    t.p(QStringLiteral("No exemplo dos custos, assinado em %1, mude o 1º vencimento de %2 para <b>%3</b>: são 43 dias "
+                       "além de um mês. Na Price, P = %4 e P' = %4 × 1,02<sup>43/30</sup> = <b>%5</b>; a linha 0 "
+                       "mostra <b>%6</b> de juros (%7 na SAC). As parcelas vencem em %3, %8 e assim por diante, até "
+                       "%9. O CET ao ano da Price é de <b>%10</b>, e (1 + %10)<sup>1/12</sup> − 1 = <b>%11</b> ao "
+                       "mês; o da SAC, %12 ao ano e %13 ao mês.")
+            .arg(dado(QStringLiteral("Data da contratação"), "price"), QStringLiteral("10/02/2025"),
+                 dado(QStringLiteral("1º vencimento"), "price"), dado(QStringLiteral("Valor financiado"), "price"),
+                 e(lido(c, "cmp.datas.saldo.price")), e(lido(c, "cmp.datas.juros.price")),
+                 e(lido(c, "cmp.datas.juros.sac")), e(lido(c, "cmp.datas.venc.2")),
+                 dado(QStringLiteral("Último vencimento"), "price"), dado(QStringLiteral("CET ao ano"), "price"),
+                 dado(QStringLiteral("CET ao mês"), "price"))
+            .arg(dado(QStringLiteral("CET ao ano"), "sac"), dado(QStringLiteral("CET ao mês"), "sac")));
+    t.figura(foto(c, "comparar_datas"), 160, QStringLiteral("O 1º vencimento 43 dias além de um mês: a linha 0"));
+    t.p(QStringLiteral("As amortizações extraordinárias são pagas no vencimento do mês informado, e a lista mostra essa "
+                       "data ao lado do mês. O CSV e o relatório trazem a coluna <b>Vencimento</b> e a linha 0."));
+}
+
 // The section on the contract's costs: what the box takes, what the CET is,
 // the example with fees, the IOF and an insurance, read off the window.
 void custos_do_contrato(Texto& t, const Capturas& c)
@@ -678,12 +728,12 @@ void comparar(Texto& t, const Capturas& c)
                        "a da SAC desce. Marque <b>Saldo devedor</b>, acima do gráfico, para ver quanto ainda se deve "
                        "em cada mês: na SAC a dívida cai mais depressa, e por isso os juros somam menos."));
     t.figura(foto(c, "comparar_saldo"), 90, QStringLiteral("O saldo devedor dos dois sistemas, mês a mês"));
-    t.p(QStringLiteral("Embaixo fica a tabela completa, uma linha por mês (%1 no exemplo), com cinco colunas para cada "
-                       "sistema: o número da parcela, a parcela, os juros, a amortização e o saldo devedor. Role-a "
+    t.p(QStringLiteral("Embaixo fica a tabela completa, uma linha por mês (%1 no exemplo): o número da parcela e o seu "
+                       "<b>Vencimento</b> e, para cada sistema, a parcela, os juros, a amortização e o saldo devedor. Role-a "
                        "para ver os outros meses. No 1º mês os juros são de %2 nos dois sistemas (2% de %3); a Price "
                        "amortiza %4 e a SAC, %5, e o saldo cai para %6 e %7.")
-            .arg(e(lido(c, "cmp.linhas")), e(lido(c, "cmp.mes1.2")), calc::Ret_VLR(10000), e(lido(c, "cmp.mes1.3")),
-                 e(lido(c, "cmp.mes1.7")), e(lido(c, "cmp.mes1.4")), e(lido(c, "cmp.mes1.8"))));
+            .arg(e(lido(c, "cmp.linhas")), e(lido(c, "cmp.mes1.3")), calc::Ret_VLR(10000), e(lido(c, "cmp.mes1.4")),
+                 e(lido(c, "cmp.mes1.8")), e(lido(c, "cmp.mes1.5")), e(lido(c, "cmp.mes1.9"))));
     t.p(QStringLiteral("A nota no pé da tela diz como os valores foram arredondados: os juros de cada mês são "
                        "arredondados para baixo, em centavos inteiros, e a última parcela da Price é o que resta do "
                        "saldo mais os seus juros, de modo que a dívida termina exatamente em zero. É por isso que a "
@@ -729,6 +779,7 @@ void comparar(Texto& t, const Capturas& c)
                        "o saldo é pago, e a nova parcela aparece como <b>nenhuma (quitado)</b>."));
 
     custos_do_contrato(t, c);
+    datas_do_contrato(t, c);
 
     t.secao(QStringLiteral("Bom saber"));
     t.itens({QStringLiteral("O valor a financiar e a taxa precisam ser maiores que zero, e o número de parcelas, pelo "
@@ -736,6 +787,9 @@ void comparar(Texto& t, const Capturas& c)
              QStringLiteral("Tarifas, seguro ou alíquotas negativas, ou alíquotas que levariam o IOF a 100% do valor "
                             "financiado, são recusadas com uma mensagem que aponta o campo, e nenhum resultado "
                             "aparece."),
+             QStringLiteral("Uma data da contratação ou do 1º vencimento que não é uma data, um 1º vencimento na data "
+                            "da contratação ou antes dela, ou mais de 12 meses depois, são recusados com uma mensagem "
+                            "que aponta o campo."),
              QStringLiteral("Uma amortização extraordinária num mês fora do 1º ao penúltimo, ou de valor zero, é "
                             "recusada com uma mensagem e não entra na lista. Se depois você diminuir o número de "
                             "parcelas, os pagamentos que ficarem depois do novo penúltimo mês continuam na lista, mas "

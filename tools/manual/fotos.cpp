@@ -26,7 +26,9 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QTest>
+#include <tuple>
 #include <stdexcept>
 
 namespace manual {
@@ -80,6 +82,16 @@ void digita(widgets::MoneyEdit* ed, const QString& texto)
     ed->selectAll();
     QTest::keyClick(ed, Qt::Key_Delete);
     QTest::keyClicks(ed, texto);
+}
+
+// Replaces a date's text by typing its digits; the edit's mask puts the slashes.
+void digita_data(QLineEdit* ed, const QString& digitos)
+{
+    clica(ed);
+    ed->selectAll();
+    QTest::keyClick(ed, Qt::Key_Delete);
+    ed->home(false);
+    QTest::keyClicks(ed, digitos);
 }
 
 // The picture of a widget as it shows, without a text cursor or a selection
@@ -250,6 +262,9 @@ public:
         digita(p->edPresente_Cmp, QStringLiteral("10000"));
         digita(p->edQtde_Cmp, QStringLiteral("24"));
         digita(p->edJuros_Cmp, QStringLiteral("2"));
+        // Signed on 10/01/2025, the first instalment a month later.
+        digita_data(p->edDataContrato_Cmp, QStringLiteral("10012025"));
+        digita_data(p->edPrimeiroVenc_Cmp, QStringLiteral("10022025"));
         marca(p->ckIOF_Cmp, false);
         calcula("comparison of 10 000 in 24 at 2 %");
         janela(QStringLiteral("comparar"));
@@ -321,6 +336,21 @@ public:
                                                           p->ckIOF_Cmp, p->lbSeguro_Cmp})
             c_.textos.insert(QStringLiteral("cmp.custos.") + w->objectName(),
                              w->property("text").toString());
+
+        // The same contract with its first instalment on 25/03/2025, 43 days
+        // after 10/02/2025: row 0, the due dates and the CET.
+        digita_data(p->edPrimeiroVenc_Cmp, QStringLiteral("25032025"));
+        calcula("comparison with the first due date 43 days after a month");
+        janela(QStringLiteral("comparar_datas"));
+        resumo(QStringLiteral("cmp.datas"));
+        c_.textos.insert(QStringLiteral("cmp.datas.zero"), tabela->index(0, 0).data().toString());
+        for (const auto& [nome, linha, coluna] : {std::tuple{"juros.price", 0, 3}, std::tuple{"saldo.price", 0, 5},
+                                                 std::tuple{"juros.sac", 0, 7}, std::tuple{"venc.1", 1, 1},
+                                                 std::tuple{"venc.2", 2, 1}, std::tuple{"venc.24", 24, 1}})
+            c_.textos.insert(QStringLiteral("cmp.datas.") + QString::fromLatin1(nome),
+                             tabela->index(linha, coluna).data().toString());
+        for (QWidget* w : std::initializer_list<QWidget*>{p->lbDataContrato_Cmp, p->lbPrimeiroVenc_Cmp})
+            c_.textos.insert(QStringLiteral("cmp.datas.") + w->objectName(), w->property("text").toString());
         clica(t_.btLimpar);
         t_.resize(kJanela);
     }
