@@ -311,8 +311,8 @@ TEST_F(Comparar, CsvNaPastaDeDocumentos)
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray csv = f.readAll();
-    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBFN\xC2\xBA;Parcela Price;"));
-    EXPECT_TRUE(csv.endsWith("3;343,38;5,07;338,31;0,00;338,33;5,00;333,33;0,00\r\n"));
+    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBFN\xC2\xBA;Vencimento;Parcela Price;"));
+    EXPECT_TRUE(csv.endsWith("3;15/04/2025;343,38;5,07;338,31;0,00;338,33;5,00;333,33;0,00\r\n"));
 }
 
 TEST_F(Comparar, RelatorioNoPainelDeAnalise)

@@ -246,7 +246,8 @@ TEST(RelatorioComparacao, Datado)
     }
     EXPECT_EQ(r.numero("E16"), 1000);  // Valor financiado: P, before row 0's interest
 
-    const int zero = r.linha_com(QStringLiteral("Vencimento")) + 1;
+    // Under the two rows of headings.
+    const int zero = r.linha_com(QStringLiteral("Vencimento")) + 2;
     ASSERT_GT(zero, 1);
     const auto celula = [&](char coluna, int linha) { return QByteArray(1, coluna) + QByteArray::number(linha); };
     EXPECT_EQ(r.texto(celula('A', zero).constData()), QStringLiteral("Juros até um mês antes do 1º vencimento"));
