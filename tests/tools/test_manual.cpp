@@ -3,6 +3,7 @@
 // where poppler-utils is not installed.
 #include "calc/validacao.h"
 
+#include <QDate>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -124,20 +125,21 @@ TEST_F(Manual, ComparisonExampleShowsBothSchedules)
     // SAC: 10 000 / 24 amortised each month, 2 % of the balance owed.
     EXPECT_TRUE(contem(QStringLiteral("Pela SAC a primeira parcela é de %1 e a última de %2")
                            .arg(reais(10000.0 / 24 + 200), reais(10000.0 / 24 * 1.02))));
-    // The CSV's heading and first month, as a Brazilian spreadsheet reads them.
-    EXPECT_TRUE(contem(QStringLiteral("Nº;Parcela Price;Juros Price;Amortização Price;Saldo devedor Price;Parcela SAC;"
-                                      "Juros SAC;Amortização SAC;Saldo devedor SAC")));
-    EXPECT_TRUE(contem(QStringLiteral("1;528,71;200,00;328,71;9671,29;616,67;200,00;416,67;9583,33")));
+    // The CSV's heading and first month, as a Brazilian spreadsheet reads
+    // them: the example is signed on 10/01/2025, first due a month later.
+    EXPECT_TRUE(contem(QStringLiteral("Nº;Vencimento;Parcela Price;Juros Price;Amortização Price;Saldo devedor Price;"
+                                      "Parcela SAC;Juros SAC;Amortização SAC;Saldo devedor SAC")));
+    EXPECT_TRUE(contem(QStringLiteral("1;10/02/2025;528,71;200,00;328,71;9671,29;616,67;200,00;416,67;9583,33")));
 }
 
-// The rate a month at which `fluxos` (month 1, 2, …) are worth `recebido`
-// today, by bisection.
-double taxa_dos_fluxos(double recebido, const std::vector<double>& fluxos)
+// The rate a year at which `fluxos`, paid `dias[k]` days from today, are
+// worth `recebido` today, by bisection.
+double taxa_dos_fluxos(double recebido, const std::vector<double>& fluxos, const std::vector<int>& dias)
 {
     const auto valor = [&](double r) {
         double soma = 0;
         for (size_t k = 0; k < fluxos.size(); ++k)
-            soma += fluxos[k] / std::pow(1 + r, double(k + 1));
+            soma += fluxos[k] / std::pow(1 + r, dias[k] / 365.0);
         return soma;
     };
     double baixo = 0, alto = 1;
@@ -147,17 +149,25 @@ double taxa_dos_fluxos(double recebido, const std::vector<double>& fluxos)
 }
 
 // The comparison's example with R$ 1 000 of fees financed, the IOF at
-// 0,0082 % a day and 0,38 %, and R$ 15 of insurance a month, worked out
-// here: the IOF share of each system, the amount financed, both schedules on
-// it and the CET of what is paid against the 10 000 received.
+// 0,0082 % a day and 0,38 %, and R$ 15 of insurance a month, signed on
+// 10/01/2025 and first due on the 10th of the next month, worked out here:
+// the IOF share of each system over calendar days, the amount financed, both
+// schedules on it and the CET a year of what is paid on each due date
+// against the 10 000 received, over days / 365, and a month (1 + CET)^(1/12).
 TEST_F(Manual, ComparisonCostsShowTheCet)
 {
     const int n = 24;
     const double i = 0.02;
+    // The days from the signing to each due date: the 10th of every month.
+    std::vector<int> dias_venc;
+    for (int k = 1; k <= n; ++k)
+        dias_venc.push_back(static_cast<int>(QDate(2025, 1, 10).daysTo(QDate(2025 + k / 12, k % 12 + 1, 10))));
+    ASSERT_EQ(dias_venc[0], 31);
+    ASSERT_EQ(dias_venc[11], 365);
     // Days weighted by the share of the principal repaid each month.
     double dias_price = 0, dias_sac = 0;
     for (int k = 1; k <= n; ++k) {
-        const double dias = std::min(30.0 * k, 365.0);
+        const double dias = std::min(double(dias_venc[size_t(k - 1)]), 365.0);
         dias_price += i * std::pow(1 + i, k - 1) / (std::pow(1 + i, n) - 1) * dias;
         dias_sac += dias / n;
     }
@@ -186,15 +196,30 @@ TEST_F(Manual, ComparisonCostsShowTheCet)
         pago_sac += amortizacao + juros + 15;
         sac.push_back(amortizacao + juros + 15);
     }
-    const double cet_price = taxa_dos_fluxos(10000, price), cet_sac = taxa_dos_fluxos(10000, sac);
-    const auto ano = [](double r) { return porcento((std::pow(1 + r, 12) - 1) * 100); };
+    const double cet_price = taxa_dos_fluxos(10000, price, dias_venc), cet_sac = taxa_dos_fluxos(10000, sac, dias_venc);
+    const auto mes = [](double a) { return porcento((std::pow(1 + a, 1.0 / 12) - 1) * 100); };
     EXPECT_TRUE(contem(QStringLiteral("o valor financiado passa a %1 na Price e %2 na SAC, dos quais %3 e %4 de IOF; o "
                                       "total pago, com o seguro, é de %5 e %6. O CET é de %7 ao mês (%8 ao ano) na "
                                       "Price e de %9 ao mês (%10 ao ano) na SAC")
                            .arg(reais(p_price / 100.0), reais(p_sac / 100.0), reais((p_price - 1100000) / 100.0),
                                 reais((p_sac - 1100000) / 100.0), reais(pago_price / 100.0), reais(pago_sac),
-                                porcento(cet_price * 100), ano(cet_price), porcento(cet_sac * 100), ano(cet_sac))))
+                                mes(cet_price), porcento(cet_price * 100), mes(cet_sac), porcento(cet_sac * 100))))
         << corrido.toStdString();
+
+    // The same signed contract first due on 25/03/2025, 43 days after
+    // 10/02/2025: the IOF over the new days, then the Price's balance a month
+    // before the first due date, P · 1,02^(43/30), and row 0's interest.
+    double dias_43 = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int d = static_cast<int>(QDate(2025, 1, 10).daysTo(QDate(2025 + (k + 1) / 12, (k + 1) % 12 + 1, 25)));
+        dias_43 += i * std::pow(1 + i, k - 1) / (std::pow(1 + i, n) - 1) * std::min(d, 365);
+    }
+    const qint64 p_43 = financiado(dias_43);
+    const qint64 p_linha = std::llround(std::floor(p_43 * std::pow(1.02, 43.0 / 30) + 0.5));
+    EXPECT_TRUE(contem(QStringLiteral("Na Price, P = %1 e P' = %1 × 1,02").arg(reais(p_43 / 100.0))))
+        << corrido.toStdString();
+    EXPECT_TRUE(contem(QStringLiteral("= %1; a linha 0 mostra %2 de juros")
+                           .arg(reais(p_linha / 100.0), reais((p_linha - p_43) / 100.0))));
 }
 
 TEST_F(Manual, CashOrInstalmentsExampleShowsTheHiddenRate)
