@@ -6,7 +6,7 @@
 // schedules side by side and the note on rounding. It shows what it is given and reads its inputs; the
 // window calculates, refuses bad input and exports.
 #include "app/construcao.h"
-#include "calc/calendario.h"
+#include "calc/vencimentos.h"
 #include "calc/comparacao.h"
 #include "resources/workbooks/grafico_comparacao.h"
 

@@ -6,13 +6,13 @@
 // and the sentence that compares them. The screen, the report, the chart and
 // the CSV all read this one result.
 //
-// A dated comparison (calendario.h) puts a due date on every month, builds
+// A dated comparison (vencimentos.h) puts a due date on every month, builds
 // each schedule on the balance one month before the first due date (P',
 // custo_efetivo.h) and, when the first due date is not one month after the
 // signing, opens the schedules with a row 0: the interest of those days,
 // P' − P (negative when the first due date comes earlier), which the summary
 // adds to the total interest.
-#include "calendario.h"
+#include "vencimentos.h"
 #include "cronograma.h"
 #include "custo_efetivo.h"
 #include "pedido.h"

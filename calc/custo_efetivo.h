@@ -16,13 +16,13 @@
 // per year (1 + r)^12 − 1. Without fees, IOF or insurance it is the loan's
 // own rate, exactly (the whole-cent payments alone would give a hair less).
 //
-// A dated contract (calendario.h) counts calendar days instead: the IOF's
+// A dated contract (vencimentos.h) counts calendar days instead: the IOF's
 // daily part takes min(d_k, 365) for 30·k, d_k the days from the signing to
 // the k-th due date; the schedule is built on P' = P · (1 + i)^(e/30)
 // (saldo_pro_rata.h), the balance one month before the first due date; and
 // the CET is the annual rate of the payments on their due dates over
 // days / 365 (taxa_datas.h), shown a month as (1 + CET)^(1/12) − 1.
-#include "calendario.h"
+#include "vencimentos.h"
 #include "cronograma.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // the two dates, the balance one month before the first due date, the
 // annual rate over calendar days, and whole dated comparisons against the
 // independent calculation of fixtures/make_datados.py (datados.csv).
-#include "calc/calendario.h"
+#include "calc/vencimentos.h"
 #include "calc/comparacao.h"
 #include "calc/definicoes.h"
 #include "calc/saldo_pro_rata.h"

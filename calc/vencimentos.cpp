@@ -1,4 +1,4 @@
-#include "calendario.h"
+#include "vencimentos.h"
 
 #include <QRegularExpression>
 
