@@ -21,12 +21,4 @@ QDate Aniversario_Poupanca(const QDate& deposito)
     return QDate(deposito.year(), deposito.month(), 1).addMonths(1);
 }
 
-int Meses_Poupanca(const QDate& base, const QDate& resgate)
-{
-    int meses = (resgate.year() - base.year()) * 12 + resgate.month() - base.month();
-    if (resgate.day() < base.day())
-        --meses;
-    return meses > 0 ? meses : 0;
-}
-
 } // namespace calc

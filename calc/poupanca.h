@@ -17,8 +17,20 @@ double Taxa_Poupanca(double selic_anual, double tr_mensal);
 // date, or the 1st of the next month for the 29th, 30th and 31st.
 QDate Aniversario_Poupanca(const QDate& deposito);
 
+// A date as its month count since year 0 and its day, for counting months
+// without converting dates again and again.
+struct Mes_Dia {
+    int Mes = 0;  // year * 12 + month - 1
+    int Dia = 0;
+    explicit Mes_Dia(const QDate& d) : Mes(d.year() * 12 + d.month() - 1), Dia(d.day()) {}
+};
+
 // Full months from the anniversary date `base` (day 1 to 28) to `resgate`:
 // the count of k >= 1 with base.addMonths(k) <= resgate; 0 before the first.
-int Meses_Poupanca(const QDate& base, const QDate& resgate);
+inline int Meses_Poupanca(const Mes_Dia& base, const Mes_Dia& resgate)
+{
+    const int meses = resgate.Mes - base.Mes - (resgate.Dia < base.Dia ? 1 : 0);
+    return meses > 0 ? meses : 0;
+}
 
 } // namespace calc

@@ -9,6 +9,7 @@
 #include "taxa_datada.h"
 #include "tributos_resgate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calc {
@@ -23,13 +24,14 @@ struct Dia_Plano {
     QDate Data;
     qint64 Juliano = 0;
     int Uteis = 0;  // business days from the start (included) to this date (excluded)
+    Mes_Dia Mes;    // for poupança's months
 };
 
 struct Deposito_Plano {
     Dia_Plano Dia;
     qint64 Valor = 0;
     double Valor_Real = 0;  // the same cents as a double
-    QDate Aniversario;      // poupança
+    Mes_Dia Aniversario;    // poupança
 };
 
 // A sum of doubles with the rounding error of each addition carried along
@@ -50,7 +52,7 @@ private:
 
 Dia_Plano dia_plano(const QDate& data, const Dias_Uteis& uteis)
 {
-    return {data, data.toJulianDay(), uteis.Antes(data)};
+    return {data, data.toJulianDay(), uteis.Antes(data), Mes_Dia(data)};
 }
 
 // How a product grows a deposit from its day to a row's date, in cents.
@@ -68,7 +70,7 @@ public:
     }
     double bruto(const Deposito_Plano& d, const Dia_Plano& dia) const
     {
-        const int n = poupanca_ ? Meses_Poupanca(d.Aniversario, dia.Data) : dia.Uteis - d.Dia.Uteis;
+        const int n = poupanca_ ? Meses_Poupanca(d.Aniversario, dia.Mes) : dia.Uteis - d.Dia.Uteis;
         return d.Valor_Real * fatores_[static_cast<size_t>(n)];
     }
 
@@ -77,34 +79,71 @@ private:
     std::vector<double> fatores_;
 };
 
-// The product redeemed on `dia`, with the deposits made before it.
-Mes_Rende resgate(const Produto_Plano& p, const Crescimento& crescimento, const std::vector<Deposito_Plano>& depositos,
-                  const Dia_Plano& dia, double& bruto_exato)
+// Every month row of one product: the plan redeemed on each of `linhas`
+// (in date order), with the deposits made before that day. The exact gross
+// amount of the last row goes to `bruto_final`; false when some row's gross
+// amount reaches kLimite_Centavos.
+//
+// Deposit by deposit, row by row: each row keeps its own sums, so the work
+// per (deposit, row) pair depends on no other pair's result. A deposit grows
+// older along the rows, so past the IOF's days its rows fall into runs of
+// one income-tax bracket each, taxed at one rate; the few rows where it is
+// younger go through the whole rule.
+bool linhas_produto(const Produto_Plano& p, const Crescimento& crescimento,
+                    const std::vector<Deposito_Plano>& depositos, const std::vector<Dia_Plano>& linhas,
+                    std::vector<Mes_Rende>& meses)
 {
     const bool com_iof = p.Tipo != Produto_Rende::Poupanca;
     const bool com_ir = com_iof && p.Tipo != Produto_Rende::LCI;
-    Mes_Rende m;
-    m.Data = dia.Data;
-    Soma bruto;
+    const size_t n = linhas.size();
+    std::vector<Soma> bruto(n);
+    meses.assign(n, Mes_Rende{});
+    size_t primeira = 0;  // the first row after the deposit
     for (const Deposito_Plano& d : depositos) {
-        if (!(d.Dia.Juliano < dia.Juliano))
-            break;
-        m.Depositado += d.Valor;
-        const double b = crescimento.bruto(d, dia);
-        bruto.add(b);
-        if (com_iof) {
-            const Tributos t = Tributos_Resgate(b - d.Valor_Real, static_cast<int>(dia.Juliano - d.Dia.Juliano),
-                                                com_iof, com_ir);
-            m.IOF += t.IOF;
-            m.IR += t.IR;
+        while (primeira < n && !(d.Dia.Juliano < linhas[primeira].Juliano))
+            ++primeira;
+        const auto idade = [&](size_t m) { return static_cast<int>(linhas[m].Juliano - d.Dia.Juliano); };
+        size_t m = primeira;
+        for (; m < n && com_iof && Aliquota_IOF(idade(m)) > 0; ++m) {
+            const double b = crescimento.bruto(d, linhas[m]);
+            bruto[m].add(b);
+            const Tributos t = Tributos_Resgate(b - d.Valor_Real, idade(m), com_iof, com_ir);
+            meses[m].IOF += t.IOF;
+            meses[m].IR += t.IR;
+        }
+        while (m < n) {
+            const int aliquota = Aliquota_IR(idade(m));
+            const size_t fim = static_cast<size_t>(
+                std::partition_point(linhas.begin() + static_cast<std::ptrdiff_t>(m), linhas.end(),
+                                     [&](const Dia_Plano& l) {
+                                         return Aliquota_IR(static_cast<int>(l.Juliano - d.Dia.Juliano)) == aliquota;
+                                     }) -
+                linhas.begin());
+            const double fracao = Fracao_IR(idade(m));
+            for (; m < fim; ++m) {
+                const double b = crescimento.bruto(d, linhas[m]);
+                bruto[m].add(b);
+                const double rendimento = b - d.Valor_Real;
+                if (com_ir && rendimento > 0)
+                    meses[m].IR += Corta_Tributo(rendimento, fracao);
+            }
         }
     }
-    bruto_exato = bruto.valor();
-    if (!(bruto_exato < kLimite_Centavos))
-        return m;
-    m.Bruto = Arredonda_Centavos(bruto_exato);
-    m.Liquido = m.Bruto - m.IOF - m.IR;
-    return m;
+    qint64 depositado = 0;
+    auto d = depositos.begin();
+    for (size_t m = 0; m < n; ++m) {
+        for (; d != depositos.end() && d->Dia.Juliano < linhas[m].Juliano; ++d)
+            depositado += d->Valor;
+        Mes_Rende& r = meses[m];
+        r.Data = linhas[m].Data;
+        r.Depositado = depositado;
+        const double exato = bruto[m].valor();
+        if (!(exato < kLimite_Centavos))
+            return false;
+        r.Bruto = Arredonda_Centavos(exato);
+        r.Liquido = r.Bruto - r.IOF - r.IR;
+    }
+    return true;
 }
 
 // The rates of the summary, from the net amount at the redemption.
@@ -190,7 +229,7 @@ Resultado_Rende Calcula_Rende(const Entrada_Rende& e)
     std::vector<Deposito_Plano> depositos;
     for (const Deposito& d : Datas_Depositos(e.Inicio, e.Fim, e.Inicial, e.Aporte))
         depositos.push_back({dia_plano(d.Data, uteis), d.Valor, static_cast<double>(d.Valor),
-                             Aniversario_Poupanca(d.Data)});
+                             Mes_Dia(Aniversario_Poupanca(d.Data))});
     std::vector<Dia_Plano> linhas;
     for (int k = 1;; ++k) {
         const QDate data = Data_Resgate(e.Inicio, k);
@@ -210,19 +249,14 @@ Resultado_Rende Calcula_Rende(const Entrada_Rende& e)
         Resultado_Produto r;
         r.Posicao = k;
         r.Produto = p;
-        r.Meses.reserve(linhas.size());
-        for (const Dia_Plano& linha : linhas) {
-            double bruto = 0;
-            r.Meses.push_back(resgate(p, crescimento, depositos, linha, bruto));
-            if (!(bruto < kLimite_Centavos)) {
-                const bool poupanca = p.Tipo == Produto_Rende::Poupanca;
-                return Resultado_Rende{
-                    {QStringLiteral("O valor bruto do produto %1 fica grande demais para ser calculado ao centavo: "
-                                    "reduza os valores, o prazo ou a taxa.")
-                         .arg(k + 1),
-                     poupanca ? Campo_Rende::TR : Campo_Rende::Taxa, poupanca ? -1 : k},
-                    {}, {}, 0, {}};
-            }
+        if (!linhas_produto(p, crescimento, depositos, linhas, r.Meses)) {
+            const bool poupanca = p.Tipo == Produto_Rende::Poupanca;
+            return Resultado_Rende{
+                {QStringLiteral("O valor bruto do produto %1 fica grande demais para ser calculado ao centavo: "
+                                "reduza os valores, o prazo ou a taxa.")
+                     .arg(k + 1),
+                 poupanca ? Campo_Rende::TR : Campo_Rende::Taxa, poupanca ? -1 : k},
+                {}, {}, 0, {}};
         }
         taxas(r, depositos, fim, e.Indices);
         resultado.Produtos.push_back(std::move(r));

@@ -1,7 +1,9 @@
 #pragma once
 // The rate at which deposits made on different days grow into one amount
 // redeemed on a later day: the yearly rate of a savings plan's dated cash
-// flows, and the same question counted in business days.
+// flows, and the same question counted in business days. The deposits are
+// few and far apart (one a month over tens of thousands of days), so the
+// sums run over the deposits, not over the periods.
 #include <optional>
 #include <span>
 

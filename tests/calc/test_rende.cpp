@@ -159,7 +159,7 @@ TEST(Rende, PoupancaAnniversariesAndFullMonths)
         {{2023, 3, 15}, {2023, 3, 1}, 0},  // before the base
     };
     for (const auto& c : casos)
-        EXPECT_EQ(Meses_Poupanca(c.base, c.resgate), c.meses) << qPrintable(c.resgate.toString(Qt::ISODate));
+        EXPECT_EQ(Meses_Poupanca(Mes_Dia(c.base), Mes_Dia(c.resgate)), c.meses) << qPrintable(c.resgate.toString(Qt::ISODate));
 
     // By hand: R$ 1.000,00 for 12 full months at 0,5 % (Selic above 8,5 %,
     // TR 0): 1000 x 1,005^12 = 1061,6778... -> R$ 1.061,68, no tax.
