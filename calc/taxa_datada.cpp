@@ -1,8 +1,11 @@
 #include "taxa_datada.h"
 
+#include "newton_cercado.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace calc {
@@ -83,25 +86,13 @@ std::optional<double> Taxa_Datada(double resgate, std::span<const Fluxo_Datado> 
 
     // The tangent at x = 0 lies below the convex function, so its root
     // c / (mean period) is at or right of the answer; Newton's method from
-    // there descends to it without passing it. The bracket guards every step
-    // against rounding, with a bisection when a step would leave it.
-    double x = std::clamp(c / (soma_t / soma), lo, hi);
-    for (int iteracao = 0; iteracao < 200; ++iteracao) {
-        const Valor v = avalia(p, x);
-        if (v.g == 0)
-            break;
-        if (v.g > 0)
-            hi = x;
-        else
-            lo = x;
-        double proximo = x - v.g / v.dg;
-        if (!(proximo > lo && proximo < hi))
-            proximo = lo + 0.5 * (hi - lo);
-        const double passo = std::abs(proximo - x);
-        x = proximo;
-        if (passo <= 4 * kEps * std::abs(x) || !(hi - lo > 2 * kEps * std::abs(x)))
-            break;
-    }
+    // there descends to it without passing it (solved as the falling -g).
+    const double x = Newton_Cercado(
+        [&](double t) {
+            const Valor v = avalia(p, t);
+            return std::pair{-v.g, -v.dg};
+        },
+        c / (soma_t / soma), lo, hi);
     const double g = std::expm1(x);
     if (!std::isfinite(g) || !(g > -1))
         return std::nullopt;
