@@ -107,7 +107,7 @@ bool linhas_produto(const Produto_Plano& p, const Crescimento& crescimento,
         for (; m < n && com_iof && Aliquota_IOF(idade(m)) > 0; ++m) {
             const double b = crescimento.bruto(d, linhas[m]);
             bruto[m].add(b);
-            const Tributos t = Tributos_Resgate(b - d.Valor_Real, idade(m), com_iof, com_ir);
+            const Tributos t = Tributos_Resgate(b, d.Valor_Real, idade(m), com_iof, com_ir);
             meses[m].IOF += t.IOF;
             meses[m].IR += t.IR;
         }
@@ -125,7 +125,7 @@ bool linhas_produto(const Produto_Plano& p, const Crescimento& crescimento,
                 bruto[m].add(b);
                 const double rendimento = b - d.Valor_Real;
                 if (com_ir && rendimento > 0)
-                    meses[m].IR += Corta_Tributo(rendimento, fracao);
+                    meses[m].IR += Corta_Tributo(rendimento, fracao, b);
             }
         }
     }

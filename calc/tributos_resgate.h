@@ -45,27 +45,33 @@ struct Tributos {
 };
 
 // A tax of `base` cents (full precision) at `fracao` (the rate as a
-// fraction), cut down to whole cents; a product within its own rounding error
-// of a whole cent is that cent.
-inline qint64 Corta_Tributo(double base, double fracao)
+// fraction), cut down to whole cents. `bruto` is the grown amount the base
+// was taken from: a yield computed from a growth factor carries rounding
+// errors of a few units of the last place of that amount (more over long
+// terms), so a tax within that error below a whole cent is that cent. A
+// year of 252 business days at 12 % turns R$ 1.000,00 into exactly
+// R$ 1.120,00, and 17,5 % of its yield is R$ 21,00, not R$ 20,99.
+inline qint64 Corta_Tributo(double base, double fracao, double bruto)
 {
     const double centavos = base * fracao;
-    return static_cast<qint64>(Corta_Centavos(centavos, 8 * std::numeric_limits<double>::epsilon() * centavos));
+    return static_cast<qint64>(
+        Corta_Centavos(centavos, 64 * std::numeric_limits<double>::epsilon() * bruto * fracao));
 }
 
-// The taxes on one deposit's yield `rendimento`, in cents at full precision,
-// after `dias` calendar days; `com_ir` false for the products exempt from
-// income tax (they still pay IOF), `com_iof` false for those exempt from
-// both.
-inline Tributos Tributos_Resgate(double rendimento, int dias, bool com_iof, bool com_ir)
+// The taxes on a deposit of `deposito` cents grown to `bruto` cents (full
+// precision) after `dias` calendar days; `com_ir` false for the products
+// exempt from income tax (they still pay IOF), `com_iof` false for those
+// exempt from both.
+inline Tributos Tributos_Resgate(double bruto, double deposito, int dias, bool com_iof, bool com_ir)
 {
     Tributos t;
+    const double rendimento = bruto - deposito;
     if (!(rendimento > 0))
         return t;
     if (com_iof && dias < 30)
-        t.IOF = Corta_Tributo(rendimento, Aliquota_IOF(dias) * 0.01);
+        t.IOF = Corta_Tributo(rendimento, Aliquota_IOF(dias) * 0.01, bruto);
     if (com_ir)
-        t.IR = Corta_Tributo(rendimento - static_cast<double>(t.IOF), Fracao_IR(dias));
+        t.IR = Corta_Tributo(rendimento - static_cast<double>(t.IOF), Fracao_IR(dias), bruto);
     return t;
 }
 

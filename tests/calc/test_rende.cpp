@@ -104,6 +104,55 @@ TEST(Rende, EveryPlanMatchesTheIndependentFigures)
     EXPECT_GT(conferidas, 0);
 }
 
+TEST(Rende, OneYearOfExactly252BusinessDaysByHand)
+{
+    // From 2/1/2025 to 2/1/2026: 365 calendar days and the 252 business days
+    // of 2025 (1/1 is a holiday), so every product quoted a year grows by
+    // its yearly factor exactly, and income tax is 17,5 %.
+    Entrada_Rende e;
+    e.Inicial = 100000;
+    e.Inicio = QDate(2025, 1, 2);
+    e.Fim = QDate(2026, 1, 2);
+    e.Indices = {10, 10.75, 0.08, 4.5};
+    const struct {
+        Produto_Plano produto;
+        qint64 bruto, ir;
+        double taxa;  // net, % a year: net / deposit - 1 over exactly 365 days
+    } casos[] = {
+        // 1000 x 1,12 = 1120,00; 17,5 % of 120,00 = 21,00; net 1099,00.
+        {{Produto_Rende::Prefixado, 12, 0}, 112000, 2100, 9.9},
+        // 1000 x 1,10 = 1100,00; 17,5 % of 100,00 = 17,50.
+        {{Produto_Rende::CDB, 100, 0}, 110000, 1750, 8.25},
+        // 1000 x 1,06 x 1,045 = 1107,70; 17,5 % of 107,70 = 18,8475 -> 18,84.
+        {{Produto_Rende::IPCA, 6, 0}, 110770, 1884, 8.886},
+        // 1000 x 1,1075 x 1,001 = 1108,6075 -> 1108,61 (half up);
+        // 17,5 % of 108,6075 = 19,0063125 -> 19,00; net 1089,61.
+        {{Produto_Rende::Selic, 0.1, 0}, 110861, 1900, 8.961},
+        // 1000 x 0,99 = 990,00 with a 1 % custody fee and no yield: no tax.
+        {{Produto_Rende::Prefixado, 0, 1}, 99000, 0, -1},
+    };
+    for (const auto& c : casos) {
+        e.Produtos[0] = c.produto;
+        const Resultado_Rende r = Calcula_Rende(e);
+        ASSERT_EQ(r.Produtos.size(), 1u);
+        const Resultado_Produto& p = r.Produtos[0];
+        SCOPED_TRACE(qPrintable(Descricao_Produto(c.produto)));
+        EXPECT_EQ(p.Resgate().Bruto, c.bruto);
+        EXPECT_EQ(p.Resgate().IOF, 0);
+        EXPECT_EQ(p.Resgate().IR, c.ir);
+        EXPECT_EQ(p.Resgate().Liquido, c.bruto - c.ir);
+        EXPECT_EQ(p.Ganho(), c.bruto - c.ir - 100000);
+        ASSERT_TRUE(p.Rentabilidade_Liquida && p.Rentabilidade_Real && p.Equivale_CDI);
+        EXPECT_NEAR(*p.Rentabilidade_Liquida, c.taxa, 1e-10);
+        EXPECT_NEAR(*p.Rentabilidade_Real, ((1 + c.taxa / 100) / 1.045 - 1) * 100, 1e-10);
+        // The % of the CDI of 10 % a year that grows 1000 into the net amount
+        // over the 252 business days.
+        const double liquido = (c.bruto - c.ir) / 100000.0;
+        EXPECT_NEAR(*p.Equivale_CDI, (std::pow(liquido, 1.0 / 252) - 1) / (std::pow(1.1, 1.0 / 252) - 1) * 100,
+                    1e-8);
+    }
+}
+
 TEST(Rende, MonthRowsAreEveryMonthlyDateThenTheRedemption)
 {
     const Entrada_Rende e = planos().at(16);

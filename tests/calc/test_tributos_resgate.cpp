@@ -45,17 +45,21 @@ TEST(Tributos_Resgate, TaxesCutDownPerDeposit)
         // 17,5 % of 1 000,01 = 175,00175 -> 175,00; 15 % of it = 150,0015 -> 150,00.
         {100001, 361, true, 0, 17500},
         {100001, 721, true, 0, 15000},
+        // R$ 1.000,00 at 12 % for 252 business days yields exactly 120,00,
+        // computed a hair below: 17,5 % of it is still 21,00.
+        {12000 - 3e-11, 365, true, 0, 2100},
         // No yield, no tax.
         {0, 1, true, 0, 0},
         {-250, 400, true, 0, 0},
     };
     for (const Caso& c : casos) {
-        const Tributos t = Tributos_Resgate(c.rendimento, c.dias, true, c.com_ir);
+        // A deposit of R$ 1.000,00 that yields c.rendimento.
+        const Tributos t = Tributos_Resgate(100000 + c.rendimento, 100000, c.dias, true, c.com_ir);
         EXPECT_EQ(t.IOF, c.iof) << c.rendimento << " " << c.dias;
         EXPECT_EQ(t.IR, c.ir) << c.rendimento << " " << c.dias;
     }
     // Exempt from both.
-    const Tributos t = Tributos_Resgate(1000, 1, false, false);
+    const Tributos t = Tributos_Resgate(101000, 100000, 1, false, false);
     EXPECT_EQ(t.IOF + t.IR, 0);
 }
 
