@@ -35,7 +35,8 @@ struct Deposito_Plano {
 };
 
 // A sum of doubles with the rounding error of each addition carried along
-// (Neumaier), so the gross amount of 600 deposits is exact to the last place.
+// (Neumaier), so the gross amount of 600 deposits keeps the precision of
+// each one.
 class Soma {
 public:
     void add(double v)
@@ -80,9 +81,8 @@ private:
 };
 
 // Every month row of one product: the plan redeemed on each of `linhas`
-// (in date order), with the deposits made before that day. The exact gross
-// amount of the last row goes to `bruto_final`; false when some row's gross
-// amount reaches kLimite_Centavos.
+// (in date order), with the deposits made before that day; false when some
+// row's gross amount reaches kLimite_Centavos.
 //
 // Deposit by deposit, row by row: each row keeps its own sums, so the work
 // per (deposit, row) pair depends on no other pair's result. A deposit grows
