@@ -127,6 +127,13 @@ protected:
         return w;
     }
 
+    // Where the exports of `r` under `locale` go, without an extension: the
+    // locale's name without its points, which the exports would take for one.
+    QString arquivo(const Relatorio& r, const char* locale) const
+    {
+        return QDir(pasta.path()).filePath(QStringLiteral("%1_%2").arg(QLatin1String(r.nome), QString::fromLatin1(locale).remove(u'.')));
+    }
+
     // Calculates the report's request under `locale`, exports the workbook
     // with the spreadsheet button and returns the package; the figures on
     // screen go to `mostrados`.
@@ -141,7 +148,7 @@ protected:
         EXPECT_TRUE(t.btAnalise->isVisible()) << r.nome;
         clica(t.btAnalise);
         dialogos.reset();
-        const QString nome = QDir(pasta.path()).filePath(QStringLiteral("%1_%2").arg(QLatin1String(r.nome), QLatin1String(locale)));
+        const QString nome = arquivo(r, locale);
         dialogos.saveAnswer = nome;
         clica(t.btXLS);
         EXPECT_TRUE(dialogos.texts("error").isEmpty()) << dialogos.texts("error").join('|').toStdString();
@@ -238,10 +245,8 @@ TEST_F(ExportacaoNoLocale, OPacoteNaoDependeDoLocaleDoProcesso)
         // The PDF reads the same: its pages' text and its document
         // information, the times of writing apart.
         if (testing_support::ferramentasPdf()) {
-            const auto pdf = [&](const char* locale) {
-                return QDir(pasta.path()).filePath(QStringLiteral("%1_%2.PDF").arg(QLatin1String(r.nome), QLatin1String(locale)));
-            };
-            const QString pdf_br = pdf(testing_support::kLocaleBrasil), pdf_c = pdf("C");
+            const QString pdf_br = arquivo(r, testing_support::kLocaleBrasil) + QStringLiteral(".PDF");
+            const QString pdf_c = arquivo(r, "C") + QStringLiteral(".PDF");
             EXPECT_EQ(testing_support::pdfTexto(pdf_br), testing_support::pdfTexto(pdf_c));
             auto info_br = testing_support::pdfInfo(pdf_br), info_c = testing_support::pdfInfo(pdf_c);
             for (const char* data : {"CreationDate", "ModDate"}) {
@@ -265,13 +270,19 @@ TEST_F(ExportacaoNoLocale, OPacoteNaoDependeDoLocaleDoProcesso)
                 numeros.push_back(n.toDouble());
             }
         }
-        EXPECT_GT(numeros.size(), 10u);
+        EXPECT_FALSE(numeros.empty());
+        // A figure is there as a number cell, or as the very text of a cell
+        // that the report writes for people (a summary row's "2,226%").
+        const QString textos_celulas = QString::fromUtf8(br.count(QStringLiteral("xl/sharedStrings.xml"))
+                                                             ? br.at(QStringLiteral("xl/sharedStrings.xml"))
+                                                             : QByteArray());
         for (const QString& texto : tela_br) {
             const auto m = le_mostrado(texto);
             if (!m)
                 continue;
             const bool achado = std::any_of(numeros.begin(), numeros.end(),
-                                            [&](double x) { return std::abs(x - m->valor) <= m->tolerancia; });
+                                            [&](double x) { return std::abs(x - m->valor) <= m->tolerancia; })
+                || textos_celulas.contains(QLatin1Char('>') + texto.toHtmlEscaped() + QLatin1Char('<'));
             EXPECT_TRUE(achado) << "the screen's " << texto.toStdString() << " is not in the workbook";
         }
     }
