@@ -167,6 +167,7 @@ TEST_F(TelasTest, TabLeavesTheTablesAndReachesEveryControl)
 {
     app::TpTela& t = abre();
     preenche_comparacao("10000", "24", "2");
+    clica(t.btAnalisar);
     inclui_extra("6", "1000", "0");
     ASSERT_TRUE(cmp().Comparacao());
     ASSERT_EQ(cmp().tbExtras_Cmp->rowCount(), 1);
@@ -190,18 +191,25 @@ TEST_F(TelasTest, TabLeavesTheTablesAndReachesEveryControl)
         vistos << nome(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    for (const char* parada : {"tbExtras_Cmp", "btExtraExcluir_Cmp", "rbReduzPrazo_Cmp", "rbReduzParcela_Cmp",
-                               "edTarifa_Cmp", "ckTarifaFinanciada_Cmp", "ckIOF_Cmp", "edSeguro_Cmp",
-                               "rbParcelas_Cmp", "tbTabela_Cmp", "btBack", "rtComparar"})
+    for (const char* parada : {"tbExtras_Cmp", "btExtraExcluir_Cmp", "edTarifa_Cmp", "ckTarifaFinanciada_Cmp",
+                               "ckIOF_Cmp", "edSeguro_Cmp", "tbTabela_Cmp", "btBack", "rtComparar"})
         EXPECT_TRUE(vistos.contains(QString::fromLatin1(parada))) << parada << " " << vistos.join(' ').toStdString();
+    // A group of options is one stop; the arrows choose within it.
+    for (const QStringList& grupo : {QStringList{"rbReduzPrazo_Cmp", "rbReduzParcela_Cmp"},
+                                     QStringList{"rbParcelas_Cmp", "rbSaldo_Cmp"}})
+        EXPECT_TRUE(vistos.contains(grupo[0]) || vistos.contains(grupo[1])) << grupo.join(' ').toStdString();
+    cmp().rbReduzPrazo_Cmp->setFocus();
+    QTest::keyClick(cmp().rbReduzPrazo_Cmp, Qt::Key_Right);
+    EXPECT_TRUE(cmp().rbReduzParcela_Cmp->isChecked());
 }
 
 // Delete on a selected payment takes it out, and the results follow, as
 // "Excluir" does; with nothing selected it does nothing.
 TEST_F(TelasTest, DeleteRemovesTheSelectedExtraPayment)
 {
-    abre();
+    app::TpTela& t = abre();
     preenche_comparacao("10000", "24", "2");
+    clica(t.btAnalisar);
     inclui_extra("6", "1000", "0");
     inclui_extra("12", "500", "0");
     const QStringList com_duas = resumo("Total de amortizações extras");

@@ -35,13 +35,15 @@ QList<QByteArray> sem_data_hora(const QByteArray& conteudo)
     return linhas;
 }
 
-// Every input control of a panel: edits by their text, boxes and options by
-// their state, the list of payments row by row.
+// Every input control of a panel that a save keeps: edits by their text,
+// boxes and options by their state, the list of payments row by row (the
+// edits of the next payment to add are not part of it).
 QStringList controles(const QWidget* painel)
 {
     QStringList v;
     for (const QLineEdit* ed : painel->findChildren<QLineEdit*>())
-        v << ed->objectName() + '=' + ed->text();
+        if (!ed->objectName().startsWith(QLatin1String("edExtra")))
+            v << ed->objectName() + '=' + ed->text();
     for (const QAbstractButton* b : painel->findChildren<QAbstractButton*>())
         if (b->isCheckable())
             v << b->objectName() + '=' + (b->isChecked() ? 'S' : 'N');
@@ -124,8 +126,10 @@ TEST_F(TelasSalvar, NamedSavesAreExactAndComeBackAfterARestart)
               sem_data_hora(bytes(QDir(kFixtures).filePath("Oferta do banco_CMP.DAT"))));
 
     preenche_avista("2700", "10", "300", true, "0,8");
-    const QStringList avista = controles(&avs());
     salva(QStringLiteral("Televisão"), {});
+    // As the save read them.
+    const QStringList avista = controles(&avs());
+    EXPECT_TRUE(avista.contains(QStringLiteral("edRendimento_Avista=0,800")));
     EXPECT_EQ(sem_data_hora(bytes(arquivo_dados(QStringLiteral("Televisão_AVS.DAT")))),
               sem_data_hora(bytes(QDir(kFixtures).filePath("Televisao_AVS.DAT"))));
 
