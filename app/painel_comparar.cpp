@@ -3,7 +3,6 @@
 #include "app/cores.h"
 #include "app/grafico_comparacao.h"
 #include "app/modelo_comparacao.h"
-#include "calc/definicoes.h"
 #include "calc/formatacao.h"
 #include "calc/validacao.h"
 #include "widgets/money_edit.h"
