@@ -83,26 +83,6 @@ std::optional<Linha_Imovel> Mes(const Regras& r, qint64 saldo, int restantes)
     return l;
 }
 
-// The extra payment due after each month 1 … n − 1, in cents; payments the
-// check refuses for n are not made. A month's sum stops at the range's
-// limit, above any balance.
-std::vector<qint64> Extras_Do_Mes(std::span<const Amortizacao_Extra> extras, int n)
-{
-    constexpr auto teto = static_cast<qint64>(kLimite_Centavos_Imovel);
-    std::vector<qint64> porMes(static_cast<size_t>(n) + 1, 0);
-    for (const Amortizacao_Extra& e : extras) {
-        if (Verifica_Extra(e, n).recusada())
-            continue;
-        for (qint64 m = e.Mes; m <= n - 1; m += e.Cada) {
-            qint64& soma = porMes[static_cast<size_t>(m)];
-            soma = std::min(teto, soma + std::min(teto, e.Valor));
-            if (e.Cada == 0)
-                break;
-        }
-    }
-    return porMes;
-}
-
 // Shortening the term after an extra payment: the fewest months, at most
 // `maximo`, whose instalment on `saldo` is not above `referencia` (SAC: the
 // amortisation; Price: the instalment).
@@ -139,7 +119,9 @@ std::optional<Cronograma_Imovel> Monta_Cronograma_Imovel(Sistema sistema, const 
     if (!regras || dados.Prazo < 1 || valor <= 0 || !Cabe_Centavos(static_cast<double>(valor)))
         return std::nullopt;
     const Regras& r = *regras;
-    const std::vector<qint64> extras = Extras_Do_Mes(dados.Extras, r.n);
+    // A month's payments stop at the range's limit, above any balance.
+    const std::vector<qint64> extras =
+        Extras_Por_Mes(dados.Extras, r.n, static_cast<qint64>(kLimite_Centavos_Imovel));
 
     Cronograma_Imovel linhas;
     linhas.reserve(static_cast<size_t>(r.n));

@@ -8,37 +8,23 @@
 #include "calc/imovel_datas.h"
 #include "calc/imovel_renda.h"
 #include "calc/imovel_resumo.h"
+#include "cronograma_fixture.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
-#include <stdexcept>
 #include <utility>
 
 using namespace calc;
 
 namespace {
 
-std::vector<QStringList> Le_Csv(const char* nome)
-{
-    QFile f(QStringLiteral(QUANTIVO_CALC_FIXTURES "/") + QString::fromUtf8(nome));
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(std::string("fixture missing: ") + nome);
-    std::vector<QStringList> linhas;
-    f.readLine();
-    while (!f.atEnd()) {
-        const QString l = QString::fromUtf8(f.readLine()).trimmed();
-        if (!l.isEmpty())
-            linhas.push_back(l.split(QLatin1Char(',')));
-    }
-    return linhas;
-}
+using calc_teste::Centavos;
+using calc_teste::Le_Csv;
 
-qint64 Centavos(const QString& reais) { return std::llround(reais.toDouble() * 100); }
 QDate Data(const QString& t) { return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")); }
 
 std::map<QString, Dados_Imovel> Le_Casos()
