@@ -3,7 +3,6 @@
 #include "app/cores.h"
 #include "app/grafico_comparacao.h"
 #include "app/modelo_comparacao.h"
-#include "calc/definicoes.h"
 #include "calc/formatacao.h"
 #include "calc/validacao.h"
 #include "widgets/money_edit.h"
@@ -188,7 +187,7 @@ void PainelComparar::Monta_Entradas(QVBoxLayout* coluna)
     edPresente_Cmp = cria<MoneyEdit>("edPresente_Cmp", MoneyEdit::Kind::Money, pv.fundo);
     edPresente_Cmp->setPrecision(2);
     edPresente_Cmp->setFixedWidth(112);
-    lbMoeda_Cmp = rotulo("lbMoeda_Cmp", calc::Moeda, kTexto, cores::Preto, pv.fundo);
+    lbMoeda_Cmp = rotulo("lbMoeda_Cmp", moeda_, kTexto, cores::Preto, pv.fundo);
     lbMoeda_Cmp->setFixedWidth(28);
     pv.entradas->addWidget(lbPresente_Cmp);
     pv.entradas->addStretch(1);
@@ -394,6 +393,8 @@ void PainelComparar::Monta_Extras(QVBoxLayout* coluna)
 
     const auto selecao = [this] { btExtraExcluir_Cmp->setEnabled(!tbExtras_Cmp->selectedItems().isEmpty()); };
     connect(tbExtras_Cmp, &QTableWidget::itemSelectionChanged, this, selecao);
+    // Delete on a selected payment takes it out, as the button does.
+    tbExtras_Cmp->installEventFilter(this);
     connect(btExtraExcluir_Cmp, &QPushButton::clicked, this, &PainelComparar::Exclui_Extra);
     connect(rbReduzPrazo_Cmp, &QRadioButton::toggled, this, &PainelComparar::extrasMudaram);
     selecao();
@@ -406,6 +407,20 @@ calc::Amortizacao_Extra PainelComparar::Le_Extra() const
 
 void PainelComparar::Inclui_Extra(const calc::Amortizacao_Extra& e)
 {
+    Acrescenta_Linha(e);
+    emit extrasMudaram();
+}
+
+void PainelComparar::Substitui_Extras(const std::vector<calc::Amortizacao_Extra>& extras)
+{
+    extras_.clear();
+    tbExtras_Cmp->setRowCount(0);
+    for (const calc::Amortizacao_Extra& e : extras)
+        Acrescenta_Linha(e);
+}
+
+void PainelComparar::Acrescenta_Linha(const calc::Amortizacao_Extra& e)
+{
     extras_.push_back(e);
     const int r = tbExtras_Cmp->rowCount();
     tbExtras_Cmp->insertRow(r);
@@ -417,7 +432,6 @@ void PainelComparar::Inclui_Extra(const calc::Amortizacao_Extra& e)
         tbExtras_Cmp->setItem(r, c, item);
     }
     Atualiza_Vencimentos_Extras();
-    emit extrasMudaram();
 }
 
 void PainelComparar::Exclui_Extra()
@@ -480,7 +494,7 @@ void PainelComparar::Monta_Custos(QVBoxLayout* coluna)
 
     lbTarifa_Cmp = legenda("lbTarifa_Cmp", QStringLiteral("Tarifas (cadastro, avaliação, registro…)"));
     edTarifa_Cmp = dinheiro("edTarifa_Cmp");
-    lbMoedaTarifa_Cmp = rotulo("lbMoedaTarifa_Cmp", calc::Moeda, kTextoCustos, cores::Preto, rtCustos_Cmp);
+    lbMoedaTarifa_Cmp = rotulo("lbMoedaTarifa_Cmp", moeda_, kTextoCustos, cores::Preto, rtCustos_Cmp);
     grade->addWidget(lbTarifa_Cmp, 0, 0);
     grade->addWidget(edTarifa_Cmp, 0, 1);
     grade->addWidget(lbMoedaTarifa_Cmp, 0, 2);
@@ -508,7 +522,7 @@ void PainelComparar::Monta_Custos(QVBoxLayout* coluna)
 
     lbSeguro_Cmp = legenda("lbSeguro_Cmp", QStringLiteral("Seguro e outras despesas mensais"));
     edSeguro_Cmp = dinheiro("edSeguro_Cmp");
-    lbMoedaSeguro_Cmp = rotulo("lbMoedaSeguro_Cmp", calc::Moeda, kTextoCustos, cores::Preto, rtCustos_Cmp);
+    lbMoedaSeguro_Cmp = rotulo("lbMoedaSeguro_Cmp", moeda_, kTextoCustos, cores::Preto, rtCustos_Cmp);
     grade->addWidget(lbSeguro_Cmp, 4, 0);
     grade->addWidget(edSeguro_Cmp, 4, 1);
     grade->addWidget(lbMoedaSeguro_Cmp, 4, 2);
@@ -688,7 +702,7 @@ void PainelComparar::Mostra(calc::Comparacao comparacao)
     comparacao_ = std::make_unique<calc::Comparacao>(std::move(comparacao));
     Preenche_Resumo();
     lbComparacao_Cmp->setText(calc::Texto_Comparacao(*comparacao_));
-    grParcelas_Cmp->setComparacao(comparacao_.get(), calc::Moeda);
+    grParcelas_Cmp->setComparacao(comparacao_.get(), moeda_);
     Modelo_Cmp->setComparacao(comparacao_.get());
     // Row 0's caption takes the number's and the date's cells, on two lines.
     tbTabela_Cmp->clearSpans();
@@ -697,6 +711,7 @@ void PainelComparar::Mostra(calc::Comparacao comparacao)
         tbTabela_Cmp->verticalHeader()->resizeSection(0, 2 * kAlturaLinhaTabela);
     }
     tbTabela_Cmp->scrollToTop();
+    emit resultadosMudaram();
 }
 
 void PainelComparar::Preenche_Resumo()
@@ -728,9 +743,22 @@ void PainelComparar::Limpa_Resultados()
         tbResumo_Cmp->setVerticalHeaderItem(r, new QTableWidgetItem(modelo[static_cast<size_t>(r)].rotulo));
     Ajusta_Resumo(tbResumo_Cmp);
     lbComparacao_Cmp->clear();
-    grParcelas_Cmp->setComparacao(nullptr, calc::Moeda);
+    grParcelas_Cmp->setComparacao(nullptr, moeda_);
     Modelo_Cmp->setComparacao(nullptr);
     tbTabela_Cmp->clearSpans();
+    emit resultadosMudaram();
+}
+
+void PainelComparar::Aplica_Definicoes(const DefinicoesTela& d)
+{
+    moeda_ = d.moeda;
+    for (QLabel* l : {lbMoeda_Cmp, lbMoedaTarifa_Cmp, lbMoedaSeguro_Cmp})
+        l->setText(d.moeda);
+    for (MoneyEdit* ed : {edPresente_Cmp, edExtraValor_Cmp, edTarifa_Cmp, edSeguro_Cmp}) {
+        ed->setPrecision(d.precisao_valores);
+        ed->setCurrencySymbol(d.moeda);
+    }
+    edJuros_Cmp->setPrecision(d.precisao_percentuais);
 }
 
 void PainelComparar::Limpa()
@@ -752,17 +780,14 @@ void PainelComparar::Limpa()
     Limpa_Resultados();
 }
 
-void PainelComparar::Observa(QWidget* painel, int tipo)
-{
-    observados_.insert(painel, tipo);
-    painel->installEventFilter(this);
-}
-
 bool PainelComparar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show)
-        if (const auto it = observados_.constFind(watched); it != observados_.cend())
-            ultima_ = it.value();
+    if (watched == tbExtras_Cmp && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && !tbExtras_Cmp->selectedItems().isEmpty()) {
+        Exclui_Extra();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
