@@ -520,7 +520,7 @@ TEST_F(Comparar, AmortizacoesMaioresQueOSaldoERepetidas)
 TEST_F(Comparar, DatasDoContratoELinhaZero)
 {
     app::TpTela& t = abre();
-    t.lbCompararClick();
+    clica(t.lbComparar);
     const QDate hoje = QDate::currentDate();
     EXPECT_EQ(painel().edDataContrato_Cmp->text(), calc::Texto_Data(hoje));
     EXPECT_EQ(painel().edPrimeiroVenc_Cmp->text(), calc::Texto_Data(hoje.addMonths(1)));

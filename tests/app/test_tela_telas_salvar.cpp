@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 
@@ -107,6 +108,15 @@ protected:
         digita(cmp().edSeguro_Cmp, "120,50");
         inclui_extra("24", "20000", "24");
         inclui_extra("36", "5000,50", "0");
+        // The dates' digits; their masks put the slashes.
+        for (auto [ed, digitos] : {std::pair{cmp().edDataContrato_Cmp, "05032024"},
+                                   std::pair{cmp().edPrimeiroVenc_Cmp, "20052024"}}) {
+            ed->setFocus();
+            ed->selectAll();
+            QTest::keyClick(ed, Qt::Key_Delete);
+            ed->home(false);
+            QTest::keyClicks(ed, QString::fromLatin1(digitos));
+        }
     }
 };
 
@@ -230,6 +240,8 @@ TEST_F(TelasSalvar, HandWrittenAndDamagedFiles)
     EXPECT_EQ(cmp().edSeguro_Cmp->text(), QStringLiteral("120,50"));
     ASSERT_EQ(cmp().Extras().size(), 2u);
     EXPECT_EQ(cmp().Extras()[1].Valor, 500050);
+    EXPECT_EQ(cmp().edDataContrato_Cmp->text(), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(cmp().edPrimeiroVenc_Cmp->text(), QStringLiteral("20/05/2024"));
     // Calculating works on what came back.
     dialogos.reset();
     clica(tela->btAnalisar);
@@ -239,6 +251,8 @@ TEST_F(TelasSalvar, HandWrittenAndDamagedFiles)
     dialogos.reset();
     recupera("Ponto");
     EXPECT_EQ(cmp().edPresente_Cmp->text(), QStringLiteral("1.234,50"));
+    // No dates in the file: those shown stay.
+    EXPECT_EQ(cmp().edPrimeiroVenc_Cmp->text(), QStringLiteral("20/05/2024"));
     EXPECT_TRUE(cmp().Mes_Cmp->isChecked());
     EXPECT_TRUE(cmp().rbReduzPrazo_Cmp->isChecked());
     EXPECT_FALSE(cmp().ckIOF_Cmp->isChecked());

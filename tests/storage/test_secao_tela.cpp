@@ -46,7 +46,7 @@ const QList<ChaveTela> kChavesCmp{
     {"ANO_CMP", T::Marca, {}},         {"MODO_CMP", T::Opcao, {"PRAZO", "PARCELA"}},
     {"EXTRAS_CMP", T::Texto, {}},      {"edTARIFA_CMP", T::Numero, {}}, {"ckTARIFAFIN_CMP", T::Marca, {}},
     {"ckIOF_CMP", T::Marca, {}},       {"edIOFDIARIO_CMP", T::Numero, {}}, {"edIOFADIC_CMP", T::Numero, {}},
-    {"edSEGURO_CMP", T::Numero, {}}};
+    {"edSEGURO_CMP", T::Numero, {}},   {"DATACONTRATO_CMP", T::Texto, {}}, {"PRIMEIROVENC_CMP", T::Texto, {}}};
 
 } // namespace
 
@@ -65,6 +65,8 @@ TEST(SecaoTela, WritesTheScreensLinesAsTheFixturesHaveThem)
     cmp.Numero("edIOFDIARIO_CMP", 0.0082);
     cmp.Numero("edIOFADIC_CMP", 0.38);
     cmp.Numero("edSEGURO_CMP", 120.5);
+    cmp.Texto("DATACONTRATO_CMP", "05/03/2024");
+    cmp.Texto("PRIMEIROVENC_CMP", "20/05/2024");
     EXPECT_EQ(storage::Monta_Simulacao(gravacao("Oferta do banco_CMP.DAT", "Com FGTS", cmp), kBrasil),
               fixture("Oferta do banco_CMP.DAT"));
 
@@ -84,7 +86,8 @@ TEST(SecaoTela, ReadsEachKindBackUnderEitherSeparator)
     const QString texto = storage::Decodifica_Texto(fixture("Oferta do banco_CMP.DAT"));
     for (const QLocale& local : {kBrasil, kC}) {
         const storage::LeituraTela l(texto, kChavesCmp, local);
-        EXPECT_EQ(l.Legiveis(), 12);
+        EXPECT_EQ(l.Legiveis(), 14);
+        EXPECT_EQ(l.Texto("PRIMEIROVENC_CMP"), QStringLiteral("20/05/2024"));
         EXPECT_EQ(l.Numero("edPRESENTE_CMP"), 300000);
         EXPECT_EQ(l.Numero("edJUROS_CMP"), 11.5);
         EXPECT_EQ(l.Numero("edIOFDIARIO_CMP"), 0.0082);
