@@ -29,11 +29,12 @@ using widgets::MoneyEdit;
 
 namespace {
 
-constexpr int kTexto = 14;
-constexpr int kLarguraEntradas = 430;
-constexpr int kLarguraEdit = 110;
-constexpr int kLarguraUnidade = 44;
-constexpr int kLarguraResumo = 118;
+constexpr int kTexto = 13;
+constexpr int kAlturaLinha = 29;
+constexpr int kLarguraEntradas = 418;
+constexpr int kLarguraEdit = 100;
+constexpr int kLarguraUnidade = 40;
+constexpr int kLarguraResumo = 108;
 constexpr int kAlturaLinhaResumo = 21;
 constexpr int kAlturaLinhaTabela = 22;
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
@@ -137,6 +138,7 @@ QWidget* PainelImovel::Monta_Entradas()
     const auto linha_entrada = [&](const char* nome, const char* nome_legenda, const QString& texto, QWidget* edit,
                                    const QString& unidade, bool dinheiro) {
         Linha l = linha(nome, n++ % 2 == 0 ? cores::Linha_Impar : cores::Linha_Par, nullptr, coluna_w);
+        l.fundo->setFixedHeight(kAlturaLinha);
         QLabel* c = rotulo(nome_legenda, texto, kTexto, cores::Preto, l.fundo);
         l.entradas->addWidget(c);
         l.entradas->addStretch(1);
@@ -241,12 +243,12 @@ QWidget* PainelImovel::Monta_Resultados()
     lbRenda_Imob->setWordWrap(true);
     lbRenda_Imob->setTextFormat(Qt::PlainText);
     lbRenda_Imob->setFont(fonte(13, QFont::DemiBold));
-    lbRenda_Imob->setMaximumWidth(2 * kLarguraResumo + 230);
+    lbRenda_Imob->setMaximumWidth(2 * kLarguraResumo + 190);
     coluna->addWidget(lbRenda_Imob);
     coluna->addStretch(1);
     topo->addLayout(coluna);
     grEncargo_Imob = cria<GraficoImovel>("grEncargo_Imob", w);
-    grEncargo_Imob->setMinimumSize(240, 200);
+    grEncargo_Imob->setMinimumSize(200, 200);
     topo->addWidget(grEncargo_Imob, 1);
     return w;
 }
