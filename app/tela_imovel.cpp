@@ -1,10 +1,16 @@
 #include "app/tela_imovel.h"
 
 #include "app/campos_salvos.h"
+#include "app/exporta_csv.h"
 #include "app/painel_imovel.h"
+#include "app/construcao.h"
 #include "calc/imovel.h"
+#include "report/csv_imovel.h"
+#include "report/exportacao.h"
 #include "widgets/dialog_service.h"
+#include "widgets/image_button.h"
 #include "widgets/money_edit.h"
+#include "widgets/picture_container.h"
 
 #include <QLineEdit>
 
@@ -44,6 +50,10 @@ TelaImovel::TelaImovel(ServicosTela& servicos, QWidget* janela)
 {
     painel_ = new PainelImovel(janela);
     painel_->hide();
+    btCSV_Imob = construcao::cria<widgets::ImageButton>("btCSV_Imob", widgets::PictureContainer::menuPictures(),
+                                                        QStringLiteral("btCSV"));
+    btCSV_Imob->hide();
+    connect(btCSV_Imob, &widgets::ImageButton::clicked, this, &TelaImovel::btCSVClick);
     connect(painel_, &PainelImovel::calcular, this, &TelaImovel::Calcula);
     connect(painel_, &PainelImovel::resultadosMudaram, this, [this] { servicos_.Resultados_Mudaram(); });
 }
@@ -58,6 +68,20 @@ MenuTela TelaImovel::Menu() const
     return {QStringLiteral("Imovel"), QStringLiteral("Imovel"), QStringLiteral("Casa\r\nprópria"),
             QStringLiteral("Financiamento imobiliário"),
             QStringLiteral("Financiar um imóvel pela tabela Price e pelo SAC")};
+}
+
+std::vector<BotaoTela> TelaImovel::Botoes() const
+{
+    return {{btCSV_Imob, QStringLiteral("btCSV"), QStringLiteral("Exportar CSV"),
+             QStringLiteral("Exportar as duas tabelas em CSV"), QKeySequence(Qt::CTRL | Qt::Key_E), true}};
+}
+
+void TelaImovel::btCSVClick()
+{
+    const calc::Financiamento_Imovel* f = painel_->Financiamento();
+    if (!f)
+        return;
+    Exporta_Csv_Tela(servicos_, report::Nome_Csv_Imovel(), report::Csv_Imovel(*f));
 }
 
 void TelaImovel::Abre(const AberturaTela&)

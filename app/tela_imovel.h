@@ -20,6 +20,7 @@ public:
     QWidget* Painel() const override;
     MenuTela Menu() const override;
     bool Ocupa_Area() const override { return true; }
+    std::vector<BotaoTela> Botoes() const override;
 
     void Abre(const AberturaTela& abertura) override;
     void Calcula() override;
@@ -37,7 +38,12 @@ public:
 
     PainelImovel* Painel_Imovel() const { return painel_; }
 
+    // The CSV of both schedules (Ctrl+E), enabled only with a result.
+    widgets::ImageButton* btCSV_Imob = nullptr;
+
 private:
+    void btCSVClick();
+
     ServicosTela& servicos_;
     PainelImovel* painel_ = nullptr;
 };

@@ -12,7 +12,9 @@
 #include "app/retangulo.h"
 #include "calc/definicoes.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -235,4 +237,37 @@ TEST_F(Imovel, OrdemDoTeclado)
     preenche(p, kC02);
     QTest::keyClick(p.edVencimento_Imob, Qt::Key_Return);
     EXPECT_TRUE(p.Tem_Resultados());
+}
+
+TEST_F(Imovel, CsvDasDuasTabelas)
+{
+    app::PainelImovel& p = abreImovel();
+    auto* csv = tela->findChild<QWidget*>(QStringLiteral("btCSV_Imob"));
+    ASSERT_TRUE(csv);
+    EXPECT_TRUE(csv->isVisible());
+    EXPECT_FALSE(csv->isEnabled());
+    preenche(p, kC02);
+    clica(tela->btAnalisar);
+    ASSERT_TRUE(csv->isEnabled());
+    QTemporaryDir pasta;
+    dialogos.saveAnswer = pasta.filePath(QStringLiteral("Casa"));
+    clica(csv);
+    QFile f(pasta.filePath(QStringLiteral("Casa.csv")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList linhas = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linhas.size(), 242); // headings, 240 months, the last line's end
+    EXPECT_EQ(linhas[0], QStringLiteral("Nº;Vencimento;Correção Price;Juros Price;Amortização Price;Parcela Price;"
+                                        "MIP Price;DFI Price;Taxa adm. Price;Encargo Price;Saldo devedor Price;"
+                                        "Correção SAC;Juros SAC;Amortização SAC;Parcela SAC;MIP SAC;DFI SAC;"
+                                        "Taxa adm. SAC;Encargo SAC;Saldo devedor SAC"));
+    // imovel.csv c02, month 1 of each system.
+    EXPECT_EQ(linhas[1], QStringLiteral("1;15/04/2025;0,00;2637,82;415,22;3053,04;79,00;16,80;25,00;3173,84;"
+                                        "315584,78;0,00;2637,82;1316,67;3954,49;79,00;16,80;25,00;4075,29;"
+                                        "314683,33"));
+    EXPECT_EQ(linhas[240], QStringLiteral("240;15/03/2045;0,00;25,27;3027,74;3053,01;0,76;16,80;25,00;3095,57;0,00;"
+                                          "0,00;10,99;1316,66;1327,65;0,33;16,80;25,00;1369,78;0,00"));
+    EXPECT_TRUE(linhas[241].isEmpty());
+    EXPECT_EQ(dialogos.texts(QStringLiteral("warning")), QStringList());
 }
