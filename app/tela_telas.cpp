@@ -7,6 +7,7 @@
 #include "app/tela.h"
 #include "app/tela_avista.h"
 #include "app/tela_comparar.h"
+#include "app/tela_imovel.h"
 
 #include "calc/definicoes.h"
 #include "calc/formatacao.h"
@@ -27,6 +28,7 @@ void TpTela::Monta_Telas()
     ServicosTela& servicos = *this;
     telas_.push_back(std::make_unique<TelaComparar>(servicos, this));
     telas_.push_back(std::make_unique<TelaAvista>(servicos, this));
+    telas_.push_back(std::make_unique<TelaImovel>(servicos, this));
 }
 
 void TpTela::Nomeia_Telas()

@@ -40,7 +40,7 @@ protected:
     static void Limpa_Pasta()
     {
         QDir d(pasta());
-        for (const QString& f : d.entryList({QStringLiteral("*_CMP.DAT"), QStringLiteral("*_AVS.DAT")}, QDir::Files))
+        for (const QString& f : d.entryList({QStringLiteral("*_CMP.DAT"), QStringLiteral("*_AVS.DAT"), QStringLiteral("*_IMO.DAT")}, QDir::Files))
             d.remove(f);
     }
 

@@ -230,6 +230,8 @@ QString quando_aparece(const QString& objeto)
         {QStringLiteral("btAnalise"),
          QStringLiteral("Nas calculadoras e na comparação Price × SAC, depois de um cálculo bem-sucedido.")},
         {QStringLiteral("btCSV"), QStringLiteral("Na comparação Price × SAC; fica apagado até o primeiro cálculo.")},
+        {QStringLiteral("btCSV_Imob"),
+         QStringLiteral("No financiamento imobiliário; fica apagado até o primeiro cálculo.")},
     };
     const auto it = quando.constFind(objeto);
     if (it == quando.constEnd())

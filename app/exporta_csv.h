@@ -1,0 +1,14 @@
+#pragma once
+// A screen's CSV export: the save dialog in the documents folder proposing
+// `nome`, the ".csv" extension made sure of, the file written and the box
+// that tells how it went. Nothing happens when the dialog is cancelled.
+#include "app/tela_base.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace app {
+
+void Exporta_Csv_Tela(ServicosTela& servicos, const QString& nome, const QByteArray& csv);
+
+} // namespace app
