@@ -24,15 +24,15 @@ using widgets::MoneyEdit;
 
 namespace {
 
-constexpr int kLarguraEntradas = 440;
+constexpr int kLarguraEntradas = 390;
 constexpr int kTexto = 14;
 constexpr int kLarguraValor = 120;
 constexpr int kLarguraTaxa = 76;
 constexpr int kLarguraMoeda = 30;
 constexpr int kLarguraData = 120;
-constexpr int kLarguraProduto = 200;
+constexpr int kLarguraProduto = 175;
 constexpr int kAlturaLinhaResumo = 22;
-constexpr int kLarguraResumo = 170;
+constexpr int kLarguraResumo = 116;
 constexpr QRgb kFundoClaro = 0xFF6A5ACD; // slate blue
 constexpr QRgb kFundoEscuro = 0xFF2F4F4F; // dark slate gray
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
@@ -43,9 +43,11 @@ qint64 centavos(double valor)
     return std::llround(valor * 100);
 }
 
-QString dinheiro(qint64 centavos)
+// The amounts of the table of months, without the currency symbol (its
+// headings carry it), to fit five columns beside the chart.
+QString dinheiro(qint64 centavos, int casas)
 {
-    return calc::Ret_VLR(static_cast<double>(centavos) / 100);
+    return MoneyEdit::formatted(static_cast<double>(centavos) / 100, casas);
 }
 
 MoneyEdit* edit(const char* nome, MoneyEdit::Kind tipo, int largura, int maximo, int inteiros)
@@ -241,7 +243,10 @@ void PainelRende::Monta_Resultados(QWidget* lado)
     tbResumo_Rende->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     tbResumo_Rende->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tbResumo_Rende->horizontalHeader()->setDefaultSectionSize(kLarguraResumo);
-    tbResumo_Rende->horizontalHeader()->setMinimumHeight(2 * kAlturaLinhaResumo + 4);
+    // The products' names on two lines over their narrow columns.
+    tbResumo_Rende->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    tbResumo_Rende->horizontalHeader()->setFont(fonte(12, QFont::DemiBold));
+    tbResumo_Rende->horizontalHeader()->setFixedHeight(2 * kAlturaLinhaResumo + 4);
     tbResumo_Rende->setWordWrap(true);
     tbResumo_Rende->setFixedHeight(2 * kAlturaLinhaResumo + 4 + tbResumo_Rende->rowCount() * kAlturaLinhaResumo +
                                    2 * tbResumo_Rende->frameWidth());
@@ -273,15 +278,15 @@ void PainelRende::Monta_Resultados(QWidget* lado)
     meses->addLayout(escolha);
     tbMeses_Rende = tabela("tbMeses_Rende", lado);
     tbMeses_Rende->setColumnCount(5);
-    tbMeses_Rende->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Depositado"),
-                                              QStringLiteral("Bruto"), QStringLiteral("Imposto"),
-                                              QStringLiteral("Líquido")});
+    tbMeses_Rende->setFont(fonte(12));
+    tbMeses_Rende->horizontalHeader()->setFont(fonte(12, QFont::DemiBold));
     tbMeses_Rende->verticalHeader()->hide();
     tbMeses_Rende->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tbMeses_Rende->setFocusPolicy(Qt::StrongFocus);
     tbMeses_Rende->setSelectionMode(QAbstractItemView::SingleSelection);
     tbMeses_Rende->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tbMeses_Rende->setMinimumWidth(430);
+    tbMeses_Rende->setMinimumWidth(400);
+    Titulos_Meses();
     meses->addWidget(tbMeses_Rende, 1);
     baixo->addLayout(meses, 1);
     grGrafico_Rende = cria<GraficoRende>("grGrafico_Rende", lado);
@@ -536,16 +541,26 @@ void PainelRende::Mostra_Meses()
         auto* data = new QTableWidgetItem(m.Data.toString(kFormatoData));
         data->setTextAlignment(Qt::AlignCenter);
         tbMeses_Rende->setItem(k, 0, data);
-        tbMeses_Rende->setItem(k, 1, celula(dinheiro(m.Depositado)));
-        tbMeses_Rende->setItem(k, 2, celula(dinheiro(m.Bruto)));
-        tbMeses_Rende->setItem(k, 3, celula(dinheiro(m.Imposto())));
-        tbMeses_Rende->setItem(k, 4, celula(dinheiro(m.Liquido)));
+        tbMeses_Rende->setItem(k, 1, celula(dinheiro(m.Depositado, casas_)));
+        tbMeses_Rende->setItem(k, 2, celula(dinheiro(m.Bruto, casas_)));
+        tbMeses_Rende->setItem(k, 3, celula(dinheiro(m.Imposto(), casas_)));
+        tbMeses_Rende->setItem(k, 4, celula(dinheiro(m.Liquido, casas_)));
     }
+}
+
+void PainelRende::Titulos_Meses()
+{
+    const QString unidade = moeda_.isEmpty() ? QString() : QStringLiteral("\n(%1)").arg(moeda_);
+    tbMeses_Rende->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Depositado") + unidade,
+                                              QStringLiteral("Bruto") + unidade, QStringLiteral("Imposto") + unidade,
+                                              QStringLiteral("Líquido") + unidade});
 }
 
 void PainelRende::Aplica_Definicoes(const DefinicoesTela& d)
 {
     moeda_ = d.moeda;
+    casas_ = d.precisao_valores;
+    Titulos_Meses();
     for (QLabel* moeda : {lbMoedaInicial_Rende, lbMoedaAporte_Rende})
         moeda->setText(d.moeda);
     for (MoneyEdit* valor : {edInicial_Rende, edAporte_Rende}) {

@@ -99,6 +99,7 @@ private:
     void Liga_Eventos();
     void Mostra_Resultados();
     void Mostra_Meses();
+    void Titulos_Meses();
     void Fim_Mudou();
     void Inicio_Mudou();
     QWidget* Campo(calc::Campo_Rende campo, int produto) const;
@@ -107,6 +108,7 @@ private:
     widgets::DialogService& dialogs_;
     std::optional<calc::Resultado_Rende> resultado_;
     QString moeda_ = QStringLiteral("R$");
+    int casas_ = 2;
     bool sincronizando_ = false;
 };
 

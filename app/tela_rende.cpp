@@ -3,7 +3,12 @@
 #include "app/campos_salvos.h"
 #include "app/painel_rende.h"
 
+#include "app/construcao.h"
+#include "app/exporta_csv.h"
 #include "calc/definicoes.h"
+#include "report/csv_rende.h"
+#include "widgets/image_button.h"
+#include "widgets/picture_container.h"
 #include "storage/indices_rende.h"
 #include "widgets/money_edit.h"
 
@@ -40,6 +45,23 @@ TelaRende::TelaRende(ServicosTela& servicos, QWidget* janela) : servicos_(servic
     painel_ = new PainelRende(servicos.Dialogos(), janela);
     painel_->hide();
     connect(painel_, &PainelRende::resultadosMudaram, this, [this] { servicos_.Resultados_Mudaram(); });
+    btCSV_Rende = construcao::cria<widgets::ImageButton>("btCSV_Rende", widgets::PictureContainer::menuPictures(),
+                                                         QStringLiteral("btCSV"));
+    btCSV_Rende->hide();
+    connect(btCSV_Rende, &widgets::ImageButton::clicked, this, &TelaRende::btCSV_RendeClick);
+}
+
+std::vector<BotaoTela> TelaRende::Botoes() const
+{
+    return {{btCSV_Rende, QStringLiteral("btCSV"), QStringLiteral("Exportar CSV"),
+             QStringLiteral("Exportar os meses de cada aplicação em CSV"), QKeySequence(Qt::CTRL | Qt::Key_E), true}};
+}
+
+void TelaRende::btCSV_RendeClick()
+{
+    if (!painel_->Tem_Resultados())
+        return;
+    Exporta_Csv_Tela(servicos_, report::Nome_Csv_Rende(), report::Csv_Rende(painel_->Resultado()));
 }
 
 QWidget* TelaRende::Painel() const

@@ -2,7 +2,8 @@
 // The "Quanto rende de verdade?" screen: its panel (PainelRende, which
 // calculates and refuses by itself), the indices remembered between runs
 // (storage/indices_rende.h), and saving and recovering its inputs
-// ("QUANTIVO_REN.DAT" or "<nome>_REN.DAT").
+// ("QUANTIVO_REN.DAT" or "<nome>_REN.DAT"), and the CSV of its months
+// (btCSV_Rende, Ctrl+E while it shows).
 #include "app/tela_base.h"
 
 #include <QObject>
@@ -20,6 +21,7 @@ public:
     QWidget* Painel() const override;
     MenuTela Menu() const override;
     bool Ocupa_Area() const override { return true; }
+    std::vector<BotaoTela> Botoes() const override;
 
     void Abre(const AberturaTela& abertura) override;
     void Fecha() override;
@@ -37,8 +39,10 @@ public:
     QString Recupera(const storage::LeituraTela& leitura) override;
 
     PainelRende* Painel_Rende() const { return painel_; }
+    widgets::ImageButton* btCSV_Rende = nullptr;
 
 private:
+    void btCSV_RendeClick();
     // The indices typed, into the data folder's file; and back, once.
     void Guarda_Indices() const;
     void Le_Indices();

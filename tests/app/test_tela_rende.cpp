@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -159,12 +160,13 @@ TEST_F(Rende, PlanoDoFixtureNoResumoNaFraseENosMeses)
     ASSERT_EQ(m->rowCount(), 12);
     const QStringList primeiro{m->item(0, 0)->text(), m->item(0, 1)->text(), m->item(0, 2)->text(),
                                m->item(0, 3)->text(), m->item(0, 4)->text()};
-    EXPECT_EQ(primeiro, (QStringList{"15/02/2024", "R$ 10.000,00", "R$ 10.093,20", "R$ 20,96", "R$ 10.072,24"}));
+    EXPECT_EQ(primeiro, (QStringList{"15/02/2024", "10.000,00", "10.093,20", "20,96", "10.072,24"}));
+    EXPECT_EQ(m->horizontalHeaderItem(4)->text(), QStringLiteral("Líquido\n(R$)"));
     EXPECT_EQ(m->item(11, 0)->text(), QStringLiteral("15/01/2025"));
-    EXPECT_EQ(m->item(11, 4)->text(), QStringLiteral("R$ 10.975,53"));
+    EXPECT_EQ(m->item(11, 4)->text(), QStringLiteral("10.975,53"));
     // Another product's months on choosing it.
     p.cbMeses_Rende->setCurrentIndex(3);
-    EXPECT_EQ(m->item(11, 4)->text(), QStringLiteral("R$ 11.035,59"));
+    EXPECT_EQ(m->item(11, 4)->text(), QStringLiteral("11.035,59"));
 
     // The chart: a line per product through its net amounts.
     ASSERT_EQ(p.grGrafico_Rende->grafico().series.size(), 4u);
@@ -256,7 +258,7 @@ TEST_F(Rende, DefinicoesEmDolarEmTodosOsRotulos)
     clica(tela->btAnalisar);
     ASSERT_TRUE(p.Tem_Resultados());
     EXPECT_EQ(coluna(0)[4], QStringLiteral("US$ 10.975,53"));
-    EXPECT_EQ(p.tbMeses_Rende->item(0, 4)->text(), QStringLiteral("US$ 10.072,24"));
+    EXPECT_EQ(p.tbMeses_Rende->horizontalHeaderItem(1)->text(), QStringLiteral("Depositado\n(US$)"));
     EXPECT_TRUE(p.lRes_Frase_Rende->text().contains(QStringLiteral("US$ 55,74")));
     EXPECT_FALSE(p.lRes_Frase_Rende->text().contains(QStringLiteral("R$")));
 }
@@ -330,4 +332,43 @@ TEST_F(Rende, SalvaERecupera)
     clica(tela->btAnalisar);
     ASSERT_TRUE(q.Tem_Resultados());
     EXPECT_EQ(coluna(0), antes);
+}
+
+TEST_F(Rende, CsvDosMesesEBotoesQueSeguemOsResultados)
+{
+    QTemporaryDir documentos;
+    app::OpcoesTela o;
+    o.pasta_documentos = documentos.path();
+    abre(o);
+    app::PainelRende& p = abreRende();
+    auto* csv = tela->findChild<widgets::ImageButton*>(QStringLiteral("btCSV_Rende"));
+    ASSERT_TRUE(csv);
+    EXPECT_TRUE(csv->isVisible());
+    EXPECT_FALSE(csv->isEnabled()); // nothing to export yet
+    preenche(kPlano1);
+    clica(tela->btAnalisar);
+    ASSERT_TRUE(p.Tem_Resultados());
+    EXPECT_TRUE(csv->isEnabled());
+
+    const QString arquivo = QDir(documentos.path()).filePath(QStringLiteral("Quanto_rende.csv"));
+    dialogos.saveAnswer = arquivo;
+    dialogos.reset();
+    clica(csv);
+    ASSERT_EQ(dialogos.saveRequests.size(), 1u);
+    EXPECT_EQ(dialogos.saveRequests[0].proposedName, QStringLiteral("Quanto_rende.csv"));
+    EXPECT_EQ(dialogos.texts("information").size(), 1);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    EXPECT_TRUE(texto.startsWith("\xEF\xBB\xBFN\xC2\xBA;Data;Depositado;Bruto - CDB/RDB/LC a 110,000% do CDI;"));
+    // The CDB, the LCI, the poupança and the fixed rate on the redemption.
+    EXPECT_TRUE(texto.endsWith("12;15/01/2025;10000,00;11182,46;0,00;206,93;10975,53;10979,85;0,00;0,00;10979,85;"
+                               "10719,15;0,00;0,00;10719,15;11255,26;0,00;219,67;11035,59\r\n"));
+
+    // Results withdrawn: nothing to export, and no report.
+    digita(p.edInicial_Rende, "1");
+    EXPECT_FALSE(csv->isEnabled());
+    EXPECT_FALSE(tela->btAnalise->isVisible());
+    clica(tela->btBack);
+    EXPECT_FALSE(csv->isVisible());
 }
