@@ -231,6 +231,8 @@ QString quando_aparece(const QString& objeto)
         {QStringLiteral("btAnalise"),
          QStringLiteral("Nas calculadoras e na comparação Price × SAC, depois de um cálculo bem-sucedido.")},
         {QStringLiteral("btCSV"), QStringLiteral("Na comparação Price × SAC; fica apagado até o primeiro cálculo.")},
+        {QStringLiteral("btCSV_Rende"),
+         QStringLiteral("Em Quanto rende de verdade?; fica apagado até o primeiro cálculo.")},
     };
     const auto it = quando.constFind(objeto);
     if (it == quando.constEnd())
