@@ -60,26 +60,6 @@ QStringList controles(const QWidget* painel)
 
 class TelasSalvar : public TelasTest {
 protected:
-    QString arquivo_dados(const QString& nome) const { return QDir(pasta()).filePath(nome); }
-    void salva(const QString& nome, const QString& comentarios)
-    {
-        clica(tela->btSalvar);
-        ASSERT_TRUE(tela->Lay_Salvar->isVisible());
-        tela->sNome->setText(nome);
-        tela->sComentarios->setPlainText(comentarios);
-        clica(tela->btConfirmar);
-    }
-    // The list, its row named `nome` chosen and confirmed.
-    void recupera(const QString& nome)
-    {
-        clica(tela->btLer);
-        ASSERT_TRUE(tela->Lay_Recuperar->isVisible());
-        for (int r = 0; r < tela->VirtualTable1->rowCount(); ++r)
-            if (tela->VirtualTable1->Linha(r).vNome == nome)
-                tela->wwDataGrid1->setCurrentIndex(tela->VirtualTable1->index(r, 0));
-        ASSERT_EQ(tela->VirtualTable1->Linha(tela->wwDataGrid1->currentIndex().row()).vNome, nome);
-        clica(tela->btConfirmar);
-    }
     void copia_fixture(const QString& fixture, const QString& nome)
     {
         QFile::remove(arquivo_dados(nome));
