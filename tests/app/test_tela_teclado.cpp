@@ -185,6 +185,8 @@ TEST_F(TelaTest, EveryPictureButtonSaysWhatItDoes)
         {"btCSV", {"Exportar CSV", "Exportar as duas tabelas em CSV (Ctrl+E)"}},
         {"imImovel", {"Financiamento imobiliário", "Financiar um imóvel pela tabela Price e pelo SAC"}},
         {"btCSV_Imob", {"Exportar CSV", "Exportar as duas tabelas em CSV (Ctrl+E)"}},
+        {"imRende", {"Quanto rende de verdade?", "Comparar aplicações depois do imposto de renda, do IOF e da inflação"}},
+        {"btCSV_Rende", {"Exportar CSV", "Exportar os meses de cada aplicação em CSV (Ctrl+E)"}},
     };
     const QList<widgets::ImageButton*> botoes = t.findChildren<widgets::ImageButton*>();
     EXPECT_EQ(botoes.size(), esperados.size());
@@ -262,12 +264,12 @@ TEST_F(TelaTest, ArrowsWalkTheMenuAndTheBarAndTabGoesFromGroupToGroup)
     tecla(t, Qt::Key_Up);
     EXPECT_EQ(nome(QApplication::focusWidget()), QStringLiteral("rtPrice"));
     QStringList descendo{nome(QApplication::focusWidget())};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         tecla(t, Qt::Key_Down);
         descendo << nome(QApplication::focusWidget());
     }
     EXPECT_EQ(descendo, (QStringList{"rtPrice", "rtSAC", "rtInvestimento", "rtComparar", "rtAvista",
-                                     "rtImovel", "rtDefinicoes", "rtInformacoes"}))
+                                     "rtImovel", "rtRende", "rtDefinicoes", "rtInformacoes"}))
         << "the manual's entry shows only with the manual";
     tecla(t, Qt::Key_Home);
     EXPECT_EQ(nome(QApplication::focusWidget()), QStringLiteral("rtPrice"));

@@ -65,6 +65,12 @@ protected:
         QString erro;
         EXPECT_TRUE(sheet::saveXlsx(e.wRelatorio_XLS, xlsx, &erro)) << erro.toStdString();
         QProcess p;
+        // LibreOffice writes the CSV's numbers in its own locale: under C they
+        // have the decimal point this reader expects, whatever the suite runs under.
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        ambiente.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        p.setProcessEnvironment(ambiente);
         p.start(kScript, {xlsx, csv});
         EXPECT_TRUE(p.waitForFinished(180000));
         QFile f(csv);
