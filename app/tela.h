@@ -41,6 +41,7 @@ class QTableView;
 
 namespace widgets {
 class DialogService;
+struct SaveFileRequest;
 class HtmlBanner;
 class ImageButton;
 class MoneyEdit;
@@ -427,6 +428,12 @@ private:
     // The file name the export dialogs propose for the report shown, with
     // `extensao` (".PDF"): "Quantivo", or the comparison's own name.
     QString Nome_Exportacao(const QString& extensao) const;
+    // The file an export will write: the save dialog of `pedido`, the name
+    // given `extensao` as it will be written, and the question "O arquivo
+    // <nome> já existe.\r\nDeseja substituí-lo?" (Não the default) when that
+    // file exists. Empty when the dialog is cancelled or the answer is Não.
+    // Every export goes through here.
+    QString Arquivo_Exportacao(const widgets::SaveFileRequest& pedido, const QString& extensao);
     // The box after an export: its success with the file's name, or the error.
     void Mostra_Exportacao(const QString& arquivo, bool gravado, const QString& erro);
     // True when `arquivo` does not exist or the user answers Sim to

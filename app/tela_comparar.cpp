@@ -202,10 +202,9 @@ void TpTela::btCSVClick()
     pedido.proposedName = report::Nome_Csv_Comparacao();
     pedido.folder
         = opcoes_.pasta_documentos.value_or(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    QString arquivo = dialogs_.saveFileName(pedido);
+    const QString arquivo = Arquivo_Exportacao(pedido, QStringLiteral(".csv"));
     if (arquivo.isEmpty())
         return;
-    arquivo = report::Com_Extensao(arquivo, QStringLiteral(".csv"));
     QString erro;
     Mostra_Exportacao(arquivo, report::Exporta_Csv(report::Csv_Comparacao(*c), arquivo, &erro), erro);
 }

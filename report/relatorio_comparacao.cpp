@@ -49,11 +49,15 @@ private:
     std::vector<calc::LinhaResumo> linhas_;
 };
 
-// The extra payments as asked for: month, amount and repetition; and the
-// heading over them, a single record when there are any.
+// The extra payments as asked for: month, amount and repetition, with the
+// systems in which a payment was not made because the financing had ended.
 class TabelaExtras : public sheet::ReportTable {
 public:
-    explicit TabelaExtras(std::vector<calc::Amortizacao_Extra> extras) : extras_(std::move(extras)) {}
+    explicit TabelaExtras(const calc::Comparacao& c) : extras_(c.extras)
+    {
+        for (size_t k = 0; k < extras_.size(); ++k)
+            situacoes_.push_back(calc::Situacao_Extra(c, k));
+    }
     QStringList fields() const override
     {
         return {QStringLiteral("Mes"), QStringLiteral("Valor"), QStringLiteral("Repeticao")};
@@ -65,13 +69,17 @@ public:
         switch (field) {
         case 0: return static_cast<double>(e.Mes);
         case 1: return static_cast<double>(e.Valor) / 100;
-        case 2: return calc::Texto_Repeticao(e.Cada);
+        case 2: {
+            const QString& situacao = situacoes_.at(static_cast<size_t>(row));
+            return calc::Texto_Repeticao(e.Cada) + (situacao.isEmpty() ? QString() : QStringLiteral(" — ") + situacao);
+        }
         default: return {};
         }
     }
 
 private:
     std::vector<calc::Amortizacao_Extra> extras_;
+    std::vector<QString> situacoes_;
 };
 
 // A heading over a band, a single record when the band has rows.
@@ -188,7 +196,10 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
     wRelatorio.setValue(QStringLiteral("VN"), static_cast<double>(comparacao.vQtde));
     wRelatorio.setValue(QStringLiteral("VI"), comparacao.vJuros / 100.0);
     wRelatorio.setValue(QStringLiteral("VIA"), comparacao.vJuros_Anual / 100.0);
-    texto("COMPARACAO", calc::Texto_Comparacao(comparacao));
+    // The notes follow the sentence under the summary, as on the screen.
+    QStringList comparacao_e_avisos = {calc::Texto_Comparacao(comparacao)};
+    comparacao_e_avisos << calc::Avisos_Comparacao(comparacao);
+    texto("COMPARACAO", comparacao_e_avisos.join(QLatin1Char(' ')));
     texto("NOTA", calc::Nota_Arredondamento());
     texto("OBS_H", kObsFinanciamento);
     texto("USUARIO", Linha_Usuario());
@@ -200,7 +211,7 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
     wRelatorio.setTable(QStringLiteral("CUSTOS_TITULO"),
                         std::make_shared<Titulo>(QStringLiteral("Custos do contrato (CET)"), !custos.empty()));
     wRelatorio.setTable(QStringLiteral("CUSTOS"), std::make_shared<TabelaCustos>(std::move(custos)));
-    wRelatorio.setTable(QStringLiteral("EXTRAS"), std::make_shared<TabelaExtras>(comparacao.extras));
+    wRelatorio.setTable(QStringLiteral("EXTRAS"), std::make_shared<TabelaExtras>(comparacao));
     wRelatorio.setTable(QStringLiteral("TABELA"),
                         std::make_shared<TabelaMeses>(std::make_shared<const calc::Comparacao>(comparacao)));
 
