@@ -2,6 +2,7 @@
 
 #include "calc/fabricante.h"
 #include "calc/formatacao.h"
+#include "calc/tabela_comparacao.h"
 #include "relatorio_conteudo.h"
 #include "resources/workbooks/embedded.h"
 #include "resources/workbooks/grafico_comparacao.h"
@@ -111,31 +112,42 @@ private:
     std::vector<calc::LinhaCusto> linhas_;
 };
 
-// Both schedules month by month; a system that has ended leaves its cells empty.
+// Both schedules month by month, as the comparison's column list gives them
+// (its fields are the columns' `campo`); a system that has ended leaves its
+// cells empty. The template places the columns it has cells for.
 class TabelaMeses : public sheet::ReportTable {
 public:
-    explicit TabelaMeses(std::shared_ptr<const calc::Comparacao> c) : c_(std::move(c)) {}
+    explicit TabelaMeses(std::shared_ptr<const calc::Comparacao> c)
+        : c_(std::move(c)), colunas_(calc::Colunas_Tabela(*c_)), meses_(calc::Meses_Tabela(*c_))
+    {
+    }
     QStringList fields() const override
     {
-        return {QStringLiteral("Numero"),           QStringLiteral("Price_Parcela"), QStringLiteral("Price_Juros"),
-                QStringLiteral("Price_Amortizacao"), QStringLiteral("Price_Saldo"),   QStringLiteral("SAC_Parcela"),
-                QStringLiteral("SAC_Juros"),         QStringLiteral("SAC_Amortizacao"), QStringLiteral("SAC_Saldo")};
+        QStringList campos;
+        for (const calc::Coluna_Tabela& k : colunas_)
+            campos << k.campo;
+        return campos;
     }
-    int rowCount() const override { return c_->Meses(); }
+    int rowCount() const override { return static_cast<int>(meses_.size()); }
     sheet::Value value(int row, int field) const override
     {
-        if (field == 0)
-            return static_cast<double>(row + 1);
-        const calc::MesComparado m = calc::Mes_Comparado(*c_, row + 1);
-        const auto& s = field <= 4 ? m.price : m.sac;
-        if (!s || field > 8)
+        if (field < 0 || field >= static_cast<int>(colunas_.size()))
             return {};
-        const double valores[] = {s->Parcela, s->Juros, s->Amortizacao, s->Saldo_Devedor};
-        return valores[(field - 1) % 4];
+        const calc::Celula_Tabela c =
+            calc::Celula(*c_, colunas_[static_cast<size_t>(field)], meses_.at(static_cast<size_t>(row)));
+        switch (c.tipo) {
+        case calc::Celula_Tabela::Tipo::Numero:
+        case calc::Celula_Tabela::Tipo::Dinheiro: return c.valor;
+        case calc::Celula_Tabela::Tipo::Texto: return c.texto;
+        case calc::Celula_Tabela::Tipo::Vazia: break;
+        }
+        return {};
     }
 
 private:
     std::shared_ptr<const calc::Comparacao> c_;
+    std::vector<calc::Coluna_Tabela> colunas_;
+    std::vector<int> meses_;
 };
 
 // The cells whose number format comes from the settings.
