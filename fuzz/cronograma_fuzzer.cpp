@@ -17,6 +17,7 @@
 #include "calc/tabela_comparacao.h"
 #include "calc/taxas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -50,12 +51,15 @@ void exige(bool condicao)
         __builtin_trap();
 }
 
-bool centavos_inteiros(double reais) { return std::nearbyint(reais * 100) == reais * 100; }
+// A Price value is a count of cents divided by 100: it reads back as that count.
+qint64 centavos(double reais) { return std::llround(reais * 100); }
+bool centavos_inteiros(double reais) { return static_cast<double>(centavos(reais)) / 100 == reais; }
 
 void verifica(const calc::Cronograma& t, double financiado, int n, bool price)
 {
     exige(!t.empty() && static_cast<int>(t.size()) <= n);
     double amortizado = 0;
+    qint64 amortizado_centavos = 0;
     for (size_t k = 0; k < t.size(); ++k) {
         const calc::Linha_Cronograma& l = t[k];
         exige(l.Mes == static_cast<int>(k) + 1);
@@ -66,10 +70,15 @@ void verifica(const calc::Cronograma& t, double financiado, int n, bool price)
             exige(centavos_inteiros(l.Parcela) && centavos_inteiros(l.Juros) && centavos_inteiros(l.Saldo) &&
                   centavos_inteiros(l.Extra));
         amortizado += l.Amortizacao + l.Extra;
+        amortizado_centavos += centavos(l.Amortizacao) + centavos(l.Extra);
     }
     exige(t.back().Saldo == 0);
-    // Price: whole cents, exact; SAC: the rounding of up to 999 subtractions.
-    exige(std::fabs(amortizado - financiado) <= (price ? 1e-3 : 1e-9 * financiado + 1e-6));
+    // Price: whole cents, exactly; SAC: up to the rounding of its running
+    // balance (999 subtractions and divisions, far below this bound).
+    if (price)
+        exige(amortizado_centavos == centavos(financiado));
+    else
+        exige(std::fabs(amortizado - financiado) <= 1e-9 * financiado + 1e-6);
 }
 
 } // namespace
