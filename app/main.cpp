@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
+#include <clocale>
 
 namespace {
 
@@ -37,6 +38,11 @@ private:
 int main(int argc, char** argv)
 {
     QApplication aplicacao(argc, argv);
+    // QApplication has just set the C library's locale from the environment;
+    // its numeric part goes back to "C", as Qt advises, so that no library
+    // printing or reading a number for a file meets a decimal comma. What the
+    // user reads follows the regional settings through QLocale, untouched.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The standard dialogs' buttons in the system's language, as the manual
     // tells the user to answer "Sim" or "Não".

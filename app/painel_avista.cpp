@@ -3,11 +3,9 @@
 #include "app/construcao.h"
 #include "app/cores.h"
 #include "calc/avista.h"
-#include "calc/definicoes.h"
 #include "calc/formatacao.h"
 #include "widgets/dialog_service.h"
 #include "widgets/money_edit.h"
-#include "widgets/picture_container.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -75,14 +73,6 @@ PainelAvista::PainelAvista(widgets::DialogService& dialogs, QWidget* parent)
     Liga_Eventos();
     Limpa_Entradas();
     Limpa_Resultados();
-}
-
-void PainelAvista::Registra_Figuras()
-{
-    widgets::PictureContainer* figuras = widgets::PictureContainer::menuPictures();
-    for (const QString& nome : {QStringLiteral("Avista"), QStringLiteral("Avista_B")})
-        if (!figuras->contains(nome))
-            figuras->add(nome, QStringLiteral(":/icons/%1.svg").arg(nome));
 }
 
 void PainelAvista::Monta()
@@ -253,6 +243,8 @@ void PainelAvista::Limpa_Resultados()
         l->hide();
     for (QLabel* l : {lRes_Taxa_Avista, lRes_TaxaAno_Avista, lRes_ValorHoje_Avista, lRes_Veredito_Avista})
         l->clear();
+    com_resultados_ = false;
+    emit resultadosMudaram();
 }
 
 void PainelAvista::Calcula()
@@ -300,15 +292,19 @@ void PainelAvista::Calcula()
     for (QLabel* l : {lRes_Taxa_Avistap, lRes_Taxa_Avista, lRes_TaxaAno_Avistap, lRes_TaxaAno_Avista,
                       lRes_ValorHoje_Avistap, lRes_ValorHoje_Avista, lRes_Veredito_Avista})
         l->show();
+    com_resultados_ = true;
+    emit resultadosMudaram();
 }
 
-void PainelAvista::Aplica_Definicoes()
+void PainelAvista::Aplica_Definicoes(const DefinicoesTela& d)
 {
     for (QLabel* moeda : {lbMoedaPreco_Avista, lbMoedaParcela_Avista})
-        moeda->setText(calc::Moeda);
-    for (MoneyEdit* valor : {edPreco_Avista, edParcela_Avista})
-        valor->setPrecision(calc::Precisao_Valores);
-    edRendimento_Avista->setPrecision(calc::Precisao_Percentuais);
+        moeda->setText(d.moeda);
+    for (MoneyEdit* valor : {edPreco_Avista, edParcela_Avista}) {
+        valor->setPrecision(d.precisao_valores);
+        valor->setCurrencySymbol(d.moeda);
+    }
+    edRendimento_Avista->setPrecision(d.precisao_percentuais);
 }
 
 void PainelAvista::Aplica_Tema(bool escuro, const QColor& linha_impar, const QColor& linha_par, QRgb legenda,

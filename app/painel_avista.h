@@ -8,6 +8,8 @@
 //
 // Every control is a public member named as the form names it, and carries
 // that name as its objectName too.
+#include "app/tela_base.h"
+
 #include <QWidget>
 
 class QButtonGroup;
@@ -29,10 +31,6 @@ class PainelAvista : public QWidget {
 public:
     PainelAvista(widgets::DialogService& dialogs, QWidget* parent = nullptr);
 
-    // The menu's pictures of this screen ("Avista" and its dark "Avista_B"),
-    // added to the program's menu pictures.
-    static void Registra_Figuras();
-
     // The calculator button and Enter in an edit: checks the inputs, then
     // shows the results, or refuses with a message and shows none.
     void Calcula();
@@ -41,8 +39,10 @@ public:
     void Limpa_Entradas();
     // Hides the results: any change of the inputs withdraws them.
     void Limpa_Resultados();
+    // True while the results show.
+    bool Tem_Resultados() const { return com_resultados_; }
     // The settings' decimals and currency symbol.
-    void Aplica_Definicoes();
+    void Aplica_Definicoes(const DefinicoesTela& definicoes);
     // The look: the panel's fill, the rows', the captions' and results'
     // colours and the edits' background and text.
     void Aplica_Tema(bool escuro, const QColor& linha_impar, const QColor& linha_par, QRgb legenda, QRgb resultado,
@@ -67,6 +67,10 @@ public:
     Retangulo* rtVeredito_Avista = nullptr;
     QLabel* lRes_Veredito_Avista = nullptr;
 
+signals:
+    // Results shown, or the ones shown withdrawn.
+    void resultadosMudaram();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -75,6 +79,7 @@ private:
     void Liga_Eventos();
 
     widgets::DialogService& dialogs_;
+    bool com_resultados_ = false;
 };
 
 } // namespace app

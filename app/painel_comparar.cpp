@@ -3,7 +3,6 @@
 #include "app/cores.h"
 #include "app/grafico_comparacao.h"
 #include "app/modelo_comparacao.h"
-#include "calc/definicoes.h"
 #include "calc/formatacao.h"
 #include "calc/validacao.h"
 #include "widgets/money_edit.h"
@@ -185,7 +184,7 @@ void PainelComparar::Monta_Entradas(QVBoxLayout* coluna)
     edPresente_Cmp = cria<MoneyEdit>("edPresente_Cmp", MoneyEdit::Kind::Money, pv.fundo);
     edPresente_Cmp->setPrecision(2);
     edPresente_Cmp->setFixedWidth(112);
-    lbMoeda_Cmp = rotulo("lbMoeda_Cmp", calc::Moeda, kTexto, cores::Preto, pv.fundo);
+    lbMoeda_Cmp = rotulo("lbMoeda_Cmp", moeda_, kTexto, cores::Preto, pv.fundo);
     lbMoeda_Cmp->setFixedWidth(28);
     pv.entradas->addWidget(lbPresente_Cmp);
     pv.entradas->addStretch(1);
@@ -292,6 +291,8 @@ void PainelComparar::Monta_Extras(QVBoxLayout* coluna)
 
     const auto selecao = [this] { btExtraExcluir_Cmp->setEnabled(!tbExtras_Cmp->selectedItems().isEmpty()); };
     connect(tbExtras_Cmp, &QTableWidget::itemSelectionChanged, this, selecao);
+    // Delete on a selected payment takes it out, as the button does.
+    tbExtras_Cmp->installEventFilter(this);
     connect(btExtraExcluir_Cmp, &QPushButton::clicked, this, &PainelComparar::Exclui_Extra);
     connect(rbReduzPrazo_Cmp, &QRadioButton::toggled, this, &PainelComparar::extrasMudaram);
     selecao();
@@ -304,6 +305,20 @@ calc::Amortizacao_Extra PainelComparar::Le_Extra() const
 
 void PainelComparar::Inclui_Extra(const calc::Amortizacao_Extra& e)
 {
+    Acrescenta_Linha(e);
+    emit extrasMudaram();
+}
+
+void PainelComparar::Substitui_Extras(const std::vector<calc::Amortizacao_Extra>& extras)
+{
+    extras_.clear();
+    tbExtras_Cmp->setRowCount(0);
+    for (const calc::Amortizacao_Extra& e : extras)
+        Acrescenta_Linha(e);
+}
+
+void PainelComparar::Acrescenta_Linha(const calc::Amortizacao_Extra& e)
+{
     extras_.push_back(e);
     const int r = tbExtras_Cmp->rowCount();
     tbExtras_Cmp->insertRow(r);
@@ -314,7 +329,6 @@ void PainelComparar::Inclui_Extra(const calc::Amortizacao_Extra& e)
         item->setTextAlignment((c == 1 ? Qt::AlignRight : Qt::AlignCenter) | Qt::AlignVCenter);
         tbExtras_Cmp->setItem(r, c, item);
     }
-    emit extrasMudaram();
 }
 
 void PainelComparar::Exclui_Extra()
@@ -377,7 +391,7 @@ void PainelComparar::Monta_Custos(QVBoxLayout* coluna)
 
     lbTarifa_Cmp = legenda("lbTarifa_Cmp", QStringLiteral("Tarifas (cadastro, avaliação, registro…)"));
     edTarifa_Cmp = dinheiro("edTarifa_Cmp");
-    lbMoedaTarifa_Cmp = rotulo("lbMoedaTarifa_Cmp", calc::Moeda, kTextoCustos, cores::Preto, rtCustos_Cmp);
+    lbMoedaTarifa_Cmp = rotulo("lbMoedaTarifa_Cmp", moeda_, kTextoCustos, cores::Preto, rtCustos_Cmp);
     grade->addWidget(lbTarifa_Cmp, 0, 0);
     grade->addWidget(edTarifa_Cmp, 0, 1);
     grade->addWidget(lbMoedaTarifa_Cmp, 0, 2);
@@ -405,7 +419,7 @@ void PainelComparar::Monta_Custos(QVBoxLayout* coluna)
 
     lbSeguro_Cmp = legenda("lbSeguro_Cmp", QStringLiteral("Seguro e outras despesas mensais"));
     edSeguro_Cmp = dinheiro("edSeguro_Cmp");
-    lbMoedaSeguro_Cmp = rotulo("lbMoedaSeguro_Cmp", calc::Moeda, kTextoCustos, cores::Preto, rtCustos_Cmp);
+    lbMoedaSeguro_Cmp = rotulo("lbMoedaSeguro_Cmp", moeda_, kTextoCustos, cores::Preto, rtCustos_Cmp);
     grade->addWidget(lbSeguro_Cmp, 4, 0);
     grade->addWidget(edSeguro_Cmp, 4, 1);
     grade->addWidget(lbMoedaSeguro_Cmp, 4, 2);
@@ -592,9 +606,10 @@ void PainelComparar::Mostra(calc::Comparacao comparacao)
     const QStringList avisos = calc::Avisos_Comparacao(*comparacao_);
     lbAvisos_Cmp->setText(avisos.join(QLatin1Char('\n')));
     lbAvisos_Cmp->setVisible(!avisos.isEmpty());
-    grParcelas_Cmp->setComparacao(comparacao_.get(), calc::Moeda);
+    grParcelas_Cmp->setComparacao(comparacao_.get(), moeda_);
     Modelo_Cmp->setComparacao(comparacao_.get());
     tbTabela_Cmp->scrollToTop();
+    emit resultadosMudaram();
 }
 
 void PainelComparar::Preenche_Resumo()
@@ -625,8 +640,21 @@ void PainelComparar::Limpa_Resultados()
     lbComparacao_Cmp->clear();
     lbAvisos_Cmp->clear();
     lbAvisos_Cmp->hide();
-    grParcelas_Cmp->setComparacao(nullptr, calc::Moeda);
+    grParcelas_Cmp->setComparacao(nullptr, moeda_);
     Modelo_Cmp->setComparacao(nullptr);
+    emit resultadosMudaram();
+}
+
+void PainelComparar::Aplica_Definicoes(const DefinicoesTela& d)
+{
+    moeda_ = d.moeda;
+    for (QLabel* l : {lbMoeda_Cmp, lbMoedaTarifa_Cmp, lbMoedaSeguro_Cmp})
+        l->setText(d.moeda);
+    for (MoneyEdit* ed : {edPresente_Cmp, edExtraValor_Cmp, edTarifa_Cmp, edSeguro_Cmp}) {
+        ed->setPrecision(d.precisao_valores);
+        ed->setCurrencySymbol(d.moeda);
+    }
+    edJuros_Cmp->setPrecision(d.precisao_percentuais);
 }
 
 void PainelComparar::Limpa()
@@ -647,17 +675,14 @@ void PainelComparar::Limpa()
     Limpa_Resultados();
 }
 
-void PainelComparar::Observa(QWidget* painel, int tipo)
-{
-    observados_.insert(painel, tipo);
-    painel->installEventFilter(this);
-}
-
 bool PainelComparar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show)
-        if (const auto it = observados_.constFind(watched); it != observados_.cend())
-            ultima_ = it.value();
+    if (watched == tbExtras_Cmp && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && !tbExtras_Cmp->selectedItems().isEmpty()) {
+        Exclui_Extra();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -3,9 +3,11 @@
 // the extra payments and what they lower, the summary of both systems with
 // the sentence that compares them and the notes under it, the contract's costs (fees, IOF,
 // insurance) over the chart of the instalments or of the balances, both
-// schedules side by side and the note on rounding. It shows what it is given and reads its inputs; the
-// window calculates, refuses bad input and exports.
+// schedules side by side and the note on rounding. It shows what it is given
+// and reads its inputs; its controller (TelaComparar) calculates, refuses bad
+// input, saves and exports.
 #include "app/construcao.h"
+#include "app/tela_base.h"
 #include "calc/comparacao.h"
 #include "resources/workbooks/grafico_comparacao.h"
 
@@ -48,6 +50,9 @@ public:
         workbooks::CoresGrafico grafico;
     };
     void Aplica_Tema(const Tema& tema);
+    // The currency symbol beside the money edits and the chart's, and the
+    // edits' decimals (the IOF's rates keep their own).
+    void Aplica_Definicoes(const DefinicoesTela& definicoes);
 
     // The inputs as a SAC request: vPresente, vQtde, and the rate as typed
     // turned monthly (vJuros) with its annual equivalent.
@@ -70,6 +75,8 @@ public:
     // there; both say so with extrasMudaram().
     void Inclui_Extra(const calc::Amortizacao_Extra& extra);
     void Exclui_Extra();
+    // The list replaced by `extras` at once, without extrasMudaram().
+    void Substitui_Extras(const std::vector<calc::Amortizacao_Extra>& extras);
     const std::vector<calc::Amortizacao_Extra>& Extras() const { return extras_; }
     calc::Modo_Extra Modo() const;
 
@@ -80,11 +87,6 @@ public:
     std::array<widgets::MoneyEdit*, 4> Edits_Custos() const;
     // The edit a refused cost points at (null for none).
     widgets::MoneyEdit* Edit_Custo(calc::Campo_Custo campo) const;
-
-    // Watches a calculator panel: the last one shown is Ultima_Calculadora()
-    // (its Tipo_Calculo; 0 before any).
-    void Observa(QWidget* painel, int tipo);
-    int Ultima_Calculadora() const { return ultima_; }
 
     Retangulo* Ret_Comparar = nullptr;
     QLabel* lbTitulo_Cmp = nullptr;
@@ -121,6 +123,8 @@ signals:
     // A payment added or taken out, or the other choice of what they lower;
     // or a cost included or left out (its check box).
     void extrasMudaram();
+    // A comparison shown, or the one shown withdrawn.
+    void resultadosMudaram();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -134,11 +138,11 @@ private:
     void Custos_Padrao();
     QWidget* Monta_Grafico();
     void Preenche_Resumo();
+    void Acrescenta_Linha(const calc::Amortizacao_Extra& extra);
 
     std::unique_ptr<calc::Comparacao> comparacao_;
     std::vector<calc::Amortizacao_Extra> extras_;
-    QHash<const QObject*, int> observados_;
-    int ultima_ = 0;
+    QString moeda_ = QStringLiteral("R$");
 };
 
 } // namespace app

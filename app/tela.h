@@ -8,7 +8,13 @@
 // Every control is a public member named as the form names it, and carries
 // that name as its objectName too. A panel's "Tag" (which calculator it
 // belongs to, see Tag()) is kept as the dynamic property "Tag".
+//
+// The screens beyond the three calculators implement TelaBase (tela_base.h)
+// and sit in one list (Monta_Telas); the window's cross-cutting functions
+// (menu, navigation, bar, settings, looks, keyboard, saving and recovering,
+// report) go through that interface and name none of them.
 #include "app/documento_relatorio.h"
+#include "app/tela_base.h"
 #include "calc/pedido.h"
 #include "calc/tabela_sac.h"
 #include "calc/validacao.h"
@@ -62,6 +68,7 @@ class PainelComparar;
 class PainelAvista;
 class Retangulo;
 class TabelaSimulacoes;
+class Teclado;
 
 // The controls of one calculator, built once with its panel; every handler
 // that works on "the calculator in view" looks its controls up here. The
@@ -94,7 +101,7 @@ struct OpcoesTela {
     std::function<std::unique_ptr<QPrinter>(QString* erro)> impressora;
 };
 
-class TpTela : public QMainWindow {
+class TpTela : public QMainWindow, private ServicosTela {
     Q_OBJECT
 public:
     explicit TpTela(widgets::DialogService& dialogs, const OpcoesTela& opcoes = {}, QWidget* parent = nullptr);
@@ -127,9 +134,8 @@ public:
     void lbDefinicoesClick();
     void lbManualClick();
     void lbInformacoesClick();
-    void lbCompararClick(); // tela_comparar.cpp
-    void btCSVClick();
-    void lbAvistaClick();
+    // Opens a screen of the list (its menu entry).
+    void Abre_Tela(TelaBase& tela);
     void btBackClick();
     void btAnaliseClick();
     void btLimparClick();
@@ -212,11 +218,6 @@ public:
     QLabel *lbPrice = nullptr, *lbSAC = nullptr, *lbInvestimento = nullptr, *lbDefinicoes = nullptr,
            *lbManual = nullptr, *lbInformacoes = nullptr;
     QLabel* lbVersao = nullptr;
-    // "À vista ou parcelado?"
-    QWidget* mnAvista = nullptr;
-    Retangulo* rtAvista = nullptr;
-    widgets::ImageButton* imAvista = nullptr;
-    QLabel* lbAvista = nullptr;
 
     // Bottom button bar
     QWidget* Lay_Botoes = nullptr;
@@ -285,14 +286,20 @@ public:
     Retangulo* rt_Investimento_msg = nullptr;
     widgets::HtmlBanner* msg_Investimento = nullptr;
 
-    // Price × SAC comparison (its controls are the panel's members)
+    // The screens beyond the calculators, in the menu's order.
+    const std::vector<std::unique_ptr<TelaBase>>& Telas() const { return telas_; }
+    // Named handles of those screens' controls, for the tests and the
+    // manual's pictures; no function of the window reads them.
     QWidget* mnComparar = nullptr;
     Retangulo* rtComparar = nullptr;
     widgets::ImageButton* imComparar = nullptr;
     QLabel* lbComparar = nullptr;
     PainelComparar* Lay_Comparar = nullptr;
     widgets::ImageButton* btCSV = nullptr;
-    // "À vista ou parcelado?"
+    QWidget* mnAvista = nullptr;
+    Retangulo* rtAvista = nullptr;
+    widgets::ImageButton* imAvista = nullptr;
+    QLabel* lbAvista = nullptr;
     PainelAvista* Lay_Avista = nullptr;
 
     // Report preview
@@ -353,37 +360,23 @@ private:
     void Monta_Price();
     void Monta_SAC();
     void Monta_Investimento();
-    void Monta_Avista();
     void Monta_Analise();
     void Monta_Ajuda();
     void Monta_Definicoes();
     void Monta_Salvar();
     void Monta_Recuperar();
-    // The comparison screen (tela_comparar.cpp): its panel, calculating,
-    // its report, its look, and leaving it.
-    void Monta_Comparar();
-    void Calcula_Comparar();
-    bool Prepara_Relatorio_Comparar();
-    void Aplica_Tema_Comparar(int Modo);
-    void Fecha_Comparar();
+    // The list of screens beyond the calculators (tela_telas.cpp): the one
+    // place a new screen is added.
+    void Monta_Telas();
+    // Their named handles (see above).
+    void Nomeia_Telas();
     void Liga_Eventos();
     void Liga_Eventos_Definicoes();
     // The keyboard's way through the calculators (Tab from edit to edit) and
     // what screen readers and tooltips say of the picture buttons and edits.
     void Liga_Acessibilidade();
-    // The menu and the bar as keyboard groups, and the shortcuts.
+    // The menu and the bar as keyboard groups, and the shortcuts (teclado.h).
     void Liga_Teclado();
-    const std::vector<QWidget*>* Grupo_Teclado(const QWidget* w) const;
-    // Where the keyboard lands on entering a group; null when none shows.
-    QWidget* Entrada_Grupo(const std::vector<QWidget*>& grupo) const;
-    // A control of the screen that Tab stops at (the groups' members aside).
-    bool Parada_Tab(const QWidget* w) const;
-    // Tab's stops in order: the menu, the screen's controls, the bar.
-    std::vector<QWidget*> Paradas_Tab() const;
-    // Moves the focus on when the control that has it no longer shows.
-    void Recoloca_Foco();
-    // Arrows, Home, End, Enter and Space on a group's member; true when used.
-    bool Tecla_Grupo(QWidget* w, QKeyEvent* e);
 
     // The settings branch of the confirm button; throws what it cannot write.
     void Confirma_Definicoes();
@@ -401,7 +394,8 @@ private:
     void Carrega_Workbook_Calculo();
 
     // The three calculator entries differ only in these values.
-    void Abre_Calculadora(QWidget* painel, Retangulo* retangulo, const QString& padrao, const QString& arquivo);
+    // `sufixo` is that of its saved files.
+    void Abre_Calculadora(QWidget* painel, Retangulo* retangulo, const QString& sufixo);
     // Mark `valor` (0 PV .. 4 FV) of calculator `tipo` changed: the row's edit
     // and its companion follow it.
     void Marca_Alterada(uint8_t tipo, int valor);
@@ -426,21 +420,34 @@ private:
     // Hands the finished report to the preview: its pages laid out anew.
     void Mostra_Relatorio();
     // The file name the export dialogs propose for the report shown, with
-    // `extensao` (".PDF"): "Quantivo", or the comparison's own name.
+    // `extensao` (".PDF"): "Quantivo", or the open screen's own name.
     QString Nome_Exportacao(const QString& extensao) const;
-    // The file an export will write: the save dialog of `pedido`, the name
-    // given `extensao` as it will be written, and the question "O arquivo
-    // <nome> já existe.\r\nDeseja substituí-lo?" (Não the default) when that
-    // file exists. Empty when the dialog is cancelled or the answer is Não.
-    // Every export goes through here.
-    QString Arquivo_Exportacao(const widgets::SaveFileRequest& pedido, const QString& extensao);
+    // What the window lends its screens (ServicosTela).
+    widgets::DialogService& Dialogos() override { return dialogs_; }
+    QString Pasta_Documentos() const override;
+    QString Arquivo_Exportacao(const widgets::SaveFileRequest& pedido, const QString& extensao) override;
     // The box after an export: its success with the file's name, or the error.
-    void Mostra_Exportacao(const QString& arquivo, bool gravado, const QString& erro);
+    void Mostra_Exportacao(const QString& arquivo, bool gravado, const QString& erro) override;
     // True when `arquivo` does not exist or the user answers Sim to
     // `pergunta`, asked with Não as the default.
-    bool Pode_Substituir(const QString& arquivo, const QString& pergunta);
+    bool Pode_Substituir(const QString& arquivo, const QString& pergunta) override;
+    bool Pode_Focar(const QWidget* w) const override;
+    // The open screen's results came or went: the report button and the
+    // buttons that need a result follow.
+    void Resultados_Mudaram() override;
     calc::CalculoCore& Core();
-    bool Pode_Focar(const QWidget* w) const;
+
+    // The screens of the list.
+    TelaBase* Tela_Visivel() const; // whose panel shows
+    TelaBase* Tela_Aberta() const;  // opened last (its panel may be covered by the report or the save screens)
+    // Shows or hides the screens' own bottom-bar buttons: those of `tela` (or
+    // none) show, enabled as its results allow.
+    void Mostra_Botoes_Tela(const TelaBase* tela);
+    // Builds the open screen's report unless it is built already; false when
+    // it cannot be.
+    bool Prepara_Relatorio_Tela(TelaBase& tela);
+    // The settings and the look as the screens see them.
+    DefinicoesTela Definicoes_Tela() const;
 
     // Screen helpers.
     static bool Visivel(const QWidget* w);
@@ -456,13 +463,31 @@ private:
     storage::Secao Secao_Tela(int tipo) const;
     void Coloca_Secao(const storage::Secao& secao);
     void Retira_Resultados(int tipo);
+    // What the save and list screens work on is numbered: the calculators by
+    // their Tipo_Calculo, the screens of the list from kPrimeira_Tela on, in
+    // the list's order. The save and list panels' Tag holds that number.
+    static constexpr int kPrimeira_Tela = 4;
+    int Numero_Visivel() const; // of the calculator or saving screen in view; 0 for none
+    QWidget* Painel_Numero(int numero) const;
+    TelaBase* Tela_Numero(int numero) const; // null for a calculator
+    QString Sufixo_Numero(int numero) const;
+    // Reads what the edits of `numero` show as numbers; false with the focus
+    // on the first that cannot be read.
+    bool Le_Textos_Numero(int numero);
+    // Whether a file's text holds something readable of `numero`.
+    bool Legivel_Numero(const QString& texto, int numero) const;
+    // The recover button is enabled when something of `sufixo` was saved.
+    void Confere_Recuperar(const QString& sufixo);
 
     widgets::DialogService& dialogs_;
-    QHash<const QObject*, void (TpTela::*)()> cliques_menu_; // menu parts and their handlers
+    QHash<const QObject*, std::function<void()>> cliques_menu_; // menu parts and what a click on them does
     QSet<const QObject*> edits_calculo_; // the thirteen calculator edits
     std::vector<QWidget*> menu_teclado_; // the side-menu entries, top to bottom
-    std::vector<QWidget*> barra_teclado_; // the bottom bar's buttons, left to right
     OpcoesTela opcoes_;
+    std::vector<std::unique_ptr<TelaBase>> telas_;
+    std::vector<Retangulo*> menu_telas_; // the menu entries of telas_, same order
+    Teclado* teclado_ = nullptr;
+    int ultimo_financiamento_ = 0; // Tipo_Calculo of the financing calculator opened last
     std::array<Controles_Calculadora, 3> calculadoras_; // by Tipo_Calculo - 1, filled as the panels are built
 
     // Long-lived objects.
@@ -474,7 +499,7 @@ private:
     QByteArray wBuffer_Stream;
     calc::TabelaSAC tbSAC;
     std::unique_ptr<calc::CalculoCore> core_;
-    bool relatorio_comparar_pronto_ = false; // the report holds the comparison shown
+    bool relatorio_tela_pronto_ = false; // the report holds the open screen's result
     Documento_Relatorio documento_{ImgExport}; // its pages for the preview, the PDF and the printer
 };
 

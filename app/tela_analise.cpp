@@ -3,7 +3,6 @@
 // spreadsheet, print). The exports and the print always take the report as
 // the last calculation left it.
 #include "app/tela.h"
-#include "app/painel_comparar.h"
 
 #include "report/exportacao.h"
 #include "widgets/dialog_service.h"
@@ -78,8 +77,8 @@ QString Pergunta_Substituir(const QString& arquivo)
 
 QString TpTela::Nome_Exportacao(const QString& extensao) const
 {
-    // The comparison's report goes by the name its CSV has.
-    return (Tag(Lay_Comparar) > 0 ? QStringLiteral("Comparacao_Price_SAC") : QStringLiteral("Quantivo")) + extensao;
+    const TelaBase* tela = Tela_Aberta();
+    return (tela ? tela->Nome_Exportacao() : QStringLiteral("Quantivo")) + extensao;
 }
 
 void TpTela::btPDFClick()
@@ -104,8 +103,7 @@ void TpTela::btXLSClick()
     pedido.filter = QStringLiteral("Planilhas de cálculo (*.XLSx)|*.XLSx|Todos os arquivos (*.*)|*.*");
     pedido.defaultSuffix = QStringLiteral("XLSx");
     pedido.proposedName = Nome_Exportacao(QStringLiteral(".XLSx"));
-    pedido.folder
-        = opcoes_.pasta_documentos.value_or(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    pedido.folder = Pasta_Documentos();
     const QString arquivo = Arquivo_Exportacao(pedido, QStringLiteral(".XLSx"));
     if (arquivo.isEmpty())
         return;

@@ -2,9 +2,7 @@
 // solved, solve it (SAC schedule or the calculation workbook), check and show
 // the results, then build the report. Also loads the calculation workbook
 // at start-up.
-#include "app/painel_avista.h"
 #include "app/tela.h"
-#include "app/painel_comparar.h"
 
 #include "calc/calculo_core.h"
 #include "calc/definicoes.h"
@@ -113,12 +111,8 @@ void TpTela::Recusa_Calculo(const QString& mensagem)
 
 void TpTela::btAnalisarClick()
 {
-    if (Visivel(Lay_Avista)) {
-        Lay_Avista->Calcula();
-        return;
-    }
-    if (Visivel(Lay_Comparar)) {
-        Calcula_Comparar();
+    if (TelaBase* tela = Tela_Visivel()) {
+        tela->Calcula();
         return;
     }
     // What was typed is read, and shown as read, before anything is computed.

@@ -1,198 +1,229 @@
-// The Price × SAC comparison screen: its menu entry, calculating both
-// schedules, the comparison report, the CSV export and the screen's look.
-// The panel itself is PainelComparar.
+#include "app/tela_comparar.h"
+
+#include "app/campos_salvos.h"
 #include "app/painel_comparar.h"
-#include "app/retangulo.h"
-#include "app/tela.h"
 
 #include "calc/comparacao.h"
-#include "calc/definicoes.h"
 #include "calc/formatacao.h"
-#include "calc/formatos_planilha.h"
+#include "calc/validacao.h"
 #include "report/csv_comparacao.h"
 #include "report/exportacao.h"
 #include "report/relatorio_comparacao.h"
 #include "widgets/dialog_service.h"
 #include "widgets/image_button.h"
 #include "widgets/money_edit.h"
+#include "widgets/picture_container.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QStandardPaths>
+#include <QSignalBlocker>
+#include <cmath>
 
 namespace app {
 
 namespace {
 
-QColor cor(uint32_t argb) { return QColor::fromRgba(argb); }
+using storage::ChaveTela;
+using widgets::MoneyEdit;
+
+// The keys of the saved file, in the order they are written.
+const QString kPresente = QStringLiteral("edPRESENTE_CMP");
+const QString kQtde = QStringLiteral("edQTDE_CMP");
+const QString kJuros = QStringLiteral("edJUROS_CMP");
+const QString kAno = QStringLiteral("ANO_CMP");
+const QString kModo = QStringLiteral("MODO_CMP");
+const QString kExtras = QStringLiteral("EXTRAS_CMP");
+const QString kTarifa = QStringLiteral("edTARIFA_CMP");
+const QString kTarifaFinanciada = QStringLiteral("ckTARIFAFIN_CMP");
+const QString kIOF = QStringLiteral("ckIOF_CMP");
+const QString kIOFDiario = QStringLiteral("edIOFDIARIO_CMP");
+const QString kIOFAdicional = QStringLiteral("edIOFADIC_CMP");
+const QString kSeguro = QStringLiteral("edSEGURO_CMP");
+const QString kPrazo = QStringLiteral("PRAZO");
+const QString kParcela = QStringLiteral("PARCELA");
 
 // The look's colours of the comparison panel and its chart.
-PainelComparar::Tema Tema_Comparar(int Modo, QRgb linha_impar, QRgb linha_par, QRgb legenda)
+PainelComparar::Tema Tema_Comparar(const TemaTela& t)
 {
-    if (Modo == 0)
-        return {0xFF2E8B57, linha_impar, linha_par, 0xFFF0F8FF, legenda, 0xFFFFFFFF, 0xFF000000,
+    if (!t.escuro)
+        return {0xFF2E8B57, t.linha_impar, t.linha_par, 0xFFF0F8FF, t.legenda, 0xFFFFFFFF, 0xFF000000,
                 {sheet::Color::fromRgb(0x4169E1), sheet::Color::fromRgb(0xFF8C00), sheet::Color::fromRgb(0xFFFFFF),
                  sheet::Color::fromRgb(0x404040), sheet::Color::fromRgb(0xBFBFBF)}};
-    return {0xFF2F4F4F, linha_impar, linha_par, 0xFFDCDCDC, legenda, 0xFF000000, 0xFFFFFFFF,
+    return {0xFF2F4F4F, t.linha_impar, t.linha_par, 0xFFDCDCDC, t.legenda, 0xFF000000, 0xFFFFFFFF,
             {sheet::Color::fromRgb(0x87CEFA), sheet::Color::fromRgb(0xFFB366), sheet::Color::fromRgb(0x1E1E1E),
              sheet::Color::fromRgb(0xE0E0E0), sheet::Color::fromRgb(0x808080)}};
 }
 
-} // namespace
-
-void TpTela::Monta_Comparar()
+// Whole cents of an amount typed, half away from zero.
+qint64 centavos(double valor)
 {
-    Lay_Comparar = new PainelComparar(this);
-    Lay_Comparar->hide();
-    Lay_Comparar->Observa(lay_Price, calc::Financiamento);
-    Lay_Comparar->Observa(Lay_SAC, calc::SAC);
-    connect(Lay_Comparar, &PainelComparar::calcular, this, &TpTela::Calcula_Comparar);
-    // An extra payment joins the list only when it fits the loan typed; the
-    // results shown follow the list and the choice of what it lowers.
-    connect(Lay_Comparar->btExtraIncluir_Cmp, &QPushButton::clicked, this, [this] {
-        PainelComparar* p = Lay_Comparar;
-        for (widgets::MoneyEdit* ed : {p->edQtde_Cmp, p->edExtraMes_Cmp, p->edExtraValor_Cmp, p->edExtraCada_Cmp}) {
-            if (!ed->readText()) {
-                ed->setFocus(Qt::OtherFocusReason);
-                return;
-            }
-        }
-        const calc::Amortizacao_Extra extra = p->Le_Extra();
-        if (const calc::Recusa_Extra r = calc::Verifica_Extra(extra, p->edQtde_Cmp->intValue()); r.recusada()) {
-            dialogs_.warning(r.mensagem);
-            widgets::MoneyEdit* const edits[] = {p->edExtraMes_Cmp, p->edExtraValor_Cmp, p->edExtraCada_Cmp};
-            const int k = static_cast<int>(r.foco) - static_cast<int>(calc::Campo_Extra::Mes);
-            if (k >= 0 && k < 3 && Pode_Focar(edits[k]))
-                edits[k]->setFocus();
-            return;
-        }
-        p->Inclui_Extra(extra);
-    });
-    connect(Lay_Comparar, &PainelComparar::extrasMudaram, this, [this] {
-        if (Lay_Comparar->Comparacao())
-            Calcula_Comparar();
-    });
-    connect(btCSV, &widgets::ImageButton::clicked, this, &TpTela::btCSVClick);
-    btCSV->hide();
+    return std::llround(valor * 100);
 }
 
-void TpTela::lbCompararClick()
-{
-    Ocultar_Menu();
-    Lay_Comparar->show();
-    rtComparar->setFill(cor(calc::Cor_Destaque));
-    for (QWidget* w : std::initializer_list<QWidget*>{ly_Botoes_Analise, btAnalise, ly_Botoes_Config, btSalvar, btLer})
-        w->hide();
-    ly_Salvar->show();
-    btCSV->show();
-    setTag(Lay_Comparar, 1);
+} // namespace
 
-    // Empty edits start from the last financing or SAC calculator used
-    // that has values.
-    if (Lay_Comparar->Vazio()) {
-        const int ultima = Lay_Comparar->Ultima_Calculadora();
-        for (int tipo : {ultima == calc::Financiamento ? calc::Financiamento : calc::SAC,
-                         ultima == calc::Financiamento ? calc::SAC : calc::Financiamento}) {
-            const Controles_Calculadora& c = Calculadora(tipo);
-            if (c.edits[0]->floatValue() == 0 && c.edits[1]->intValue() == 0 && c.edits[2]->floatValue() == 0)
+TelaComparar::TelaComparar(ServicosTela& servicos, QWidget* janela) : servicos_(servicos)
+{
+    painel_ = new PainelComparar(janela);
+    painel_->hide();
+    btCSV = construcao::cria<widgets::ImageButton>("btCSV", widgets::PictureContainer::menuPictures(),
+                                                   QStringLiteral("btCSV"));
+    btCSV->hide();
+    connect(painel_, &PainelComparar::calcular, this, &TelaComparar::Calcula);
+    connect(painel_->btExtraIncluir_Cmp, &QPushButton::clicked, this, &TelaComparar::Inclui_Extra);
+    // The results shown follow the list of payments, the choice of what
+    // they lower and the cost boxes.
+    connect(painel_, &PainelComparar::extrasMudaram, this, [this] {
+        if (painel_->Comparacao())
+            Calcula();
+    });
+    connect(painel_, &PainelComparar::resultadosMudaram, this, [this] { servicos_.Resultados_Mudaram(); });
+    connect(btCSV, &widgets::ImageButton::clicked, this, &TelaComparar::btCSVClick);
+}
+
+TelaComparar::~TelaComparar() = default;
+
+QWidget* TelaComparar::Painel() const
+{
+    return painel_;
+}
+
+MenuTela TelaComparar::Menu() const
+{
+    return {QStringLiteral("Comparar"), QStringLiteral("Comparar"), QStringLiteral("Comparar\r\n(Price × SAC)"),
+            QStringLiteral("Comparar (Price × SAC)"), QStringLiteral("Abrir a comparação entre as tabelas Price e SAC")};
+}
+
+std::vector<BotaoTela> TelaComparar::Botoes() const
+{
+    return {{btCSV, QStringLiteral("btCSV"), QStringLiteral("Exportar CSV"),
+             QStringLiteral("Exportar as duas tabelas em CSV"), QKeySequence(Qt::CTRL | Qt::Key_E), true}};
+}
+
+void TelaComparar::Abre(const AberturaTela& abertura)
+{
+    // Empty edits start from the last financing calculator used that has values.
+    if (painel_->Vazio()) {
+        for (const AberturaTela::Financiamento& f : abertura.financiamentos) {
+            if (f.presente == 0 && f.qtde == 0 && f.juros == 0)
                 continue;
-            Lay_Comparar->edPresente_Cmp->setFloatValue(c.edits[0]->floatValue());
-            Lay_Comparar->edQtde_Cmp->setIntValue(c.edits[1]->intValue());
-            Lay_Comparar->edJuros_Cmp->setFloatValue(c.edits[2]->floatValue());
-            (c.ano->isChecked() ? Lay_Comparar->Ano_Cmp : Lay_Comparar->Mes_Cmp)->setChecked(true);
+            painel_->edPresente_Cmp->setFloatValue(f.presente);
+            painel_->edQtde_Cmp->setIntValue(f.qtde);
+            painel_->edJuros_Cmp->setFloatValue(f.juros);
+            (f.anual ? painel_->Ano_Cmp : painel_->Mes_Cmp)->setChecked(true);
             break;
         }
     }
-    Lay_Comparar->Limpa_Resultados();
-    btCSV->setEnabled(false);
+    painel_->Limpa_Resultados();
 }
 
-void TpTela::Fecha_Comparar()
+void TelaComparar::Calcula()
 {
-    Lay_Comparar->hide();
-    setTag(Lay_Comparar, 0);
-    btCSV->hide();
-    btSalvar->show();
-    btLer->show();
-}
-
-void TpTela::Calcula_Comparar()
-{
-    if (!Visivel(Lay_Comparar))
+    if (painel_->isHidden())
         return;
     // What was typed is read, and shown as read, before anything is computed.
-    PainelComparar* painel = Lay_Comparar;
-    const auto custos = painel->Edits_Custos();
-    for (widgets::MoneyEdit* ed : {painel->edPresente_Cmp, painel->edQtde_Cmp, painel->edJuros_Cmp, custos[0],
-                                   custos[1], custos[2], custos[3]}) {
-        // The IOF's rates are left alone while the IOF is left out.
-        if (ed->isEnabled() && !ed->readText()) {
-            painel->Limpa_Resultados();
-            ed->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (!Le_Textos()) {
+        painel_->Limpa_Resultados();
+        return;
     }
-    const calc::Pedido p = Lay_Comparar->Le_Entradas();
+    widgets::DialogService& dialogos = servicos_.Dialogos();
+    const calc::Pedido p = painel_->Le_Entradas();
     if (const calc::Recusa r = calc::Verifica_Campos(p); r.recusada()) {
-        dialogs_.warning(r.mensagem);
-        widgets::MoneyEdit* const edits[] = {Lay_Comparar->edPresente_Cmp, Lay_Comparar->edQtde_Cmp,
-                                             Lay_Comparar->edJuros_Cmp};
+        painel_->Limpa_Resultados();
+        dialogos.warning(r.mensagem);
+        MoneyEdit* const edits[] = {painel_->edPresente_Cmp, painel_->edQtde_Cmp, painel_->edJuros_Cmp};
         const int k = static_cast<int>(r.foco) - static_cast<int>(calc::Campo::Presente);
-        if (k >= 0 && k < 3 && Pode_Focar(edits[k]))
+        if (k >= 0 && k < 3 && servicos_.Pode_Focar(edits[k]))
             edits[k]->setFocus();
         return;
     }
     calc::Comparacao comparacao;
     try {
-        comparacao = calc::Compara_Price_SAC(p, painel->Le_Custos(), painel->Extras(), painel->Modo());
+        comparacao = calc::Compara_Price_SAC(p, painel_->Le_Custos(), painel_->Extras(), painel_->Modo());
     } catch (const std::exception& e) {
+        painel_->Limpa_Resultados();
         QCoreApplication::processEvents();
-        dialogs_.error(QStringLiteral("Ocorreu o seguinte erro durante o cálculo:\r\n") + QString::fromUtf8(e.what()));
+        dialogos.error(QStringLiteral("Ocorreu o seguinte erro durante o cálculo:\r\n") + QString::fromUtf8(e.what()));
         return;
     }
     // Costs that cannot be used: the reason, the field, and no result.
     if (comparacao.recusa.recusada()) {
-        painel->Limpa_Resultados();
-        btAnalise->hide();
-        btCSV->setEnabled(false);
-        dialogs_.warning(comparacao.recusa.mensagem);
-        if (widgets::MoneyEdit* ed = painel->Edit_Custo(comparacao.recusa.foco); ed && Pode_Focar(ed))
+        painel_->Limpa_Resultados();
+        dialogos.warning(comparacao.recusa.mensagem);
+        if (MoneyEdit* ed = painel_->Edit_Custo(comparacao.recusa.foco); ed && servicos_.Pode_Focar(ed))
             ed->setFocus();
         return;
     }
-    painel->Mostra(std::move(comparacao));
-    // The report is made when it is asked for (the report button).
-    relatorio_comparar_pronto_ = false;
-    btAnalise->show();
-    btCSV->setEnabled(true);
+    painel_->Mostra(std::move(comparacao));
 }
 
-bool TpTela::Prepara_Relatorio_Comparar()
+void TelaComparar::Inclui_Extra()
 {
-    const calc::Comparacao* c = Lay_Comparar->Comparacao();
-    if (!c)
-        return false;
-    if (relatorio_comparar_pronto_)
-        return true;
-    Ret_VLR(0);
-    Ret_PER(0);
-    const report::ResultadoRelatorio r = report::Gera_Relatorio_Comparacao(
-        *c, calc::Formato_Moeda(calc::Moeda, calc::Formato_Valor_Cache),
-        calc::Formato_Percentual(calc::Formato_Percentual_Cache), wBuffer_XLS, wRelatorio_XLS, wRelatorio);
-    if (!r.ok) {
-        Mostra_Falha_Relatorio(r.aviso, r.erro);
-        return false;
+    PainelComparar* p = painel_;
+    for (MoneyEdit* ed : {p->edQtde_Cmp, p->edExtraMes_Cmp, p->edExtraValor_Cmp, p->edExtraCada_Cmp}) {
+        if (!ed->readText()) {
+            ed->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
-    Mostra_Relatorio();
-    relatorio_comparar_pronto_ = true;
-    return true;
+    const calc::Amortizacao_Extra extra = p->Le_Extra();
+    if (const calc::Recusa_Extra r = calc::Verifica_Extra(extra, p->edQtde_Cmp->intValue()); r.recusada()) {
+        servicos_.Dialogos().warning(r.mensagem);
+        MoneyEdit* const edits[] = {p->edExtraMes_Cmp, p->edExtraValor_Cmp, p->edExtraCada_Cmp};
+        const int k = static_cast<int>(r.foco) - static_cast<int>(calc::Campo_Extra::Mes);
+        if (k >= 0 && k < 3 && servicos_.Pode_Focar(edits[k]))
+            edits[k]->setFocus();
+        return;
+    }
+    p->Inclui_Extra(extra);
 }
 
-void TpTela::btCSVClick()
+void TelaComparar::Limpa()
 {
-    const calc::Comparacao* c = Lay_Comparar->Comparacao();
+    painel_->Limpa();
+}
+
+void TelaComparar::Retira_Resultados()
+{
+    painel_->Limpa_Resultados();
+}
+
+bool TelaComparar::Tem_Resultados() const
+{
+    return painel_->Comparacao() != nullptr;
+}
+
+void TelaComparar::Aplica_Definicoes(const DefinicoesTela& definicoes)
+{
+    painel_->Aplica_Definicoes(definicoes);
+}
+
+void TelaComparar::Aplica_Tema(const TemaTela& tema)
+{
+    painel_->Aplica_Tema(Tema_Comparar(tema));
+}
+
+RelatorioTela TelaComparar::Monta_Relatorio(OficinaRelatorio& o)
+{
+    const calc::Comparacao* c = painel_->Comparacao();
+    if (!c)
+        return {};
+    const report::ResultadoRelatorio r = report::Gera_Relatorio_Comparacao(*c, o.formato_moeda, o.formato_percentual,
+                                                                           o.buffer, o.relatorio, o.motor);
+    return {r.ok, r.aviso, r.erro};
+}
+
+QString TelaComparar::Nome_Exportacao() const
+{
+    // The report goes by the name its CSV has.
+    return QStringLiteral("Comparacao_Price_SAC");
+}
+
+void TelaComparar::btCSVClick()
+{
+    const calc::Comparacao* c = painel_->Comparacao();
     if (!c)
         return;
     widgets::SaveFileRequest pedido;
@@ -200,28 +231,112 @@ void TpTela::btCSVClick()
     pedido.filter = QStringLiteral("Arquivos CSV (*.csv)|*.csv|Todos os arquivos (*.*)|*.*");
     pedido.defaultSuffix = QStringLiteral("csv");
     pedido.proposedName = report::Nome_Csv_Comparacao();
-    pedido.folder
-        = opcoes_.pasta_documentos.value_or(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    const QString arquivo = Arquivo_Exportacao(pedido, QStringLiteral(".csv"));
+    pedido.folder = servicos_.Pasta_Documentos();
+    const QString arquivo = servicos_.Arquivo_Exportacao(pedido, QStringLiteral(".csv"));
     if (arquivo.isEmpty())
         return;
     QString erro;
-    Mostra_Exportacao(arquivo, report::Exporta_Csv(report::Csv_Comparacao(*c), arquivo, &erro), erro);
+    servicos_.Mostra_Exportacao(arquivo, report::Exporta_Csv(report::Csv_Comparacao(*c), arquivo, &erro), erro);
 }
 
-void TpTela::Aplica_Tema_Comparar(int Modo)
+QString TelaComparar::Sufixo_Arquivo() const
 {
-    const QString sufixo = Modo == 0 ? QString() : QStringLiteral("_B");
-    imComparar->setPictureName(QStringLiteral("Comparar") + sufixo);
-    btCSV->setPictureName(QStringLiteral("btCSV") + sufixo);
-    // The menu entry copies the first one.
-    rtComparar->setStroke(rtPrice->stroke());
-    rtComparar->setFill(cor(Tag(Lay_Comparar) > 0 ? calc::Cor_Destaque : calc::Cor_Menu));
-    QPalette p = lbComparar->palette();
-    p.setColor(QPalette::WindowText, lbPrice->palette().color(QPalette::WindowText));
-    lbComparar->setPalette(p);
-    Lay_Comparar->Aplica_Tema(Tema_Comparar(Modo, Rectangle1->fill().rgba(), Rectangle2->fill().rgba(),
-                                            Label4->palette().color(QPalette::WindowText).rgba()));
+    return QStringLiteral("_CMP.DAT");
+}
+
+QList<ChaveTela> TelaComparar::Chaves() const
+{
+    using T = ChaveTela::Tipo;
+    return {{kPresente, T::Numero, {}},      {kQtde, T::Numero, {}},
+            {kJuros, T::Numero, {}},         {kAno, T::Marca, {}},
+            {kModo, T::Opcao, {kPrazo, kParcela}}, {kExtras, T::Texto, {}},
+            {kTarifa, T::Numero, {}},        {kTarifaFinanciada, T::Marca, {}},
+            {kIOF, T::Marca, {}},            {kIOFDiario, T::Numero, {}},
+            {kIOFAdicional, T::Numero, {}},  {kSeguro, T::Numero, {}}};
+}
+
+bool TelaComparar::Le_Textos()
+{
+    PainelComparar* p = painel_;
+    const auto custos = p->Edits_Custos();
+    for (MoneyEdit* ed : {p->edPresente_Cmp, p->edQtde_Cmp, p->edJuros_Cmp, custos[0], custos[1], custos[2],
+                          custos[3]}) {
+        // The IOF's rates are left alone while the IOF is left out.
+        if (ed->isEnabled() && !ed->readText()) {
+            ed->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TelaComparar::Grava(storage::SecaoTela& s) const
+{
+    const PainelComparar* p = painel_;
+    s.Numero(kPresente, p->edPresente_Cmp->floatValue());
+    s.Numero(kQtde, p->edQtde_Cmp->intValue());
+    s.Numero(kJuros, p->edJuros_Cmp->floatValue());
+    s.Marca(kAno, p->Ano_Cmp->isChecked());
+    s.Texto(kModo, p->Modo() == calc::Modo_Extra::Reduzir_Parcela ? kParcela : kPrazo);
+    QList<storage::ExtraSalvo> extras;
+    for (const calc::Amortizacao_Extra& e : p->Extras())
+        extras.append({double(e.Mes), static_cast<double>(e.Valor) / 100, double(e.Cada)});
+    s.Texto(kExtras, storage::Texto_Extras(extras, s.Decimal()));
+    s.Numero(kTarifa, p->edTarifa_Cmp->floatValue());
+    s.Marca(kTarifaFinanciada, p->ckTarifaFinanciada_Cmp->isChecked());
+    s.Marca(kIOF, p->ckIOF_Cmp->isChecked());
+    s.Numero(kIOFDiario, p->edIOFDiario_Cmp->floatValue());
+    s.Numero(kIOFAdicional, p->edIOFAdicional_Cmp->floatValue());
+    s.Numero(kSeguro, p->edSeguro_Cmp->floatValue());
+}
+
+QString TelaComparar::Recupera(const storage::LeituraTela& l)
+{
+    PainelComparar* p = painel_;
+    {
+        // One withdrawal at the end, not a recalculation per box.
+        const QSignalBlocker bloqueio(p);
+        Coloca_Valor_Salvo(*p->edPresente_Cmp, l.Numero(kPresente));
+        Coloca_Valor_Salvo(*p->edQtde_Cmp, l.Numero(kQtde));
+        Coloca_Valor_Salvo(*p->edJuros_Cmp, l.Numero(kJuros));
+        (l.Marca(kAno).value_or(false) ? p->Ano_Cmp : p->Mes_Cmp)->setChecked(true);
+        (l.Opcao(kModo) == kParcela ? p->rbReduzParcela_Cmp : p->rbReduzPrazo_Cmp)->setChecked(true);
+        Coloca_Valor_Salvo(*p->edTarifa_Cmp, l.Numero(kTarifa));
+        p->ckTarifaFinanciada_Cmp->setChecked(l.Marca(kTarifaFinanciada).value_or(false));
+        p->ckIOF_Cmp->setChecked(l.Marca(kIOF).value_or(false));
+        Coloca_Valor_Salvo(*p->edIOFDiario_Cmp, l.Numero(kIOFDiario));
+        Coloca_Valor_Salvo(*p->edIOFAdicional_Cmp, l.Numero(kIOFAdicional));
+        Coloca_Valor_Salvo(*p->edSeguro_Cmp, l.Numero(kSeguro));
+    }
+
+    // The payments the engine would refuse for the loan recovered stay out,
+    // as those that are not three numbers.
+    const storage::ExtrasLidos lidos = storage::Le_Extras(l.Texto(kExtras).value_or(QString()), l.Decimal());
+    int omitidos = lidos.ilegiveis;
+    std::vector<calc::Amortizacao_Extra> extras;
+    const int parcelas = p->edQtde_Cmp->intValue();
+    for (const storage::ExtraSalvo& e : lidos.extras) {
+        const calc::Amortizacao_Extra extra{
+            static_cast<int>(Valor_Salvo(*p->edExtraMes_Cmp, e.mes)),
+            centavos(Valor_Salvo(*p->edExtraValor_Cmp, e.valor)),
+            static_cast<int>(Valor_Salvo(*p->edExtraCada_Cmp, e.cada))};
+        const bool inteiros = e.mes == std::floor(e.mes) && e.cada == std::floor(e.cada);
+        if (!inteiros || calc::Verifica_Extra(extra, parcelas).recusada()) {
+            ++omitidos;
+            continue;
+        }
+        extras.push_back(extra);
+    }
+    p->Substitui_Extras(extras);
+    p->Limpa_Resultados();
+    if (omitidos == 0)
+        return {};
+    return omitidos == 1
+        ? QStringLiteral("Uma amortização extraordinária fora das regras (mês fora do prazo ou valor zero) foi deixada "
+                         "de fora.")
+        : QStringLiteral("%1 amortizações extraordinárias fora das regras (mês fora do prazo ou valor zero) foram "
+                         "deixadas de fora.")
+              .arg(omitidos);
 }
 
 } // namespace app

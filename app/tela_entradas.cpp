@@ -1,8 +1,6 @@
 // The calculators' inputs: the marks of the known values, the edits and the
 // rate units, the count of marks and clearing the edits. Also binds every
 // control of the form to its handler.
-#include "app/painel_avista.h"
-#include "app/painel_comparar.h"
 #include "app/retangulo.h"
 #include "app/tela.h"
 
@@ -13,30 +11,42 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <functional>
+#include <vector>
 
 namespace app {
 
 void TpTela::Liga_Eventos()
 {
     using Handler = void (TpTela::*)();
-    const struct {
+    struct Entrada {
         QWidget* layout;
         Retangulo* retangulo;
         widgets::ImageButton* figura;
         QLabel* rotulo;
-        Handler handler;
-    } menu[] = {
-        {mnPrice, rtPrice, imPrice, lbPrice, &TpTela::lbPriceClick},
-        // The SAC entry answers on its rectangle, picture and label only.
-        {nullptr, rtSAC, imSAC, lbSAC, &TpTela::lbSACClick},
-        {mnInvestimento, rtInvestimento, imInvestimento, lbInvestimento, &TpTela::lbInvestimentoClick},
-        {mnComparar, rtComparar, imComparar, lbComparar, &TpTela::lbCompararClick},
-        {mnAvista, rtAvista, imAvista, lbAvista, &TpTela::lbAvistaClick},
-        {mnDefinicoes, rtDefinicoes, imDefinicoes, lbDefinicoes, &TpTela::lbDefinicoesClick},
-        {mnManual, rtManual, imManual, lbManual, &TpTela::lbManualClick},
-        {mnInformacoes, rtInformacoes, imInformacoes, lbInformacoes, &TpTela::lbInformacoesClick},
+        std::function<void()> handler;
     };
-    for (const auto& e : menu) {
+    const auto de = [this](Handler handler) { return [this, handler] { (this->*handler)(); }; };
+    std::vector<Entrada> menu = {
+        {mnPrice, rtPrice, imPrice, lbPrice, de(&TpTela::lbPriceClick)},
+        // The SAC entry answers on its rectangle, picture and label only.
+        {nullptr, rtSAC, imSAC, lbSAC, de(&TpTela::lbSACClick)},
+        {mnInvestimento, rtInvestimento, imInvestimento, lbInvestimento, de(&TpTela::lbInvestimentoClick)},
+    };
+    // The screens of the list, as their entries were built.
+    for (std::size_t i = 0; i < telas_.size(); ++i) {
+        Retangulo* rt = menu_telas_[i];
+        TelaBase* tela = telas_[i].get();
+        const QString nome = tela->Menu().nome;
+        menu.push_back({rt->parentWidget(), rt, rt->findChild<widgets::ImageButton*>(QStringLiteral("im") + nome),
+                        rt->findChild<QLabel*>(QStringLiteral("lb") + nome), [this, tela] { Abre_Tela(*tela); }});
+    }
+    menu.insert(menu.end(), {
+        {mnDefinicoes, rtDefinicoes, imDefinicoes, lbDefinicoes, de(&TpTela::lbDefinicoesClick)},
+        {mnManual, rtManual, imManual, lbManual, de(&TpTela::lbManualClick)},
+        {mnInformacoes, rtInformacoes, imInformacoes, lbInformacoes, de(&TpTela::lbInformacoesClick)},
+    });
+    for (const Entrada& e : menu) {
         for (QWidget* parte : {e.layout, static_cast<QWidget*>(e.retangulo), static_cast<QWidget*>(e.rotulo)}) {
             if (!parte)
                 continue;
@@ -111,10 +121,8 @@ int TpTela::Selecionou_3() const
 
 void TpTela::Limpa_Tela()
 {
-    if (Visivel(Lay_Comparar))
-        Lay_Comparar->Limpa();
-    if (Visivel(Lay_Avista))
-        Lay_Avista->Limpa_Entradas();
+    if (TelaBase* tela = Tela_Visivel())
+        tela->Limpa();
     for (const Controles_Calculadora& c : calculadoras_) {
         if (!Visivel(c.painel))
             continue;

@@ -1,6 +1,5 @@
 // Creating and releasing the window: the start-up sequence, the settings
 // carried into the calculators, and the release of the long-lived objects.
-#include "app/painel_avista.h"
 #include "app/tela.h"
 
 #include "calc/definicoes.h"
@@ -217,16 +216,19 @@ void TpTela::FormDestroy()
 
 void TpTela::Aplica_Definicoes()
 {
+    // Built once, handed to every screen.
+    const DefinicoesTela d = Definicoes_Tela();
     for (QLabel* moeda : {lbPresente, lbParcela, lbParcela_Inv, lbFuturo, lbPresente_SAC, lbPresente_Inv, lbFuturo_Inv})
-        moeda->setText(calc::Moeda);
+        moeda->setText(d.moeda);
     for (widgets::MoneyEdit* valor :
          {edPresente, edParcela, edFuturo, edPresente_SAC, edPresente_Inv, edParcela_Inv, edFuturo_Inv}) {
-        valor->setPrecision(calc::Precisao_Valores);
-        valor->setCurrencySymbol(calc::Moeda);
+        valor->setPrecision(d.precisao_valores);
+        valor->setCurrencySymbol(d.moeda);
     }
     for (widgets::MoneyEdit* taxa : {edJuros, edJuros_SAC, edJuros_Inv})
-        taxa->setPrecision(calc::Precisao_Percentuais);
-    Lay_Avista->Aplica_Definicoes();
+        taxa->setPrecision(d.precisao_percentuais);
+    for (const auto& tela : telas_)
+        tela->Aplica_Definicoes(d);
     calc::Formato_Valor_Cache.clear();
     calc::Formato_Percentual_Cache.clear();
 }

@@ -2,9 +2,7 @@
 // with the panels, and the bottom button bar under the content area.
 #include "app/construcao.h"
 #include "app/cores.h"
-#include "app/painel_avista.h"
 #include "app/tela.h"
-#include "app/painel_comparar.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -59,6 +57,8 @@ void TpTela::Monta_Tela()
     regioes->setContentsMargins(0, 0, 0, 0);
     regioes->setSpacing(0);
 
+    // The screens of the list first: the menu and the bar take their entries and buttons.
+    Monta_Telas();
     Monta_Menu();
     regioes->addWidget(Lay_Menu);
 
@@ -86,22 +86,25 @@ void TpTela::Monta_Tela()
     Monta_Price();
     Monta_SAC();
     Monta_Investimento();
-    Monta_Avista();
     Monta_Analise();
     Monta_Ajuda();
     Monta_Definicoes();
     Monta_Salvar();
     Monta_Recuperar();
-    Monta_Comparar();
-    for (QWidget* centrado : {lay_Price, Lay_SAC, Lay_Investimento, static_cast<QWidget*>(Lay_Avista), Lay_Definicoes,
-                              Lay_Salvar, Lay_Recuperar}) {
+    std::vector<QWidget*> centrados{lay_Price, Lay_SAC, Lay_Investimento};
+    std::vector<QWidget*> cheios{Lay_Analise, Lay_Ajuda};
+    for (const auto& tela : telas_)
+        (tela->Ocupa_Area() ? cheios : centrados).push_back(tela->Painel());
+    centrados.insert(centrados.end(), {Lay_Definicoes, Lay_Salvar, Lay_Recuperar});
+    for (QWidget* centrado : centrados) {
         centrado->setParent(conteudo);
         grade->addWidget(centrado, 0, 0, Qt::AlignCenter);
     }
-    for (QWidget* cheio : {Lay_Analise, Lay_Ajuda, static_cast<QWidget*>(Lay_Comparar)}) {
+    for (QWidget* cheio : cheios) {
         cheio->setParent(conteudo);
         grade->addWidget(cheio, 0, 0);
     }
+    Nomeia_Telas();
 
     // Controls drawn through the style sheet take the application's font
     // unless given one, so every input gets the window's font here.

@@ -1,7 +1,6 @@
 // The side menu and the bottom button bar.
 #include "app/construcao.h"
 #include "app/cores.h"
-#include "app/painel_avista.h"
 #include "app/tela.h"
 #include "widgets/image_button.h"
 #include "widgets/picture_container.h"
@@ -25,10 +24,20 @@ struct Entrada {
     Retangulo*& retangulo;
     widgets::ImageButton*& figura;
     QLabel*& rotulo;
-    const char* nomes[4];
-    const char* figura_nome;
+    QString nome; // of the controls: "mn", "rt", "im" and "lb" + nome
+    QString figura_nome;
     QString texto;
 };
+
+// The picture of a screen's entry and its dark twin, added to the menu's
+// pictures when the program's own set lacks them.
+void Registra_Figura(const QString& nome)
+{
+    widgets::PictureContainer* figuras = widgets::PictureContainer::menuPictures();
+    for (const QString& n : {nome, nome + QStringLiteral("_B")})
+        if (!figuras->contains(n))
+            figuras->add(n, QStringLiteral(":/icons/%1.svg").arg(n));
+}
 
 widgets::ImageButton* botao(const char* nome, const char* figura, QSize tamanho, QWidget* parent)
 {
@@ -59,86 +68,53 @@ void TpTela::Monta_Menu()
     sbMenu->setWidget(lista);
     coluna->addWidget(sbMenu, 1);
 
-    PainelAvista::Registra_Figuras();
-    Entrada todas[] = {
-        {mnPrice,
-         rtPrice,
-         imPrice,
-         lbPrice,
-         {"mnPrice", "rtPrice", "imPrice", "lbPrice"},
-         "Financiamento",
-         QStringLiteral("Financiamento\r\n(juros compostos)")},
-        {mnSAC,
-         rtSAC,
-         imSAC,
-         lbSAC,
-         {"mnSAC", "rtSAC", "imSAC", "lbSAC"},
-         "Financiamento_SAC",
-         QStringLiteral("Financiamento\r\n(tabela SAC)")},
-        {mnInvestimento,
-         rtInvestimento,
-         imInvestimento,
-         lbInvestimento,
-         {"mnInvestimento", "rtInvestimento", "imInvestimento", "lbInvestimento"},
-         "Investimento",
-         QStringLiteral("Investimento\r\n(juros compostos)")},
-        {mnComparar,
-         rtComparar,
-         imComparar,
-         lbComparar,
-         {"mnComparar", "rtComparar", "imComparar", "lbComparar"},
-         "Comparar",
-         QStringLiteral("Comparar\r\n(Price × SAC)")},
-        {mnAvista,
-         rtAvista,
-         imAvista,
-         lbAvista,
-         {"mnAvista", "rtAvista", "imAvista", "lbAvista"},
-         "Avista",
-         QStringLiteral("À vista ou\r\nparcelado?")},
-        {mnDefinicoes,
-         rtDefinicoes,
-         imDefinicoes,
-         lbDefinicoes,
-         {"mnDefinicoes", "rtDefinicoes", "imDefinicoes", "lbDefinicoes"},
-         "Definicoes",
-         QStringLiteral("Definições")},
-        {mnManual,
-         rtManual,
-         imManual,
-         lbManual,
-         {"mnManual", "rtManual", "imManual", "lbManual"},
-         "Manual",
-         QStringLiteral("Manual de uso")},
-        {mnInformacoes,
-         rtInformacoes,
-         imInformacoes,
-         lbInformacoes,
-         {"mnInformacoes", "rtInformacoes", "imInformacoes", "lbInformacoes"},
-         "Informacoes",
-         QStringLiteral("Informações")},
-    };
-    for (Entrada& e : todas) {
-        e.layout = cria<QWidget>(e.nomes[0], lista);
+    const auto monta = [&](Entrada e) {
+        e.layout = new QWidget(lista);
+        e.layout->setObjectName(QStringLiteral("mn") + e.nome);
         e.layout->setFixedSize(kEntrada);
         auto* preenche = new QHBoxLayout(e.layout);
         preenche->setContentsMargins(0, 0, 0, 0);
-        e.retangulo
-            = cria<Retangulo>(e.nomes[1], e.layout, QColor::fromRgba(cores::Branco), QColor::fromRgba(cores::Navy), 10);
+        e.retangulo = new Retangulo(e.layout, QColor::fromRgba(cores::Branco), QColor::fromRgba(cores::Navy), 10);
+        e.retangulo->setObjectName(QStringLiteral("rt") + e.nome);
         e.retangulo->setCursor(Qt::PointingHandCursor);
         preenche->addWidget(e.retangulo);
         auto* linha = new QHBoxLayout(e.retangulo);
         linha->setContentsMargins(5, 5, 5, 5);
         linha->setSpacing(8);
-        e.figura = cria<widgets::ImageButton>(e.nomes[2], widgets::PictureContainer::menuPictures(),
-                                              QString::fromLatin1(e.figura_nome), e.retangulo);
+        e.figura = new widgets::ImageButton(widgets::PictureContainer::menuPictures(), e.figura_nome, e.retangulo);
+        e.figura->setObjectName(QStringLiteral("im") + e.nome);
         e.figura->setFixedSize(kFiguraMenu);
         linha->addWidget(e.figura);
-        e.rotulo = rotulo(e.nomes[3], e.texto, 22, cores::Navy, e.retangulo);
+        e.rotulo = rotulo("", e.texto, 22, cores::Navy, e.retangulo);
+        e.rotulo->setObjectName(QStringLiteral("lb") + e.nome);
         e.rotulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         linha->addWidget(e.rotulo, 1);
         entradas->addWidget(e.layout);
+    };
+    monta({mnPrice, rtPrice, imPrice, lbPrice, QStringLiteral("Price"), QStringLiteral("Financiamento"),
+           QStringLiteral("Financiamento\r\n(juros compostos)")});
+    monta({mnSAC, rtSAC, imSAC, lbSAC, QStringLiteral("SAC"), QStringLiteral("Financiamento_SAC"),
+           QStringLiteral("Financiamento\r\n(tabela SAC)")});
+    monta({mnInvestimento, rtInvestimento, imInvestimento, lbInvestimento, QStringLiteral("Investimento"),
+           QStringLiteral("Investimento"), QStringLiteral("Investimento\r\n(juros compostos)")});
+    // The screens of the list, below the calculators.
+    menu_telas_.clear();
+    for (const auto& tela : telas_) {
+        const MenuTela m = tela->Menu();
+        Registra_Figura(m.figura);
+        QWidget* layout = nullptr;
+        Retangulo* retangulo = nullptr;
+        widgets::ImageButton* figura = nullptr;
+        QLabel* texto = nullptr;
+        monta({layout, retangulo, figura, texto, m.nome, m.figura, m.texto});
+        menu_telas_.push_back(retangulo);
     }
+    monta({mnDefinicoes, rtDefinicoes, imDefinicoes, lbDefinicoes, QStringLiteral("Definicoes"),
+           QStringLiteral("Definicoes"), QStringLiteral("Definições")});
+    monta({mnManual, rtManual, imManual, lbManual, QStringLiteral("Manual"), QStringLiteral("Manual"),
+           QStringLiteral("Manual de uso")});
+    monta({mnInformacoes, rtInformacoes, imInformacoes, lbInformacoes, QStringLiteral("Informacoes"),
+           QStringLiteral("Informacoes"), QStringLiteral("Informações")});
     entradas->addStretch(1);
 
     lbVersao = rotulo("lbVersao", QStringLiteral("Quantivo"), 13, cores::Navy, Lay_Menu);
@@ -163,7 +139,9 @@ void TpTela::Monta_Botoes()
     barra->addSpacing(5);
 
     ly_Salvar = cria<QWidget>("ly_Salvar", Lay_Botoes);
-    ly_Salvar->setFixedWidth(245);
+    // Wide enough for the calculators' four buttons, wider for a screen with more.
+    ly_Salvar->setMinimumWidth(245);
+    ly_Salvar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* salvar = new QHBoxLayout(ly_Salvar);
     salvar->setContentsMargins(5, 0, 0, 0);
     salvar->setSpacing(10);
@@ -171,10 +149,15 @@ void TpTela::Monta_Botoes()
     btLer = botao("btLer", "btLer", b50, ly_Salvar);
     btLimpar = botao("btLimpar", "btLimpar", b50, ly_Salvar);
     btAnalisar = botao("btAnalisar", "btAnalisar", b50, ly_Salvar);
-    // The comparison screen's CSV export takes the place of saving and listing.
-    btCSV = botao("btCSV", "btCSV", b50, ly_Salvar);
-    for (auto* b : {btSalvar, btLer, btLimpar, btAnalisar, btCSV})
+    for (auto* b : {btSalvar, btLer, btLimpar, btAnalisar})
         salvar->addWidget(b);
+    // The screens' own buttons follow, each showing only with its screen.
+    for (const auto& tela : telas_)
+        for (const BotaoTela& b : tela->Botoes()) {
+            b.botao->setFixedSize(b50);
+            b.botao->hide();
+            salvar->addWidget(b.botao);
+        }
     salvar->addStretch(1);
     barra->addWidget(ly_Salvar);
 

@@ -1,7 +1,5 @@
 // Moving between screens: the side menu alone, a chosen option, the back,
 // report and clear buttons, and the links of the message banners.
-#include "app/painel_avista.h"
-#include "app/painel_comparar.h"
 #include "app/retangulo.h"
 #include "app/tela.h"
 
@@ -9,6 +7,7 @@
 #include "widgets/dialog_service.h"
 #include "widgets/image_button.h"
 
+#include "storage/simulacao_arquivo.h"
 #include "widgets/html_banner.h"
 
 #include <QDir>
@@ -37,26 +36,45 @@ bool TpTela::Visivel(const QWidget* w)
 
 void TpTela::Pinta_Menu()
 {
-    for (Retangulo* r : {rtPrice, rtSAC, rtInvestimento, rtComparar, rtAvista, rtDefinicoes, rtInformacoes})
+    for (Retangulo* r : {rtPrice, rtSAC, rtInvestimento, rtDefinicoes, rtInformacoes})
+        r->setFill(cor(calc::Cor_Menu));
+    for (Retangulo* r : menu_telas_)
         r->setFill(cor(calc::Cor_Menu));
 }
 
 void TpTela::Zera_Tags()
 {
-    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, static_cast<QWidget*>(Lay_Avista), Lay_Salvar,
-                       Lay_Recuperar})
+    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, Lay_Salvar, Lay_Recuperar})
         setTag(w, 0);
 }
+
+namespace {
+
+// Hides the screens of the list and tells the one that was open.
+void Fecha_Telas(const std::vector<std::unique_ptr<TelaBase>>& telas)
+{
+    for (const auto& tela : telas) {
+        QWidget* painel = tela->Painel();
+        const bool aberta = TpTela::Tag(painel) > 0;
+        painel->hide();
+        TpTela::setTag(painel, 0);
+        if (aberta)
+            tela->Fecha();
+    }
+}
+
+} // namespace
 
 void TpTela::Exibir_Menu()
 {
     Lay_Menu->show();
-    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, static_cast<QWidget*>(Lay_Avista), Lay_Analise,
-                       Lay_Ajuda, Lay_Definicoes, Lay_Botoes, Lay_Salvar, Lay_Recuperar})
+    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, Lay_Analise, Lay_Ajuda, Lay_Definicoes, Lay_Botoes,
+                       Lay_Salvar, Lay_Recuperar})
         w->hide();
     Pinta_Menu();
     Zera_Tags();
-    Fecha_Comparar();
+    Fecha_Telas(telas_);
+    Mostra_Botoes_Tela(nullptr);
     for (QWidget* w :
          std::initializer_list<QWidget*>{ly_Botoes_Analise, ly_Botoes_Config, btAnalise, ly_Salvar, btBack, btApagar})
         w->hide();
@@ -67,16 +85,17 @@ void TpTela::Ocultar_Menu()
     Pinta_Menu();
     if (calc::Ocultar)
         Lay_Menu->hide();
-    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, static_cast<QWidget*>(Lay_Avista), Lay_Analise,
-                       Lay_Ajuda, Lay_Definicoes, Lay_Salvar, Lay_Recuperar})
+    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, Lay_Analise, Lay_Ajuda, Lay_Definicoes, Lay_Salvar,
+                       Lay_Recuperar})
         w->hide();
     Zera_Tags();
-    Fecha_Comparar();
+    Fecha_Telas(telas_);
+    Mostra_Botoes_Tela(nullptr);
     Lay_Botoes->show();
     btBack->show();
 }
 
-void TpTela::Abre_Calculadora(QWidget* painel, Retangulo* retangulo, const QString& padrao, const QString& arquivo)
+void TpTela::Abre_Calculadora(QWidget* painel, Retangulo* retangulo, const QString& sufixo)
 {
     Ocultar_Menu();
     painel->show();
@@ -87,32 +106,41 @@ void TpTela::Abre_Calculadora(QWidget* painel, Retangulo* retangulo, const QStri
     ly_Salvar->show();
     btSalvar->show(); // hidden by the screens that have nothing to save
     btLer->show();
-
-    // The list button is offered only when something was saved for this
-    // calculator; a folder in the single file's place is nothing to recover.
-    const QDir pasta(calc::Pasta_Dados);
-    const bool existe = calc::Nomear
-        ? !pasta.entryList({padrao}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty()
-        : QFileInfo(pasta.filePath(arquivo)).isFile();
-    btLer->setEnabled(existe);
+    Confere_Recuperar(sufixo);
+    const int tipo = Calculadora_Visivel();
+    if (tipo == calc::Financiamento || tipo == calc::SAC)
+        ultimo_financiamento_ = tipo;
 
     setTag(painel, 1);
     Limpa_Labels();
 }
 
+void TpTela::Confere_Recuperar(const QString& sufixo)
+{
+    // The list button is offered only when something was saved for this
+    // screen; a folder in the single file's place is nothing to recover.
+    const QDir pasta(calc::Pasta_Dados);
+    const bool existe = calc::Nomear
+        ? !pasta.entryList({storage::Padrao_Busca(sufixo)},
+                           QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+               .isEmpty()
+        : QFileInfo(pasta.filePath(storage::Arquivo_Fixo(sufixo))).isFile();
+    btLer->setEnabled(existe);
+}
+
 void TpTela::lbPriceClick()
 {
-    Abre_Calculadora(lay_Price, rtPrice, QStringLiteral("*_PRC.DAT"), QStringLiteral("QUANTIVO_PRC.DAT"));
+    Abre_Calculadora(lay_Price, rtPrice, storage::Sufixo(calc::Financiamento));
 }
 
 void TpTela::lbSACClick()
 {
-    Abre_Calculadora(Lay_SAC, rtSAC, QStringLiteral("*_SAC.DAT"), QStringLiteral("QUANTIVO_SAC.DAT"));
+    Abre_Calculadora(Lay_SAC, rtSAC, storage::Sufixo(calc::SAC));
 }
 
 void TpTela::lbInvestimentoClick()
 {
-    Abre_Calculadora(Lay_Investimento, rtInvestimento, QStringLiteral("*_INV.DAT"), QStringLiteral("QUANTIVO_INV.DAT"));
+    Abre_Calculadora(Lay_Investimento, rtInvestimento, storage::Sufixo(calc::Investimento));
 }
 
 void TpTela::lbDefinicoesClick()
@@ -157,11 +185,14 @@ void TpTela::lbInformacoesClick()
 
 void TpTela::btAnaliseClick()
 {
-    // The comparison's report is made when it is first asked for.
-    if (Visivel(Lay_Comparar) && !Prepara_Relatorio_Comparar())
+    // A screen's report is made when it is first asked for.
+    if (TelaBase* tela = Tela_Visivel(); tela && !Prepara_Relatorio_Tela(*tela))
         return;
-    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, static_cast<QWidget*>(Lay_Comparar)})
+    for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento})
         w->hide();
+    for (const auto& tela : telas_)
+        tela->Painel()->hide();
+    Mostra_Botoes_Tela(nullptr);
     Lay_Analise->show();
     ly_Salvar->hide();
     ly_Botoes_Analise->show();
@@ -175,9 +206,13 @@ void TpTela::btBackClick()
 
     if (Visivel(Lay_Analise)) {
         Lay_Analise->hide();
-        for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento, static_cast<QWidget*>(Lay_Comparar)})
+        for (QWidget* w : {lay_Price, Lay_SAC, Lay_Investimento})
             if (Tag(w) > 0)
                 w->show();
+        if (TelaBase* tela = Tela_Aberta()) {
+            tela->Painel()->show();
+            Mostra_Botoes_Tela(tela);
+        }
         ly_Botoes_Analise->hide();
         btAnalise->show();
         ly_Salvar->show();
@@ -187,8 +222,9 @@ void TpTela::btBackClick()
         if (!calc::Nomear || !Visivel(tela))
             continue;
         tela->hide();
-        if (QWidget* painel = Painel_Calculadora(Tag(tela)))
+        if (QWidget* painel = Painel_Numero(Tag(tela)))
             painel->show();
+        Mostra_Botoes_Tela(Tela_Numero(Tag(tela)));
         ly_Salvar->show();
         ly_Botoes_Config->hide();
         btUndo->show();
@@ -201,10 +237,11 @@ void TpTela::btBackClick()
 void TpTela::Mostra_Tela_Salvar()
 {
     setTag(Lay_Salvar, 0);
-    const int tipo = Calculadora_Visivel();
+    const int tipo = Numero_Visivel();
     if (tipo > 0) {
         setTag(Lay_Salvar, tipo);
-        Painel_Calculadora(tipo)->hide();
+        Painel_Numero(tipo)->hide();
+        Mostra_Botoes_Tela(nullptr);
         Lay_Salvar->show();
         ly_Salvar->hide();
         ly_Botoes_Config->show();
@@ -216,10 +253,11 @@ void TpTela::Mostra_Tela_Salvar()
 
 void TpTela::Mostra_Tela_Recuperar()
 {
-    const int tipo = Calculadora_Visivel();
+    const int tipo = Numero_Visivel();
     if (tipo == 0)
         return;
-    Painel_Calculadora(tipo)->hide();
+    Painel_Numero(tipo)->hide();
+    Mostra_Botoes_Tela(nullptr);
     setTag(Lay_Recuperar, tipo);
     Lay_Recuperar->show();
     ly_Salvar->hide();
@@ -239,6 +277,36 @@ int TpTela::Calculadora_Visivel() const
     if (Visivel(Lay_Investimento))
         return calc::Investimento;
     return 0;
+}
+
+int TpTela::Numero_Visivel() const
+{
+    if (const int tipo = Calculadora_Visivel())
+        return tipo;
+    for (std::size_t i = 0; i < telas_.size(); ++i)
+        if (Visivel(telas_[i]->Painel()) && !telas_[i]->Sufixo_Arquivo().isEmpty())
+            return kPrimeira_Tela + static_cast<int>(i);
+    return 0;
+}
+
+TelaBase* TpTela::Tela_Numero(int numero) const
+{
+    const int i = numero - kPrimeira_Tela;
+    return i >= 0 && i < static_cast<int>(telas_.size()) ? telas_[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+QWidget* TpTela::Painel_Numero(int numero) const
+{
+    if (TelaBase* tela = Tela_Numero(numero))
+        return tela->Painel();
+    return Painel_Calculadora(numero);
+}
+
+QString TpTela::Sufixo_Numero(int numero) const
+{
+    if (TelaBase* tela = Tela_Numero(numero))
+        return tela->Sufixo_Arquivo();
+    return storage::Sufixo(numero);
 }
 
 QWidget* TpTela::Painel_Calculadora(int tipo) const
@@ -284,14 +352,11 @@ bool TpTela::eventFilter(QObject* watched, QEvent* event)
         if (const auto it = cliques_menu_.constFind(watched); it != cliques_menu_.cend()) {
             const auto* w = static_cast<QWidget*>(watched);
             if (w->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-                (this->*it.value())();
+                it.value()();
                 return true;
             }
         }
     }
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && Tecla_Grupo(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
-        return true;
     if (event->type() == QEvent::FocusIn && edits_calculo_.contains(watched))
         edPresenteEnter(static_cast<QLineEdit*>(watched));
     return QMainWindow::eventFilter(watched, event);

@@ -1,11 +1,13 @@
 // Saved calculations: the save button and the save screen, the list of saved
 // calculations with recovering and deleting, and reading a file back into
 // its calculator. The file itself is storage/'s business.
+#include "app/campos_salvos.h"
 #include "app/tabela_simulacoes.h"
 #include "app/tela.h"
 
 #include "calc/definicoes.h"
 #include "calc/fabricante.h"
+#include "storage/secao_tela.h"
 #include "storage/simulacao_arquivo.h"
 #include "widgets/dialog_service.h"
 #include "widgets/image_button.h"
@@ -29,23 +31,6 @@ namespace app {
 namespace {
 
 constexpr std::array<int, 3> kCalculadoras{calc::Financiamento, calc::SAC, calc::Investimento};
-
-// Whether the edit holds `valor` as it is, by the edit's own rules: its
-// length, its integer digits, its kind (no sign and no decimals in a count).
-// Decimals may be dropped as the edit drops them to fit; integer digits never.
-bool Cabe_No_Edit(const widgets::MoneyEdit& ed, double valor)
-{
-    if (!std::isfinite(valor))
-        return false;
-    const int casas = ed.kind() == widgets::MoneyEdit::Kind::Numeric ? 0 : ed.precision();
-    for (int d = casas; d >= 0; --d) {
-        QString texto = widgets::MoneyEdit::formatted(valor, d, false);
-        int pos = 0;
-        if (texto.size() <= ed.maxLength() && ed.validator()->validate(texto, pos) == QValidator::Acceptable)
-            return true;
-    }
-    return false;
-}
 
 bool Legivel(const storage::Secao& secao)
 {
@@ -114,6 +99,12 @@ void TpTela::Grava_Simulacao(const QString& nome, const QString& comentarios)
     for (const int tipo : kCalculadoras)
         if (Visivel(Painel_Calculadora(tipo)) || Tag(Lay_Salvar) == tipo)
             g.secoes.append(Secao_Tela(tipo));
+    for (int numero = kPrimeira_Tela; TelaBase* tela = Tela_Numero(numero); ++numero)
+        if (Visivel(tela->Painel()) || Tag(Lay_Salvar) == numero) {
+            storage::SecaoTela secao{QLocale()};
+            tela->Grava(secao);
+            g.linhas_tela.append(secao.Linhas());
+        }
 
     QString erro;
     if (!storage::Grava_Simulacao(calc::Pasta_Dados, g, QLocale(), erro)) {
@@ -123,17 +114,25 @@ void TpTela::Grava_Simulacao(const QString& nome, const QString& comentarios)
     dialogs_.information(QStringLiteral("Informações memorizadas."));
 }
 
+bool TpTela::Le_Textos_Numero(int numero)
+{
+    if (TelaBase* tela = Tela_Numero(numero))
+        return tela->Le_Textos();
+    return Le_Textos(numero);
+}
+
 void TpTela::btSalvarClick()
 {
     // What is saved is what the edits show, read as numbers.
-    if (!Le_Textos(Calculadora_Visivel()))
+    const int numero = Numero_Visivel();
+    if (!Le_Textos_Numero(numero))
         return;
     if (calc::Nomear) {
         Mostra_Tela_Salvar();
         btLer->setEnabled(true);
         return;
     }
-    const QString arquivo = storage::Arquivo_Fixo(Calculadora_Visivel());
+    const QString arquivo = storage::Arquivo_Fixo(Sufixo_Numero(numero));
     if (arquivo.isEmpty())
         return;
     Grava_Simulacao(arquivo, QString());
@@ -144,7 +143,7 @@ void TpTela::Confirma_Gravacao()
 {
     sNome->setText(sNome->text().trimmed());
     const QString nome = sNome->text().isEmpty() ? QStringLiteral("QUANTIVO") : sNome->text();
-    const QString sufixo = storage::Sufixo(Tag(Lay_Salvar));
+    const QString sufixo = Sufixo_Numero(Tag(Lay_Salvar));
     if (!sufixo.isEmpty()) {
         // Não keeps the old file, and the screen with what was typed.
         const QString arquivo = QDir(calc::Pasta_Dados).filePath(storage::Nome_Seguro(nome + sufixo));
@@ -159,24 +158,30 @@ void TpTela::Confirma_Gravacao()
     btBackClick();
 }
 
+bool TpTela::Legivel_Numero(const QString& texto, int numero) const
+{
+    if (const TelaBase* tela = Tela_Numero(numero))
+        return storage::LeituraTela(texto, tela->Chaves(), QLocale()).Legiveis() > 0;
+    return Legivel(storage::Le_Secao(texto, numero, QLocale()));
+}
+
 void TpTela::btLerClick()
 {
-    const int tipo = Calculadora_Visivel();
+    const int tipo = Numero_Visivel();
     if (tipo == 0)
         return;
     if (!calc::Nomear) {
-        Recupera_Dados(true, storage::Arquivo_Fixo(tipo));
+        Recupera_Dados(true, storage::Arquivo_Fixo(Sufixo_Numero(tipo)));
         return;
     }
 
     VirtualTable1->Limpa();
     const QDir pasta(calc::Pasta_Dados);
-    for (const QString& arquivo : storage::Arquivos_Simulacao(calc::Pasta_Dados, tipo)) {
+    for (const QString& arquivo : storage::Arquivos_Simulacao(calc::Pasta_Dados, Sufixo_Numero(tipo))) {
         QString texto, erro;
-        // A file that cannot be read, or holds nothing of the calculator, is
+        // A file that cannot be read, or holds nothing of the screen, is
         // left out of the list.
-        if (storage::Le_Texto_Arquivo(pasta.filePath(arquivo), texto, erro)
-            && Legivel(storage::Le_Secao(texto, tipo, QLocale())))
+        if (storage::Le_Texto_Arquivo(pasta.filePath(arquivo), texto, erro) && Legivel_Numero(texto, tipo))
             VirtualTable1->Adiciona(storage::Le_Item_Lista(texto, arquivo));
     }
 
@@ -197,7 +202,7 @@ void TpTela::Confirma_Recuperacao()
 
 void TpTela::Recupera_Dados(bool wExibir_Mensagem, const QString& Arquivo)
 {
-    const QString nome = calc::Nomear ? Arquivo : storage::Arquivo_Fixo(Calculadora_Visivel());
+    const QString nome = calc::Nomear ? Arquivo : storage::Arquivo_Fixo(Sufixo_Numero(Numero_Visivel()));
     if (nome.isEmpty())
         return;
     const QString caminho = QDir(calc::Pasta_Dados).filePath(nome);
@@ -219,9 +224,15 @@ void TpTela::Recupera_Dados(bool wExibir_Mensagem, const QString& Arquivo)
     for (const int tipo : kCalculadoras)
         if (Visivel(Painel_Calculadora(tipo)) || Tag(Lay_Recuperar) == tipo)
             secoes.append(storage::Le_Secao(texto, tipo, QLocale()));
+    std::vector<std::pair<TelaBase*, storage::LeituraTela>> leituras;
+    for (int numero = kPrimeira_Tela; TelaBase* tela = Tela_Numero(numero); ++numero)
+        if (Visivel(tela->Painel()) || Tag(Lay_Recuperar) == numero)
+            leituras.emplace_back(tela, storage::LeituraTela(texto, tela->Chaves(), QLocale()));
     // Nothing of the calculation could be read (an empty or damaged file):
-    // the calculator keeps what it shows.
-    if (std::none_of(secoes.cbegin(), secoes.cend(), Legivel)) {
+    // the screen keeps what it shows.
+    const bool legivel = std::any_of(secoes.cbegin(), secoes.cend(), Legivel)
+        || std::any_of(leituras.cbegin(), leituras.cend(), [](const auto& l) { return l.second.Legiveis() > 0; });
+    if (!legivel) {
         if (wExibir_Mensagem)
             dialogs_.error(QStringLiteral("Ocorreu o seguinte erro ao recuperar os dados:\r\n")
                            + QStringLiteral("Não foi possível ler o cálculo salvo %1.").arg(nome));
@@ -231,8 +242,17 @@ void TpTela::Recupera_Dados(bool wExibir_Mensagem, const QString& Arquivo)
         Coloca_Secao(secao);
         Retira_Resultados(secao.tipo);
     }
+    QString nota;
+    for (auto& [tela, leitura] : leituras) {
+        nota = tela->Recupera(leitura);
+        // As for a calculator recovered from behind the list: no report
+        // button for the inputs it had before.
+        btAnalise->hide();
+        setTag(btAnalise, 0);
+    }
     if (wExibir_Mensagem)
-        dialogs_.information(QStringLiteral("Informações recuperadas com sucesso."));
+        dialogs_.information(QStringLiteral("Informações recuperadas com sucesso.")
+                             + (nota.isEmpty() ? QString() : QStringLiteral("\r\n") + nota));
     Colocar_Mensagem(0);
     btLer->setEnabled(true);
 }

@@ -3,7 +3,6 @@
 // the same window.
 #include "app/construcao.h"
 #include "app/cores.h"
-#include "app/painel_avista.h"
 #include "app/tela.h"
 
 #include "calc/definicoes.h"
@@ -156,15 +155,6 @@ void TpTela::Aplica_Tema(int Modo, bool Das_Definicoes)
     if (!Das_Definicoes)
         rtDefinicoes->setFill(rtPrice->fill());
 
-    // "À vista ou parcelado?": its menu entry as the others, its panel in
-    // the look's colours.
-    cor_texto(lbAvista, cor_de(lbPrice));
-    rtAvista->setFill(rtPrice->fill());
-    rtAvista->setStroke(rtPrice->stroke());
-    imAvista->setPictureName(QLatin1String("Avista") + QLatin1String(t.sufixo));
-    Lay_Avista->Aplica_Tema(Modo != 0, Rectangle1->fill(), Rectangle2->fill(), t.legenda, t.resultado, t.edit_fundo,
-                            t.edit_texto);
-
     // 3. The investment panel's border is its fill.
     Rt_Investimento->setStroke(Rt_Investimento->fill());
 
@@ -220,7 +210,7 @@ void TpTela::Aplica_Tema(int Modo, bool Das_Definicoes)
 
     // 11. The chosen menu entry, marked again in the look's colour.
     const std::pair<const QWidget*, Retangulo*> calculadoras[] = {
-        {lay_Price, rtPrice}, {Lay_SAC, rtSAC}, {Lay_Investimento, rtInvestimento}, {Lay_Avista, rtAvista}};
+        {lay_Price, rtPrice}, {Lay_SAC, rtSAC}, {Lay_Investimento, rtInvestimento}};
     for (const auto& [painel, entrada] : calculadoras)
         if (Tag(painel) > 0)
             entrada->setFill(cor(calc::Cor_Destaque));
@@ -228,8 +218,25 @@ void TpTela::Aplica_Tema(int Modo, bool Das_Definicoes)
         rtDefinicoes->setFill(cor(calc::Cor_Destaque));
     if (Visivel(Lay_Ajuda))
         rtInformacoes->setFill(cor(calc::Cor_Destaque));
-    // The comparison screen's entry, panel and buttons.
-    Aplica_Tema_Comparar(Modo);
+
+    // 12. The screens of the list: their menu entries as the others (the open
+    // one marked), their panels and their own buttons in the look's colours.
+    const TemaTela tema{Modo != 0,   Rectangle1->fill().rgba(), Rectangle2->fill().rgba(), t.legenda, t.resultado,
+                        t.edit_fundo, t.edit_texto,             QLatin1String(t.sufixo)};
+    for (std::size_t i = 0; i < telas_.size(); ++i) {
+        TelaBase& tela = *telas_[i];
+        const QString nome = tela.Menu().nome;
+        Retangulo* entrada = menu_telas_[i];
+        entrada->setStroke(rtPrice->stroke());
+        entrada->setFill(cor(Tag(tela.Painel()) > 0 ? calc::Cor_Destaque : calc::Cor_Menu));
+        if (QLabel* rotulo = entrada->findChild<QLabel*>(QStringLiteral("lb") + nome))
+            cor_texto(rotulo, cor_de(lbPrice));
+        if (auto* figura = entrada->findChild<widgets::ImageButton*>(QStringLiteral("im") + nome))
+            figura->setPictureName(tela.Menu().figura + tema.sufixo);
+        for (const BotaoTela& b : tela.Botoes())
+            b.botao->setPictureName(b.figura + tema.sufixo);
+        tela.Aplica_Tema(tema);
+    }
 }
 
 } // namespace app

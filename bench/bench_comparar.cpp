@@ -12,6 +12,7 @@
 #include "report/csv_comparacao.h"
 #include "widgets/dialog_service.h"
 #include "widgets/image_button.h"
+#include "widgets/image_button.h"
 #include "widgets/money_edit.h"
 #include "widgets/page_previewer.h"
 
@@ -86,7 +87,7 @@ bool abre(app::TpTela& tela, int n)
     tela.show();
     if (!QTest::qWaitForWindowExposed(&tela))
         return false;
-    tela.lbCompararClick();
+    tela.imComparar->click();
     tela.Lay_Comparar->edPresente_Cmp->setFloatValue(350000);
     tela.Lay_Comparar->edQtde_Cmp->setIntValue(n);
     tela.Lay_Comparar->edJuros_Cmp->setFloatValue(0.89);

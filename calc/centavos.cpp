@@ -21,7 +21,7 @@ double Residuo_Saldo(int operacoes, double valor)
     return (operacoes + 2) * eps * std::fabs(valor);
 }
 
-double Corta_Centavos(double centavos, double tolerancia)
+double detalhe::Corta_Centavos_Geral(double centavos, double tolerancia)
 {
     const double inteiro = std::nearbyint(centavos);
     // 666.666...67 x 1.5 may land a hair below 1000: that is 10,00, not 9,99.

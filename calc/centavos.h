@@ -25,9 +25,24 @@ double Tolerancia_Juros(int operacoes, double valor, double juros_percentual);
 // `operacoes` running subtractions: a balance within it of zero is paid off.
 double Residuo_Saldo(int operacoes, double valor);
 
+namespace detalhe {
+double Corta_Centavos_Geral(double centavos, double tolerancia);
+}
+
 // Whole cents of `centavos`, cut down (not rounded); within `tolerancia` of
-// a whole number it is that number. Non-negative values.
-double Corta_Centavos(double centavos, double tolerancia);
+// a whole number it is that number. Non-negative values. Inline: schedules
+// and the savings comparison cut hundreds of thousands of amounts a click.
+inline double Corta_Centavos(double centavos, double tolerancia)
+{
+    // Below 2^52 the whole part converts exactly and the whole number above
+    // it is one more; with a tolerance under half a cent only that one can
+    // be within it from below (from above, the cut is the whole part anyway).
+    if (centavos >= 0 && centavos < 4503599627370496.0 && tolerancia < 0.5) {
+        const double baixo = static_cast<double>(static_cast<qint64>(centavos));
+        return baixo + 1 - centavos <= tolerancia ? baixo + 1 : baixo;
+    }
+    return detalhe::Corta_Centavos_Geral(centavos, tolerancia);
+}
 
 // `centavos` rounded half up to whole cents; a value within a few units of
 // the last place of a double (and a billionth of a cent) of half a cent

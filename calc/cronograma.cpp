@@ -11,9 +11,10 @@ namespace {
 
 double Reais(qint64 centavos) { return static_cast<double>(centavos) / 100; }
 
-// The extra payment due after each month 1 … n − 1, in cents; index 0 and
-// n stay 0. A month's sum is capped at the loan itself, which no balance
-// ever exceeds, so long lists of large amounts cannot overflow.
+} // namespace
+
+// The cap here is the loan itself, which no balance of these schedules
+// ever exceeds.
 std::vector<qint64> Extras_Por_Mes(std::span<const Amortizacao_Extra> extras, int n, qint64 teto)
 {
     std::vector<qint64> porMes(static_cast<size_t>(n) + 1, 0);
@@ -29,6 +30,8 @@ std::vector<qint64> Extras_Por_Mes(std::span<const Amortizacao_Extra> extras, in
     }
     return porMes;
 }
+
+namespace {
 
 Cronograma Cronograma_Price(const Emprestimo& emp, const std::vector<qint64>& extras, Modo_Extra modo)
 {

@@ -128,6 +128,13 @@ struct Economia {
 
 Economia Calcula_Economia(const Cronograma& com_extras, const Cronograma& sem_extras);
 
+// The extra payment due after each month 1 … n − 1 of a loan of `n` months,
+// in cents (index 0 and n stay 0): the payments of a month added up, each
+// month's sum capped at `teto` (an amount above any balance, so that long
+// lists of large amounts cannot overflow). Payments Verifica_Extra refuses
+// for n are not made.
+std::vector<qint64> Extras_Por_Mes(std::span<const Amortizacao_Extra> extras, int n, qint64 teto);
+
 // The field of an extra payment that a refusal points at.
 enum class Campo_Extra : quint8 { Nenhum, Mes, Valor, Cada };
 

@@ -1,8 +1,11 @@
 #include "taxa_fluxo.h"
 
+#include "newton_cercado.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace calc {
@@ -146,23 +149,12 @@ std::optional<double> Taxa_Fluxo(double valor_hoje, std::span<const double> flux
     // x = 0, where the value is c and the slope minus the mean period, lands
     // there in any case (the tangent of a convex function lies below it); the
     // bracket still guards every step against rounding.
-    double x = std::clamp(c / (soma_t / soma), lo, hi);
-    for (int iteracao = 0; iteracao < 300; ++iteracao) {
-        const Valor v = avalia(fl, x);
-        if (v.f == 0)
-            break;
-        if (v.f > 0)
-            lo = x;
-        else
-            hi = x;
-        double proximo = x - v.f / v.df;
-        if (!(proximo > lo && proximo < hi))
-            proximo = lo + 0.5 * (hi - lo);
-        const double passo = std::abs(proximo - x);
-        x = proximo;
-        if (passo <= 16 * kEps * (1 + std::abs(x)) || !(hi - lo > 4 * kEps * (1 + std::abs(x))))
-            break;
-    }
+    const double x = Newton_Cercado(
+        [&](double t) {
+            const Valor v = avalia(fl, t);
+            return std::pair{v.f, v.df};
+        },
+        c / (soma_t / soma), lo, hi);
 
     const double r = std::expm1(x);
     if (!std::isfinite(r) || !(r > -1))

@@ -22,6 +22,8 @@ flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-fr
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitize.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Where the users are, as in scripts/test.sh.
+export LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
 
 if [ ! -f "$out/build.ninja" ]; then
     launcher=()

@@ -138,13 +138,21 @@ QString Sufixo(int tipo)
 
 QString Arquivo_Fixo(int tipo)
 {
-    const QString sufixo = Sufixo(tipo);
-    return sufixo.isEmpty() ? QString() : QStringLiteral("QUANTIVO") + sufixo;
+    return Arquivo_Fixo(Sufixo(tipo));
 }
 
 QString Padrao_Busca(int tipo)
 {
-    const QString sufixo = Sufixo(tipo);
+    return Padrao_Busca(Sufixo(tipo));
+}
+
+QString Arquivo_Fixo(const QString& sufixo)
+{
+    return sufixo.isEmpty() ? QString() : QStringLiteral("QUANTIVO") + sufixo;
+}
+
+QString Padrao_Busca(const QString& sufixo)
+{
     return sufixo.isEmpty() ? QString() : QLatin1Char('*') + sufixo;
 }
 
@@ -240,6 +248,7 @@ QByteArray Monta_Simulacao(const Gravacao& g, const QLocale& local)
         for (qsizetype i = 0; i < chaves.marcas.size(); ++i)
             linhas.append({chaves.marcas.at(i), s.marcas.at(i) ? QStringLiteral("S") : QStringLiteral("N")});
     }
+    linhas.append(g.linhas_tela);
     linhas.append(g.rodape);
     return Codifica_Linhas(linhas);
 }
@@ -288,7 +297,12 @@ Secao Le_Secao(const QString& texto, int tipo, const QLocale& local)
 
 QStringList Arquivos_Simulacao(const QString& pasta, int tipo)
 {
-    const QString padrao = Padrao_Busca(tipo);
+    return Arquivos_Simulacao(pasta, Sufixo(tipo));
+}
+
+QStringList Arquivos_Simulacao(const QString& pasta, const QString& sufixo)
+{
+    const QString padrao = Padrao_Busca(sufixo);
     if (padrao.isEmpty())
         return {};
     return QDir(pasta).entryList({padrao}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);

@@ -35,6 +35,10 @@ QString Sufixo(int tipo);
 QString Arquivo_Fixo(int tipo);
 // "*" + suffix: the calculator's files in the data folder.
 QString Padrao_Busca(int tipo);
+// The same for any suffix (a screen's own, such as "_CMP.DAT"); empty for
+// an empty suffix.
+QString Arquivo_Fixo(const QString& sufixo);
+QString Padrao_Busca(const QString& sufixo);
 
 // The inputs of one calculator.
 struct Secao {
@@ -52,6 +56,7 @@ struct Gravacao {
     QString comentarios;  // with their line breaks (CR LF)
     QDateTime quando;
     QList<Secao> secoes;
+    QList<Linha> linhas_tela; // a screen's section (secao_tela.h), after the calculators' sections
     QString versao; // value of the first line
     Linha rodape;   // the trailer line, never read back
 };
@@ -102,5 +107,7 @@ Secao Le_Secao(const QString& texto, int tipo, const QLocale& local);
 // too; folders, pipes and devices left out), in name order without regard to
 // case.
 QStringList Arquivos_Simulacao(const QString& pasta, int tipo);
+// The same for the files ending in `sufixo`.
+QStringList Arquivos_Simulacao(const QString& pasta, const QString& sufixo);
 
 } // namespace storage

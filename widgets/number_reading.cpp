@@ -64,7 +64,16 @@ std::optional<ReadNumber> readMoney(bool negative, QStringView body)
     const qsizetype dot = body.lastIndexOf(u'.');
     const qsizetype comma = body.lastIndexOf(u',');
     if (dot >= 0 && comma >= 0) {
-        // The last separator is the decimal one, and only once.
+        // A decimal comma makes every point before it a thousands mark,
+        // wherever it stands: "1.60,00" is what is left of "1.600,00" after
+        // a BackSpace, and reads as 160,00, not as a refusal.
+        if (comma > dot) {
+            if (body.count(u',') != 1)
+                return std::nullopt;
+            const QString semPontos = body.toString().remove(u'.');
+            return split(negative, semPontos, semPontos.indexOf(u','), false, {});
+        }
+        // A decimal point after commas: they must group ("1,234,567.89").
         const qsizetype at = qMax(dot, comma);
         const QChar decimal = body.at(at);
         if (body.count(decimal) != 1)

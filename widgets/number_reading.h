@@ -2,13 +2,15 @@
 // How the edits read a number as a Brazilian types or pastes it. Pure
 // functions, no widget: MoneyEdit and MoneyValidator apply them.
 //
-// Money: a "." is a thousands separator when the text groups correctly (one
-// to three leading digits, not a lone 0, then groups of exactly three digits
-// up to the decimal comma or the end): "1.000" is a thousand. Otherwise a
-// single "." with no "," is the decimal separator: "1.5" and "1000.50". With
-// both "." and "," present the last one is the decimal separator, once, and
-// the others must group correctly: "1.234.567,89" and "1,234,567.89". A lone
-// "," is the decimal comma; several commas with no "." read as nothing.
+// Money: with no ",", a "." is a thousands separator when the text groups
+// correctly (one to three leading digits, not a lone 0, then groups of
+// exactly three digits): "1.000" is a thousand; otherwise a single "." is
+// the decimal separator: "1.5" and "1000.50". A decimal comma (the last
+// separator, once) makes every "." before it a thousands mark wherever it
+// stands, so that an amount edited in place reads naturally: "1.60,00" (a
+// BackSpace in "1.600,00") is 160,00 and "1.613500,00" is 1 613 500,00. A
+// decimal point after commas needs them to group correctly: "1,234,567.89".
+// A lone "," is the decimal comma; several commas with no "." read as nothing.
 // Rates: "." and "," are both the decimal separator, at most one of them;
 // rates are never grouped. Whole numbers: digits only.
 // Money and rates take a leading "-"; a whole number never does.

@@ -1,8 +1,7 @@
 // Arithmetic functions: POWER, MOD, ABS, ROUND, INT, SQRT, LN, EXP.
 #include "functions_impl.h"
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace sheet::functions {
 
@@ -20,9 +19,13 @@ Value unary(const FunctionArgs& a, double (*f)(double))
 // such as 2.675 · 100 = 267.49999999999997 rounds as the 267.5 it stands for.
 double toShownDigits(double x)
 {
+    // to_chars and from_chars ignore the locale: a decimal comma can never
+    // slip in between the two.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", x);
-    return std::strtod(buf, nullptr);
+    const auto escrito = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    double lido = x;
+    std::from_chars(buf, escrito.ptr, lido);
+    return lido;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "writer.h"
+#include "c_numeric_locale.h"
 #include "package_patch.h"
 #include "zip_archive.h"
 #include "sheet/model/units.h"
@@ -648,6 +649,9 @@ QByteArray writeXlsx(const Workbook& workbook, QString* error)
     }
     const QByteArray path = QDir(dir.path()).filePath(QStringLiteral("book.xlsx")).toLocal8Bit();
     const QByteArray tmp = dir.path().toLocal8Bit();
+    // Every number libxlsxwriter prints goes through snprintf: the package
+    // must read the same whatever the process locale is.
+    const CNumericLocale numerosC;
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char*>(tmp.constData());
     lxw_workbook* out = workbook_new_opt(path.constData(), &options);

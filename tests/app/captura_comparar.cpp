@@ -10,6 +10,7 @@
 #include "calc/definicoes.h"
 #include "tests/app/captura_ambiente.h"
 #include "tests/support/fake_dialogs.h"
+#include "widgets/image_button.h"
 #include "widgets/money_edit.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ int main(int argc, char** argv)
     for (int modo : {0, 1}) {
         calc::Modo_Tela = modo;
         t.Aplica_Tema(modo, false);
-        t.lbCompararClick();
+        t.imComparar->click();
         app::PainelComparar& p = *t.Lay_Comparar;
         // Each look starts from an empty screen: no payments or costs of the other.
         p.Limpa();
@@ -91,7 +92,7 @@ int main(int argc, char** argv)
         p.rbReduzPrazo_Cmp->setChecked(true);
         if (modo == 0) {
             dialogos.saveAnswer = saida.filePath(QStringLiteral("Comparacao_Price_SAC.csv"));
-            t.btCSVClick();
+            t.btCSV->click();
         }
         t.btAnaliseClick();
         if (!foto("comparar_relatorio"))

@@ -71,12 +71,12 @@ TEST_F(Avista, EntradaDoMenuEVolta)
             EXPECT_FALSE(p->isVisible()) << p->objectName().toStdString();
         EXPECT_EQ(t.rtAvista->fill(), QColor(Qt::yellow));
         EXPECT_EQ(t.rtPrice->fill(), QColor(Qt::white));
-        // Back, clear and calculate; nothing to save or list.
+        // Back, save, list, clear and calculate; no report.
         EXPECT_TRUE(t.btBack->isVisible());
         EXPECT_TRUE(t.btLimpar->isVisible());
         EXPECT_TRUE(t.btAnalisar->isVisible());
-        EXPECT_FALSE(t.btSalvar->isVisible());
-        EXPECT_FALSE(t.btLer->isVisible());
+        EXPECT_TRUE(t.btSalvar->isVisible());
+        EXPECT_TRUE(t.btLer->isVisible());
         EXPECT_FALSE(t.btAnalise->isVisible());
     }
 
@@ -85,7 +85,7 @@ TEST_F(Avista, EntradaDoMenuEVolta)
     EXPECT_TRUE(t.Lay_Menu->isVisible());
     EXPECT_EQ(t.rtAvista->fill(), QColor(Qt::white));
 
-    // A calculator opened afterwards has its save and list buttons again.
+    // A calculator opened afterwards has its save and list buttons too.
     clica(t.lbAvista);
     clica(t.lbSAC);
     EXPECT_FALSE(t.Lay_Avista->isVisible());

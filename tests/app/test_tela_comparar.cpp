@@ -32,7 +32,7 @@ protected:
     // and leaves the IOF out: no contract costs, the plain comparison.
     void preenche(const QString& pv, const QString& n, const QString& taxa, bool anual = false)
     {
-        tela->lbCompararClick();
+        tela->imComparar->click();
         digita(painel().edPresente_Cmp, pv);
         digita(painel().edQtde_Cmp, n);
         digita(painel().edJuros_Cmp, taxa);
@@ -103,9 +103,9 @@ TEST_F(Comparar, EntradaDoMenuLogoAposOInvestimento)
     EXPECT_TRUE(t.Lay_Comparar->isVisible());
     EXPECT_EQ(t.rtComparar->fill(), QColor::fromRgba(calc::Cor_Destaque));
     EXPECT_EQ(t.rtPrice->fill(), QColor::fromRgba(calc::Cor_Menu));
-    for (QWidget* w : std::initializer_list<QWidget*>{t.btBack, t.btLimpar, t.btAnalisar, t.btCSV})
+    for (QWidget* w : std::initializer_list<QWidget*>{t.btBack, t.btSalvar, t.btLer, t.btLimpar, t.btAnalisar, t.btCSV})
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-    for (QWidget* w : std::initializer_list<QWidget*>{t.btSalvar, t.btLer, t.btAnalise, t.ly_Botoes_Analise})
+    for (QWidget* w : std::initializer_list<QWidget*>{t.btAnalise, t.ly_Botoes_Analise})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_FALSE(t.btCSV->isEnabled()); // nothing to export yet
 
@@ -807,7 +807,7 @@ TEST_F(CompararCustos, RecusaCustosInvalidos)
 TEST_F(CompararCustos, CaixasRecalculamEdicaoRetiraResultados)
 {
     abre();
-    tela->lbCompararClick();
+    tela->imComparar->click();
     EXPECT_EQ(painel().edIOFDiario_Cmp->text(), QStringLiteral("0,0082"));
     EXPECT_EQ(painel().edIOFAdicional_Cmp->text(), QStringLiteral("0,38"));
     EXPECT_TRUE(painel().ckIOF_Cmp->isChecked());

@@ -182,7 +182,7 @@ TEST_F(TelaTest, EveryPictureButtonSaysWhatItDoes)
         {"btUndo", {"Desfazer", "Restaurar as opções anteriores"}},
         {"btConfirmar", {"Confirmar", "Confirmar"}},
         {"btAnalise", {"Análise", "Ver a análise detalhada do cálculo"}},
-        {"btCSV", {"Exportar CSV", "Exportar as duas tabelas em CSV"}},
+        {"btCSV", {"Exportar CSV", "Exportar as duas tabelas em CSV (Ctrl+E)"}},
     };
     const QList<widgets::ImageButton*> botoes = t.findChildren<widgets::ImageButton*>();
     EXPECT_EQ(botoes.size(), esperados.size());

@@ -3,6 +3,7 @@
 #include "calc/definicoes.h"
 #include "report/csv_comparacao.h"
 #include "report/exportacao.h"
+#include "tests/support/locale_processo.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,8 +45,14 @@ TEST(CsvComparacao, DoisSistemasMesAMes)
          "3;343,38;5,07;338,31;0,00;338,33;5,00;333,33;0,00\r\n"},
         {12345.67, 1, 1, "1;12469,12;123,45;12345,67;0,00;12469,12;123,45;12345,67;0,00\r\n"},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(report::Csv_Comparacao(compara(c.pv, c.n, c.juros)), kCabecalho + c.linhas) << c.pv;
+    // The same bytes whatever the C library's locale (a Brazilian desktop's
+    // decimal comma must not leak in twice, nor a point replace it).
+    for (const char* locale : {testing_support::kLocaleBrasil, "C"}) {
+        testing_support::LocaleDoProcesso local(locale);
+        ASSERT_TRUE(local.ok()) << locale;
+        for (const auto& c : casos)
+            EXPECT_EQ(report::Csv_Comparacao(compara(c.pv, c.n, c.juros)), kCabecalho + c.linhas) << c.pv << locale;
+    }
 }
 
 // The loan of the first case above with an extra payment after month 1,

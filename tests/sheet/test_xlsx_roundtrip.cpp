@@ -4,6 +4,7 @@
 #include "sheet/xlsx/zip_archive.h"
 #include "xlsx_compare.h"
 #include "tests/support/limite_arquivo.h"
+#include "tests/support/locale_processo.h"
 #include "xlsx_sample_workbook.h"
 #include <QDir>
 #include <QFile>
@@ -166,4 +167,44 @@ TEST(XlsxRoundTrip, LineChart)
     EXPECT_EQ(g.series[0].line.rgb, 0x4169E1u);
     EXPECT_EQ(g.series[1].line.rgb, 0xFF8C00u);
     EXPECT_EQ(g.series[1].values, QStringLiteral("'Dados'!$C$1:$C$30"));
+}
+
+// libxlsxwriter prints every double with snprintf: on a Brazilian desktop the
+// package must still say 0.0189, not 0,0189. Written under pt_BR.UTF-8 and
+// under C, the sample (numbers, formulas with cached results, widths, heights,
+// margins, a chart) is the same package part for part, timestamps apart, and
+// reads back the same.
+TEST(XlsxRoundTrip, ThePackageDoesNotDependOnTheProcessLocale)
+{
+    Workbook wb = sampleWorkbook();
+    wb.sheets[0].setNumber(40, 1, 0.0189);
+    wb.sheets[0].setNumber(40, 2, 3280.39);
+    wb.sheets[0].setNumber(40, 3, 0.007900000000000001);
+    QByteArray pacote[2];
+    const char* locais[] = {testing_support::kLocaleBrasil, "C"};
+    for (int i = 0; i < 2; ++i) {
+        testing_support::LocaleDoProcesso local(locais[i]);
+        ASSERT_TRUE(local.ok()) << locais[i] << " is missing (scripts/deps.sh generates it)";
+        QString error;
+        pacote[i] = writeXlsx(wb, &error);
+        ASSERT_FALSE(pacote[i].isEmpty()) << error.toStdString();
+    }
+    ZipReader br, c;
+    ASSERT_TRUE(br.open(pacote[0], nullptr));
+    ASSERT_TRUE(c.open(pacote[1], nullptr));
+    ASSERT_EQ(br.count(), c.count());
+    for (int i = 0; i < br.count(); ++i) {
+        const QString nome = br.name(i);
+        if (nome == QLatin1String("docProps/core.xml"))
+            continue; // creation time
+        EXPECT_TRUE(br.read(i, nullptr) == c.read(nome, nullptr)) << nome.toStdString();
+    }
+    const QByteArray folha = br.read(QStringLiteral("xl/worksheets/sheet1.xml"), nullptr).value_or(QByteArray());
+    EXPECT_TRUE(folha.contains("<v>0.0189</v>"));
+    EXPECT_TRUE(folha.contains("<v>3280.39</v>"));
+    EXPECT_FALSE(folha.contains("<v>0,0189</v>"));
+    const Worksheet& lida = readBack(pacote[0]).sheets[0];
+    EXPECT_EQ(lida.value(40, 1), Value(0.0189));
+    EXPECT_EQ(lida.value(40, 2), Value(3280.39));
+    EXPECT_EQ(lida.value(40, 3), Value(0.007900000000000001));
 }

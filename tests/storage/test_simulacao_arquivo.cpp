@@ -3,6 +3,7 @@
 // and back, the listing fields, and damaged files.
 #include "storage/simulacao_arquivo.h"
 #include "tests/storage/arquivos_teste.h"
+#include "tests/support/locale_processo.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,9 +73,18 @@ TEST(SimulacaoArquivo, WritesEachCalculatorByteForByte)
                   quando(1, 2, 2024, 8, 5, 9), kApartamento)},
         {"Poupanca_INV.DAT", gravacao("Poupança_INV.DAT", QString(), quando(31, 12, 2023, 23, 59, 59), kPoupanca)},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(storage::Monta_Simulacao(c.g, QLocale()).toStdString(), fixture(c.fixture).toStdString())
-            << c.fixture;
+    // Under the C library's C locale and under a Brazilian desktop's: the
+    // regional settings the file follows are QLocale's, never the process's.
+    for (const char* locale : {"C", testing_support::kLocaleBrasil}) {
+        testing_support::LocaleDoProcesso local(locale);
+        ASSERT_TRUE(local.ok()) << locale;
+        for (const auto& c : casos) {
+            EXPECT_EQ(storage::Monta_Simulacao(c.g, QLocale()).toStdString(), fixture(c.fixture).toStdString())
+                << c.fixture << ' ' << locale;
+            const storage::Secao lida = storage::Le_Secao(texto_fixture(c.fixture), c.g.secoes[0].tipo, QLocale());
+            EXPECT_EQ(lida.valores, c.g.secoes[0].valores) << c.fixture << ' ' << locale;
+        }
+    }
 }
 
 TEST(SimulacaoArquivo, FileNameIsMadeSafeAndTheNameLineKeepsWhatWasTyped)

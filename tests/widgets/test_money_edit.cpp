@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using widgets::MoneyEdit;
@@ -78,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"point_types_itself", Setup::Money2, "1234.5", "1234.5"},
         TypingCase{"grouped_as_brazilians_type", Setup::Money2, "45.000,00", "45.000,00"},
         TypingCase{"grouped_the_english_way", Setup::Money2, "1,234,567.89", "1,234,567.89"},
-        TypingCase{"point_no_reading_can_use_refused", Setup::Money2, "12.34.5", "12.345"},
+        // A comma may still come and make every point a thousands mark: the
+        // text is read, and refused if need be, when the edit is left.
+        TypingCase{"points_kept_while_a_comma_may_come", Setup::Money2, "12.34.5", "12.34.5"},
         // In rates both keys type the decimal comma.
         TypingCase{"rate_point_types_the_comma", Setup::Rate3, "1.89", "1,89"},
         TypingCase{"minus_only_in_front", Setup::Money2, "-12-3", "-123"},
@@ -147,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntradaCase{"money_millions", Setup::Money2, "1.000.000", "1.000.000", 1e6, "1.000.000,00"},
         // Typed key by key, the point that cannot group is refused, and the
         // zero after it makes a group of three.
-        EntradaCase{"money_wrong_grouping", Setup::Money2, "1.00.000", "1.000", 1000, nullptr},
+        // Typed, it stays (a comma may follow) and reads as no number yet;
+        // pasted, it is refused whole.
+        EntradaCase{"money_wrong_grouping", Setup::Money2, "1.00.000", "1.00.000", 0, nullptr},
         EntradaCase{"money_three_decimals", Setup::Money2, "2,555", "2,555", 2.555, nullptr},
         // "2,500" may be on its way to 2,500.00; the fourth decimal no longer.
         EntradaCase{"money_zeros_that_change_nothing", Setup::Money2, "2,5000", "2,500", 2.5, "2,50"},
@@ -531,3 +536,79 @@ TEST(MoneyEdit, CommitsOnEnterAfterTyping)
 }
 
 } // namespace
+
+// Amounts edited in place, keystroke by keystroke, and read when the edit is
+// left: before a decimal comma every point is a thousands mark, so nothing
+// typed inside a formatted amount is silently dropped.
+TEST_F(Leaving, AnAmountEditedInPlaceReadsNaturally)
+{
+    const struct {
+        const char* nome;
+        double antes;
+        std::function<void(MoneyEdit*)> acao;
+        const char* lido;
+    } casos[] = {
+        {"BackSpace before the comma", 1600,
+         [](MoneyEdit* e) {
+             e->setCursorPosition(e->text().indexOf(u','));
+             QTest::keyClick(e, Qt::Key_Backspace);
+         },
+         "160,00"},
+        {"a digit typed before the comma", 1600,
+         [](MoneyEdit* e) {
+             e->setCursorPosition(e->text().indexOf(u','));
+             QTest::keyClicks(e, QStringLiteral("5"));
+         },
+         "16.005,00"},
+        {"Home, Delete", 1600,
+         [](MoneyEdit* e) {
+             QTest::keyClick(e, Qt::Key_Home);
+             QTest::keyClick(e, Qt::Key_Delete);
+         },
+         "600,00"},
+        {"digits typed after 1.6", 1600,
+         [](MoneyEdit* e) {
+             e->setCursorPosition(3);
+             QTest::keyClicks(e, QStringLiteral("135"));
+         },
+         "1.613.500,00"},
+        {"select all, type 1.350", 45000,
+         [](MoneyEdit* e) {
+             e->selectAll();
+             QTest::keyClicks(e, QStringLiteral("1.350"));
+         },
+         "1.350,00"},
+        {"a third decimal is still refused", 1600,
+         [](MoneyEdit* e) {
+             QTest::keyClick(e, Qt::Key_End);
+             QTest::keyClicks(e, QStringLiteral("7"));
+         },
+         "1.600,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        money->setFloatValue(c.antes);
+        money->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(money->hasFocus());
+        c.acao(money);
+        QTest::keyClick(money, Qt::Key_Tab);
+        ASSERT_TRUE(other->hasFocus());
+        EXPECT_EQ(money->text(), QString::fromLatin1(c.lido));
+    }
+
+    // A second click into the focused edit places the cursor; digits typed
+    // there are taken.
+    money->setFloatValue(1600);
+    QTest::mouseClick(money, Qt::LeftButton, {}, QPoint(10, 12));
+    money->setCursorPosition(money->text().indexOf(u','));
+    QTest::keyClicks(money, QStringLiteral("5"));
+    EXPECT_EQ(money->text(), QStringLiteral("1.6005,00"));
+    QTest::keyClick(money, Qt::Key_Tab);
+    EXPECT_EQ(money->text(), QStringLiteral("16.005,00"));
+
+    // Pasted with no comma, the grouping rule decides: refused whole.
+    money->setFocus(Qt::TabFocusReason);
+    money->selectAll();
+    EXPECT_FALSE(money->insertPasted(QStringLiteral("12.34.5")));
+    EXPECT_EQ(money->notice(), MoneyEdit::kNotANumber);
+}

@@ -718,7 +718,8 @@ void comparar(Texto& t, const Capturas& c)
                        "ao penúltimo), o <b>Valor</b> e, em <b>A cada</b>, de quantos em quantos meses ele se repete "
                        "(0 para uma vez só). Clique em <b>Incluir</b>, ou tecle <b>Enter</b> num desses campos, e o "
                        "pagamento entra na lista; o resultado é refeito na hora. Para tirar um pagamento, "
-                       "selecione-o na lista e clique em <b>Excluir</b>. Os dois sistemas recebem os mesmos "
+                       "selecione-o na lista e clique em <b>Excluir</b> (ou tecle <b>Delete</b>). Os dois sistemas recebem os "
+                       "mesmos "
                        "pagamentos."));
     t.p(QStringLiteral("Escolha o que os pagamentos reduzem. <b>Reduzir o prazo</b> mantém a parcela (na SAC, a "
                        "amortização) e termina a dívida antes; <b>Reduzir a parcela</b> mantém o número de parcelas "
@@ -753,8 +754,19 @@ void comparar(Texto& t, const Capturas& c)
                             "marcar ou desmarcar uma das caixas dos custos recalcula na hora. O botão %1 zera os três "
                             "campos e volta os custos do contrato aos valores iniciais.")
                  .arg(t.icone(botao(c, "btLimpar").figura)),
-             QStringLiteral("Esta tela não salva nem recupera cálculos: para guardar uma comparação, exporte o CSV ou "
-                            "o relatório.")});
+             QStringLiteral("O CSV também sai pelo teclado: <b>Ctrl+E</b>, depois do cálculo.")});
+
+    t.secao(QStringLiteral("Salvar e recuperar uma comparação"));
+    t.p(QStringLiteral("Para guardar uma proposta do banco, clique em %1: como nas calculadoras, dê um nome e, se "
+                       "quiser, um comentário, e confirme com %2. Tudo o que está na tela é salvo: o valor, o número "
+                       "de parcelas, a taxa e a sua unidade (mês ou ano), as amortizações extraordinárias e o que "
+                       "elas reduzem, as tarifas, o IOF e o seguro. Para trazer a comparação de volta, clique em %3, "
+                       "escolha-a na lista e confirme; os resultados somem até você calcular de novo.")
+            .arg(t.icone(botao(c, "btSalvar").figura), t.icone(botao(c, "btConfirmar").figura),
+                 t.icone(botao(c, "btLer").figura)));
+    t.p(QStringLiteral("Os arquivos terminam em _CMP.DAT. Se um arquivo trouxer uma amortização extraordinária que "
+                       "a comparação não aceita (um mês fora do prazo, um valor zero), ela fica de fora, e a "
+                       "mensagem de sucesso diz quantas ficaram."));
 }
 
 void avista(Texto& t, const Capturas& c)
@@ -818,7 +830,13 @@ void avista(Texto& t, const Capturas& c)
              QStringLiteral("Mudou um valor, a marcação ou a unidade do rendimento? Os resultados somem até você "
                             "calcular de novo. O botão %1 zera os valores digitados.")
                  .arg(t.icone(botao(c, "btLimpar").figura)),
-             QStringLiteral("Esta tela não salva nem recupera cálculos e não tem relatório.")});
+             QStringLiteral("Esta tela não tem relatório.")});
+
+    t.secao(QStringLiteral("Salvar e recuperar"));
+    t.p(QStringLiteral("Como nas calculadoras, %1 guarda a oferta com um nome (o preço, as parcelas, a marcação da "
+                       "primeira parcela e o rendimento com a sua unidade), e %2 a traz de volta a partir da lista. "
+                       "Os arquivos terminam em _AVS.DAT.")
+            .arg(t.icone(botao(c, "btSalvar").figura), t.icone(botao(c, "btLer").figura)));
 }
 
 void relatorio(Texto& t, const Capturas& c)
@@ -877,7 +895,8 @@ void simulacoes(Texto& t, const Capturas& c)
     t.capitulo(QStringLiteral("Salvar e recuperar cálculos"));
     t.p(QStringLiteral("Os valores e as marcações de uma calculadora podem ser guardados para depois: para comparar "
                        "propostas, ou para retomar um cálculo outro dia. Cada calculadora tem os seus cálculos "
-                       "salvos."));
+                       "salvos. A comparação Price × SAC e a tela À vista ou parcelado? salvam e recuperam da mesma "
+                       "maneira."));
 
     t.secao(QStringLiteral("Salvar"));
     t.p(QStringLiteral("Na calculadora, clique em %1. Abre-se a tela de salvar: dê um nome ao cálculo e, se quiser, "
@@ -906,8 +925,9 @@ void simulacoes(Texto& t, const Capturas& c)
 
     t.secao(QStringLiteral("Onde ficam os arquivos"));
     t.p(QStringLiteral("Os cálculos salvos são pequenos arquivos de texto na pasta <b>QUANTIVO</b> da sua pasta de "
-                       "documentos, com o nome que você deu seguido de _PRC.DAT (financiamento), _SAC.DAT (tabela SAC) "
-                       "ou _INV.DAT (investimento). Para levar seus cálculos para outro computador, copie esses "
+                       "documentos, com o nome que você deu seguido de _PRC.DAT (financiamento), _SAC.DAT (tabela SAC), "
+                       "_INV.DAT (investimento), _CMP.DAT (comparação Price × SAC) ou _AVS.DAT (à vista ou "
+                       "parcelado). Para levar seus cálculos para outro computador, copie esses "
                        "arquivos para a mesma pasta do outro computador."));
 }
 
@@ -978,15 +998,18 @@ void referencia(Texto& t, const Capturas& c)
         "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" border=\"0.5\" style=\"border-color: #B0B8C0; "
         "border-style: solid\"><tr><th>Tecla</th><th>O que faz</th><th>Onde vale</th></tr>");
     const char* const atalhos[][3] = {
-        {"Tab / Shift+Tab", "Passa para o próximo grupo: o menu, os campos da tela, a faixa de botões (ou volta).",
+        {"Tab / Shift+Tab", "Passa para o próximo grupo: o menu, os campos da tela, a faixa de botões (ou volta). "
+         "Numa tabela, as setas andam pelas linhas e Tab sai dela.",
          "Em todas as telas."},
         {"Setas", "Passam para a opção do menu ou o botão vizinho.", "No menu e na faixa de botões."},
         {"Enter ou espaço", "Escolhe a opção do menu ou aperta o botão.", "No menu e na faixa de botões."},
         {"Enter", "Calcula.", "Num campo da calculadora."},
         {"Alt+1 a Alt+5", "Marca ou desmarca o 1º ao 5º valor.", "Nas calculadoras de juros compostos."},
         {"Esc", "Volta para a tela anterior.", "Em todas as telas, menos no menu."},
-        {"Ctrl+S", "Salva o cálculo.", "Nas calculadoras."},
-        {"Ctrl+O", "Recupera um cálculo salvo.", "Nas calculadoras."},
+        {"Ctrl+S", "Salva o cálculo.", "Nas calculadoras, na comparação e em À vista ou parcelado?"},
+        {"Ctrl+O", "Recupera um cálculo salvo.", "Nas calculadoras, na comparação e em À vista ou parcelado?"},
+        {"Ctrl+E", "Exportar CSV: grava as duas tabelas num arquivo CSV.", "Na comparação Price × SAC, depois do cálculo."},
+        {"Delete", "Exclui a amortização extraordinária selecionada.", "Na lista de amortizações da comparação."},
         {"Ctrl+P", "Imprime o relatório.", "Na tela do relatório."},
         {"Ctrl++ / Ctrl+-", "Aumenta / diminui o zoom.", "Na tela do relatório."},
         {"Ctrl+0", "Mostra o relatório em tamanho real (100 %).", "Na tela do relatório."},

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <clocale>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -50,6 +51,9 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     QApplication aplicacao(argc, argv);
+    // As the program does: the C library's numbers in "C" once QApplication
+    // has taken the locale from the environment.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setStyle(QStringLiteral("Fusion"));
     try {
         const manual::Capturas capturas = manual::Fotografa_Telas();
