@@ -66,6 +66,7 @@ namespace app {
 
 class PainelComparar;
 class PainelAvista;
+class PainelRende;
 class Retangulo;
 class TabelaSimulacoes;
 class Teclado;
@@ -301,6 +302,11 @@ public:
     widgets::ImageButton* imAvista = nullptr;
     QLabel* lbAvista = nullptr;
     PainelAvista* Lay_Avista = nullptr;
+    QWidget* mnRende = nullptr;
+    Retangulo* rtRende = nullptr;
+    widgets::ImageButton* imRende = nullptr;
+    QLabel* lbRende = nullptr;
+    PainelRende* Lay_Rende = nullptr;
 
     // Report preview
     QWidget* Lay_Analise = nullptr;

@@ -1,6 +1,7 @@
 #include "app/tela_comparar.h"
 
 #include "app/campos_salvos.h"
+#include "app/exporta_csv.h"
 #include "app/painel_comparar.h"
 
 #include "calc/comparacao.h"
@@ -226,17 +227,7 @@ void TelaComparar::btCSVClick()
     const calc::Comparacao* c = painel_->Comparacao();
     if (!c)
         return;
-    widgets::SaveFileRequest pedido;
-    pedido.title = QStringLiteral("Exportar CSV");
-    pedido.filter = QStringLiteral("Arquivos CSV (*.csv)|*.csv|Todos os arquivos (*.*)|*.*");
-    pedido.defaultSuffix = QStringLiteral("csv");
-    pedido.proposedName = report::Nome_Csv_Comparacao();
-    pedido.folder = servicos_.Pasta_Documentos();
-    const QString arquivo = servicos_.Arquivo_Exportacao(pedido, QStringLiteral(".csv"));
-    if (arquivo.isEmpty())
-        return;
-    QString erro;
-    servicos_.Mostra_Exportacao(arquivo, report::Exporta_Csv(report::Csv_Comparacao(*c), arquivo, &erro), erro);
+    Exporta_Csv_Tela(servicos_, report::Nome_Csv_Comparacao(), report::Csv_Comparacao(*c));
 }
 
 QString TelaComparar::Sufixo_Arquivo() const

@@ -3,10 +3,13 @@
 // and what the window lends them (ServicosTela). See tela_base.h.
 #include "app/painel_avista.h"
 #include "app/painel_comparar.h"
+#include "app/painel_rende.h"
 #include "app/retangulo.h"
 #include "app/tela.h"
 #include "app/tela_avista.h"
 #include "app/tela_comparar.h"
+#include "app/tela_imovel.h"
+#include "app/tela_rende.h"
 
 #include "calc/definicoes.h"
 #include "calc/formatacao.h"
@@ -27,6 +30,8 @@ void TpTela::Monta_Telas()
     ServicosTela& servicos = *this;
     telas_.push_back(std::make_unique<TelaComparar>(servicos, this));
     telas_.push_back(std::make_unique<TelaAvista>(servicos, this));
+    telas_.push_back(std::make_unique<TelaImovel>(servicos, this));
+    telas_.push_back(std::make_unique<TelaRende>(servicos, this));
 }
 
 void TpTela::Nomeia_Telas()
@@ -40,8 +45,10 @@ void TpTela::Nomeia_Telas()
     };
     entrada(QStringLiteral("Comparar"), mnComparar, rtComparar, imComparar, lbComparar);
     entrada(QStringLiteral("Avista"), mnAvista, rtAvista, imAvista, lbAvista);
+    entrada(QStringLiteral("Rende"), mnRende, rtRende, imRende, lbRende);
     Lay_Comparar = findChild<PainelComparar*>(QStringLiteral("Lay_Comparar"));
     Lay_Avista = findChild<PainelAvista*>(QStringLiteral("Lay_Avista"));
+    Lay_Rende = findChild<PainelRende*>(QStringLiteral("Lay_Rende"));
     btCSV = findChild<widgets::ImageButton*>(QStringLiteral("btCSV"));
 }
 

@@ -42,21 +42,24 @@ QString Formato_Eixo(const QString& moeda)
 sheet::Chart Grafico_Comparacao(const QString& folha, int linha, int meses, const QString& colMes,
                                 const QString& colPrice, const QString& colSac, const CoresGrafico& cores)
 {
+    return Grafico_Linhas(folha, linha, meses, colMes,
+                          {{QStringLiteral("Price"), colPrice, cores.price}, {QStringLiteral("SAC"), colSac, cores.sac}},
+                          cores);
+}
+
+sheet::Chart Grafico_Linhas(const QString& folha, int linha, int meses, const QString& colMes,
+                            const std::vector<LinhaGrafico>& linhas, const CoresGrafico& cores)
+{
     sheet::Chart g;
     g.type = sheet::ChartType::Line;
     const int ultima = linha + std::max(meses, 1) - 1;
     const QString categorias = intervalo(folha, colMes, linha, ultima);
-    const struct {
-        const char* nome;
-        const QString& coluna;
-        const sheet::Color& cor;
-    } series[] = {{"Price", colPrice, cores.price}, {"SAC", colSac, cores.sac}};
-    for (const auto& s : series) {
+    for (const LinhaGrafico& l : linhas) {
         sheet::ChartSeries serie;
-        serie.name = QString::fromLatin1(s.nome);
+        serie.name = l.nome;
         serie.categories = categorias;
-        serie.values = intervalo(folha, s.coluna, linha, ultima);
-        serie.line = s.cor;
+        serie.values = intervalo(folha, l.coluna, linha, ultima);
+        serie.line = l.cor;
         g.series.push_back(serie);
     }
     g.legend = true;

@@ -6,6 +6,7 @@
 #include "sheet/model/chart.h"
 
 #include <QString>
+#include <vector>
 
 namespace workbooks {
 
@@ -31,6 +32,19 @@ QString Formato_Eixo(const QString& moeda);
 // The chart over `meses` rows of the sheet `folha` from the one-based row
 // `linha`, with the month numbers in column `colMes` and the two systems'
 // values in `colPrice` and `colSac` (column letters, "B").
+// One line of a chart: its name in the legend, its column letter, its colour.
+struct LinhaGrafico {
+    QString nome;
+    QString coluna;
+    sheet::Color cor;
+};
+
+// A line chart over `meses` rows of `folha` from the one-based row `linha`,
+// the month numbers in column `colMes`, one line per entry of `linhas`, in
+// the looks of the comparison's chart.
+sheet::Chart Grafico_Linhas(const QString& folha, int linha, int meses, const QString& colMes,
+                            const std::vector<LinhaGrafico>& linhas, const CoresGrafico& cores);
+
 sheet::Chart Grafico_Comparacao(const QString& folha, int linha, int meses, const QString& colMes,
                                 const QString& colPrice, const QString& colSac, const CoresGrafico& cores);
 

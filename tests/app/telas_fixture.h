@@ -1,13 +1,18 @@
 #pragma once
 // The window with the screens beyond the calculators: an empty data folder
-// of the comparison's and the cash-or-instalments screen's files, and the
+// of the comparison's, the cash-or-instalments and the savings screens' files
+// (and the savings screen's indices), and the
 // few steps a user takes on them.
 #include "definicoes_fixture.h"
 
 #include "app/painel_avista.h"
 #include "app/painel_comparar.h"
+#include "app/painel_rende.h"
+#include "app/tabela_simulacoes.h"
 
+#include <QDir>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -40,12 +45,35 @@ protected:
     static void Limpa_Pasta()
     {
         QDir d(pasta());
-        for (const QString& f : d.entryList({QStringLiteral("*_CMP.DAT"), QStringLiteral("*_AVS.DAT")}, QDir::Files))
+        const QStringList arquivos{QStringLiteral("*_CMP.DAT"), QStringLiteral("*_AVS.DAT"),
+                                   QStringLiteral("*_REN.DAT"), QStringLiteral("*_IMO.DAT"), QStringLiteral("QUANTIVO_IDX.CFG")};
+        for (const QString& f : d.entryList(arquivos, QDir::Files))
             d.remove(f);
     }
 
+    QString arquivo_dados(const QString& nome) const { return QDir(pasta()).filePath(nome); }
+    void salva(const QString& nome, const QString& comentarios)
+    {
+        clica(tela->btSalvar);
+        ASSERT_TRUE(tela->Lay_Salvar->isVisible());
+        tela->sNome->setText(nome);
+        tela->sComentarios->setPlainText(comentarios);
+        clica(tela->btConfirmar);
+    }
+    // The list, its row named `nome` chosen and confirmed.
+    void recupera(const QString& nome)
+    {
+        clica(tela->btLer);
+        ASSERT_TRUE(tela->Lay_Recuperar->isVisible());
+        for (int r = 0; r < tela->VirtualTable1->rowCount(); ++r)
+            if (tela->VirtualTable1->Linha(r).vNome == nome)
+                tela->wwDataGrid1->setCurrentIndex(tela->VirtualTable1->index(r, 0));
+        ASSERT_EQ(tela->VirtualTable1->Linha(tela->wwDataGrid1->currentIndex().row()).vNome, nome);
+        clica(tela->btConfirmar);
+    }
     app::PainelComparar& cmp() { return *tela->Lay_Comparar; }
     app::PainelAvista& avs() { return *tela->Lay_Avista; }
+    app::PainelRende& ren() { return *tela->Lay_Rende; }
 
     // The comparison opened with PV, n and a monthly rate typed, and no IOF.
     void preenche_comparacao(const QString& pv, const QString& n, const QString& taxa)

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSpinBox>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using namespace testes;
@@ -337,7 +339,8 @@ TEST_F(DefinicoesTest, AnUnwritableDataFolderShowsTheReasonAndKeepsTheScreenChan
     const QStringList erros = dialogos.texts(QStringLiteral("error"));
     ASSERT_EQ(erros.size(), 1);
     EXPECT_TRUE(erros[0].startsWith(kErro + QStringLiteral("Não foi possível gravar o arquivo \""))) << erros[0].toStdString();
-    EXPECT_TRUE(erros[0].endsWith(QStringLiteral("Not a directory"))) << erros[0].toStdString();
+    // The system's words, in the user's language.
+    EXPECT_TRUE(erros[0].endsWith(QString::fromLocal8Bit(std::strerror(ENOTDIR)))) << erros[0].toStdString();
     confere_alterado(t, "after the failure");
     // The values taken stay in force; nothing was applied to the window.
     EXPECT_EQ(calc::Moeda, QStringLiteral("US$"));

@@ -2,6 +2,9 @@
 // what a damaged calculation workbook does.
 #include "tela_fixture.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/retangulo.h"
 #include "calc/definicoes.h"
 #include "report/template_loader.h"
@@ -194,6 +197,13 @@ TEST_F(TelaTest, CreatesTheDataFolder)
     EXPECT_TRUE(QFileInfo(calc::Pasta_Dados).isDir());
 }
 
+// The system's words for an error, in the user's language as the program
+// shows them ("Não é um diretório" on a Brazilian desktop).
+static QString razao_do_sistema(int erro)
+{
+    return QString::fromLocal8Bit(std::strerror(erro));
+}
+
 // A documents folder that cannot hold the data folder: one warning that names
 // the folder and the system's reason, and the calculators still work.
 TEST_F(TelaTest, DataFolderThatCannotBeWrittenWarnsOnceAndCalculationsGoOn)
@@ -211,19 +221,19 @@ TEST_F(TelaTest, DataFolderThatCannotBeWrittenWarnsOnceAndCalculationsGoOn)
     QFile arquivo(r.filePath(QStringLiteral("Arquivo")));
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     arquivo.close();
-    casos.push_back({"file", arquivo.fileName(), QStringLiteral("Not a directory")});
+    casos.push_back({"file", arquivo.fileName(), razao_do_sistema(ENOTDIR)});
 
     // A link to nowhere.
     const QString link = r.filePath(QStringLiteral("Link"));
     ASSERT_TRUE(QFile::link(r.filePath(QStringLiteral("sumiu")), link));
-    casos.push_back({"dangling link", link, QStringLiteral("File exists")});
+    casos.push_back({"dangling link", link, razao_do_sistema(EEXIST)});
 
     // A folder without write permission (whoever runs as root writes anyway).
     const QString fechada = r.filePath(QStringLiteral("Fechada"));
     ASSERT_TRUE(r.mkdir(QStringLiteral("Fechada")));
     QFile::setPermissions(fechada, QFile::ReadOwner | QFile::ExeOwner);
     if (::geteuid() != 0)
-        casos.push_back({"read-only", fechada, QStringLiteral("Permission denied")});
+        casos.push_back({"read-only", fechada, razao_do_sistema(EACCES)});
 
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

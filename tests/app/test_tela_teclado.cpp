@@ -183,6 +183,8 @@ TEST_F(TelaTest, EveryPictureButtonSaysWhatItDoes)
         {"btConfirmar", {"Confirmar", "Confirmar"}},
         {"btAnalise", {"Análise", "Ver a análise detalhada do cálculo"}},
         {"btCSV", {"Exportar CSV", "Exportar as duas tabelas em CSV (Ctrl+E)"}},
+        {"imImovel", {"Financiamento imobiliário", "Financiar um imóvel pela tabela Price e pelo SAC"}},
+        {"btCSV_Imob", {"Exportar CSV", "Exportar as duas tabelas em CSV (Ctrl+E)"}},
     };
     const QList<widgets::ImageButton*> botoes = t.findChildren<widgets::ImageButton*>();
     EXPECT_EQ(botoes.size(), esperados.size());
@@ -260,12 +262,12 @@ TEST_F(TelaTest, ArrowsWalkTheMenuAndTheBarAndTabGoesFromGroupToGroup)
     tecla(t, Qt::Key_Up);
     EXPECT_EQ(nome(QApplication::focusWidget()), QStringLiteral("rtPrice"));
     QStringList descendo{nome(QApplication::focusWidget())};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         tecla(t, Qt::Key_Down);
         descendo << nome(QApplication::focusWidget());
     }
     EXPECT_EQ(descendo, (QStringList{"rtPrice", "rtSAC", "rtInvestimento", "rtComparar", "rtAvista",
-                                     "rtDefinicoes", "rtInformacoes"}))
+                                     "rtImovel", "rtDefinicoes", "rtInformacoes"}))
         << "the manual's entry shows only with the manual";
     tecla(t, Qt::Key_Home);
     EXPECT_EQ(nome(QApplication::focusWidget()), QStringLiteral("rtPrice"));

@@ -59,26 +59,6 @@ QStringList controles(const QWidget* painel)
 
 class TelasSalvar : public TelasTest {
 protected:
-    QString arquivo_dados(const QString& nome) const { return QDir(pasta()).filePath(nome); }
-    void salva(const QString& nome, const QString& comentarios)
-    {
-        clica(tela->btSalvar);
-        ASSERT_TRUE(tela->Lay_Salvar->isVisible());
-        tela->sNome->setText(nome);
-        tela->sComentarios->setPlainText(comentarios);
-        clica(tela->btConfirmar);
-    }
-    // The list, its row named `nome` chosen and confirmed.
-    void recupera(const QString& nome)
-    {
-        clica(tela->btLer);
-        ASSERT_TRUE(tela->Lay_Recuperar->isVisible());
-        for (int r = 0; r < tela->VirtualTable1->rowCount(); ++r)
-            if (tela->VirtualTable1->Linha(r).vNome == nome)
-                tela->wwDataGrid1->setCurrentIndex(tela->VirtualTable1->index(r, 0));
-        ASSERT_EQ(tela->VirtualTable1->Linha(tela->wwDataGrid1->currentIndex().row()).vNome, nome);
-        clica(tela->btConfirmar);
-    }
     void copia_fixture(const QString& fixture, const QString& nome)
     {
         QFile::remove(arquivo_dados(nome));
@@ -280,4 +260,44 @@ TEST_F(TelasSalvar, RecoveringWithdrawsTheResults)
     EXPECT_TRUE(avs().ckEntrada_Avista->isChecked());
     clica(tela->btAnalisar);
     EXPECT_EQ(mostrado(avs().lRes_ValorHoje_Avista).isEmpty(), false);
+}
+
+// The house loan: a named save and the quick one keep every input, the dates
+// too, and come back after a restart with no results shown.
+TEST_F(TelasSalvar, HouseLoanComesBackAfterARestart)
+{
+    abre();
+    clica(tela->findChild<QLabel*>(QStringLiteral("lbImovel")));
+    auto* imo = tela->findChild<QWidget*>(QStringLiteral("Lay_Imovel"));
+    ASSERT_TRUE(imo && imo->isVisible());
+    const std::pair<const char*, const char*> valores[] = {
+        {"edImovel_Imob", "420000"}, {"edEntrada_Imob", "84000"},  {"edFGTS_Imob", "20000"},
+        {"edQtde_Imob", "240"},      {"edJuros_Imob", "10,49"},    {"edTR_Imob", "0,05"},
+        {"edMIP_Imob", "0,025"},     {"edDFI_Imob", "0,004"},      {"edTaxaAdm_Imob", "25"},
+        {"edRenda_Imob", "12000"},   {"edComprometimento_Imob", "28"}};
+    for (const auto& [nome, texto] : valores)
+        digita(imo->findChild<widgets::MoneyEdit*>(QString::fromLatin1(nome)), QString::fromLatin1(texto));
+    for (const auto& [nome, texto] : {std::pair{"edContrato_Imob", "31/12/2024"}, {"edVencimento_Imob", "31/01/2025"}}) {
+        auto* ed = imo->findChild<QLineEdit*>(QString::fromLatin1(nome));
+        ed->setFocus();
+        ed->selectAll();
+        QTest::keyClicks(ed, QString::fromLatin1(texto));
+    }
+    clica(tela->btAnalisar);
+    ASSERT_TRUE(dialogos.texts("warning").isEmpty());
+    const QStringList antes = controles(imo);
+    salva("Casa", {});
+    EXPECT_TRUE(QFile::exists(arquivo_dados("Casa_IMO.DAT")));
+    const QString texto = QString::fromUtf8(bytes(arquivo_dados("Casa_IMO.DAT")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("31/12/2024")));
+
+    abre();
+    dialogos.reset();
+    clica(tela->findChild<QLabel*>(QStringLiteral("lbImovel")));
+    imo = tela->findChild<QWidget*>(QStringLiteral("Lay_Imovel"));
+    EXPECT_NE(controles(imo), antes);
+    recupera(QStringLiteral("Casa"));
+    EXPECT_EQ(controles(imo), antes);
+    EXPECT_EQ(dialogos.texts("information"), QStringList{kRecuperadas});
+    EXPECT_FALSE(tela->btAnalise->isVisible());
 }

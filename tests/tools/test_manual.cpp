@@ -60,7 +60,8 @@ TEST_F(Manual, HasEveryChapterInItsContents)
     const QStringList capitulos{"Primeiros passos",       "Os cinco valores de um cálculo",
                                 "Financiamento com parcelas fixas", "Financiamento pela tabela SAC",
                                 "Investimento",           "Comparar (Price × SAC)",
-                                "À vista ou parcelado?",  "O relatório de análise",
+                                "À vista ou parcelado?",  "Quanto rende de verdade?",
+                                "O relatório de análise",
                                 "Definições e aparência", "Mensagens e o que fazer",
                                 "Referência rápida"};
     // The contents on the first page give each chapter a page number, and the
@@ -221,6 +222,13 @@ TEST_F(Manual, CashOrInstalmentsExampleShowsTheHiddenRate)
                                       "mês; pagando à vista você economiza %3 em valores de hoje.")
                            .arg(porcento(taxa * 100), porcento(0.8), reais(hoje - 2700))));
     EXPECT_TRUE(contem(QStringLiteral("O parcelado não cobra juros: parcele e deixe o dinheiro rendendo.")));
+}
+
+// The savings chapter tells where each index the user types is published.
+TEST_F(Manual, SavingsChapterSaysWhereToLookTheIndicesUp)
+{
+    for (const char* fonte : {"taxa DI divulgada diariamente pela B3", "Copom", "Taxa Referencial", "Boletim Focus"})
+        EXPECT_TRUE(contem(QString::fromUtf8(fonte))) << fonte;
 }
 
 TEST_F(Manual, ReadsWithoutSlips)

@@ -211,10 +211,11 @@ QString quando_aparece(const QString& objeto)
         {QStringLiteral("btSalvar"), QStringLiteral("Nas calculadoras.")},
         {QStringLiteral("btLer"), QStringLiteral("Nas calculadoras; fica apagado enquanto não há cálculo salvo.")},
         {QStringLiteral("btLimpar"),
-         QStringLiteral("Nas calculadoras e nas telas Comparar (Price × SAC) e À vista ou parcelado. Zera os "
-                        "valores digitados; as marcas ficam.")},
+         QStringLiteral("Nas calculadoras e nas telas Comparar (Price × SAC), À vista ou parcelado e Quanto rende "
+                        "de verdade. Zera os valores digitados; as marcas ficam.")},
         {QStringLiteral("btAnalisar"),
-         QStringLiteral("Nas calculadoras e nas telas Comparar (Price × SAC) e À vista ou parcelado.")},
+         QStringLiteral("Nas calculadoras e nas telas Comparar (Price × SAC), À vista ou parcelado e Quanto rende "
+                        "de verdade.")},
         {QStringLiteral("btToFit"), QStringLiteral("Na tela do relatório.")},
         {QStringLiteral("btToWidth"), QStringLiteral("Na tela do relatório.")},
         {QStringLiteral("bt100"), QStringLiteral("Na tela do relatório.")},
@@ -230,6 +231,10 @@ QString quando_aparece(const QString& objeto)
         {QStringLiteral("btAnalise"),
          QStringLiteral("Nas calculadoras e na comparação Price × SAC, depois de um cálculo bem-sucedido.")},
         {QStringLiteral("btCSV"), QStringLiteral("Na comparação Price × SAC; fica apagado até o primeiro cálculo.")},
+        {QStringLiteral("btCSV_Imob"),
+         QStringLiteral("No financiamento imobiliário; fica apagado até o primeiro cálculo.")},
+        {QStringLiteral("btCSV_Rende"),
+         QStringLiteral("Em Quanto rende de verdade?; fica apagado até o primeiro cálculo.")},
     };
     const auto it = quando.constFind(objeto);
     if (it == quando.constEnd())
@@ -839,6 +844,82 @@ void avista(Texto& t, const Capturas& c)
             .arg(t.icone(botao(c, "btSalvar").figura), t.icone(botao(c, "btLer").figura)));
 }
 
+void rende(Texto& t, const Capturas& c)
+{
+    const QString nome = uma_linha(entrada(c, "imRende").nome);
+    t.capitulo(nome);
+    t.p(QStringLiteral("Poupança, CDB a 110% do CDI, LCI a 92%, um prefixado ou um título atrelado à inflação: qual "
+                       "deixa mais dinheiro na sua mão? A opção <b>%1</b> do menu compara até quatro aplicações lado "
+                       "a lado, já descontados o imposto de renda, o IOF e a taxa de custódia, e mostra quanto cada "
+                       "uma rende acima da inflação.")
+            .arg(e(nome)));
+
+    t.secao(QStringLiteral("Como preencher"));
+    t.itens({QStringLiteral("<b>Aplicação inicial</b>: o valor aplicado na data da aplicação (pode ser zero se "
+                            "houver depósito mensal)."),
+             QStringLiteral("<b>Depósito mensal</b>: o valor depositado todo mês, no mesmo dia da aplicação (no "
+                            "último dia dos meses mais curtos); o último depósito é feito pelo menos um dia antes do "
+                            "resgate."),
+             QStringLiteral("<b>Data da aplicação</b> e <b>Data do resgate</b>, ou o <b>Prazo em meses</b>: mudar o "
+                            "prazo muda a data do resgate, e mudar a data do resgate muda o prazo. Nas datas, "
+                            "<b>Tab</b> passa do dia ao mês e ao ano; as setas para cima e para baixo mudam a parte "
+                            "escolhida."),
+             QStringLiteral("<b>CDI</b>, <b>Selic</b> e <b>IPCA esperado</b> em % ao ano, e a <b>TR</b> em % ao mês. "
+                            "O programa não busca esses números na internet: digite-os; eles ficam guardados para a "
+                            "próxima vez."),
+             QStringLiteral("Para cada aplicação, escolha o <b>Produto</b> na lista, digite a <b>Taxa</b> (a "
+                            "porcentagem do CDI no CDB e na LCI, a taxa ao ano no prefixado, a taxa acima do IPCA "
+                            "no IPCA + e a taxa acima da Selic no Tesouro Selic) e, se houver, a <b>Custódia</b> em % "
+                            "ao ano. A poupança não tem taxa nem custódia: ela rende pela regra da poupança.")});
+    t.p(QStringLiteral("Depois clique no botão calcular %1 ou tecle <b>Enter</b>.")
+            .arg(t.icone(botao(c, "btAnalisar").figura)));
+
+    t.secao(QStringLiteral("Onde encontrar os índices"));
+    t.itens({QStringLiteral("<b>CDI</b>: a taxa DI divulgada diariamente pela B3, em % ao ano, no site da B3 e nos "
+                            "sites de bancos e corretoras."),
+             QStringLiteral("<b>Selic</b>: a meta da taxa Selic definida pelo Copom, no site do Banco Central do "
+                            "Brasil (a taxa Selic efetiva, um pouco menor, também serve)."),
+             QStringLiteral("<b>TR</b>: a Taxa Referencial do mês, em % ao mês, no site do Banco Central do Brasil "
+                            "(Sistema Gerenciador de Séries Temporais)."),
+             QStringLiteral("<b>IPCA esperado</b>: a expectativa de inflação para os próximos doze meses do "
+                            "Boletim Focus, publicado toda segunda-feira pelo Banco Central do Brasil.")});
+
+    t.secao(QStringLiteral("As regras da conta"));
+    t.itens({QStringLiteral("Cada depósito é acompanhado sozinho: ele rende pelos dias úteis em que ficou aplicado "
+                            "(segunda a sexta, fora os feriados nacionais) e paga o seu próprio imposto."),
+             QStringLiteral("<b>IOF</b>: sobre o rendimento de um depósito resgatado antes de 30 dias corridos, pela "
+                            "tabela regressiva (96% no 1º dia até 3% no 29º); não há IOF na poupança."),
+             QStringLiteral("<b>Imposto de renda</b>: sobre o rendimento depois do IOF, pelos dias corridos de cada "
+                            "depósito: até 180 dias 22,5%; de 181 a 360, 20%; de 361 a 720, 17,5%; acima de 720, 15%. "
+                            "Doze meses têm 365 ou 366 dias e pagam 17,5%. A LCI, a LCA e a poupança são isentas."),
+             QStringLiteral("<b>Poupança</b>: cada depósito rende no seu aniversário mensal, só por meses completos "
+                            "(os depósitos dos dias 29, 30 e 31 fazem aniversário no dia 1º do mês seguinte): 0,5% ao "
+                            "mês mais a TR quando a Selic passa de 8,5% ao ano; senão, 70% da Selic mais a TR.")});
+
+    t.secao(QStringLiteral("Como ler o resultado"));
+    t.p(QStringLiteral("A tabela mostra uma coluna por aplicação: o total depositado, o valor bruto, o IOF, o imposto "
+                       "de renda, o valor líquido (o que fica na sua mão), o ganho líquido, a rentabilidade líquida ao "
+                       "ano, a rentabilidade real ao ano (descontado o IPCA esperado) e a quantos por cento do CDI "
+                       "a aplicação equivale, como se não pagasse imposto. Uma frase diz qual aplicação deixa mais "
+                       "dinheiro e por quanto."));
+    t.p(QStringLiteral("Embaixo, a tabela mês a mês mostra a aplicação escolhida na lista acima dela: em cada data, "
+                       "quanto já foi depositado, o valor bruto, o imposto se você resgatasse naquele dia e o valor "
+                       "líquido. O gráfico ao lado traça o valor líquido de todas as aplicações mês a mês."));
+
+    t.secao(QStringLiteral("Bom saber"));
+    t.itens({QStringLiteral("Um valor que o programa não consegue usar (uma data de resgate antes da aplicação, um "
+                            "índice fora da faixa, nenhuma aplicação escolhida) é explicado numa mensagem, e o "
+                            "cursor vai para o campo a corrigir."),
+             QStringLiteral("Mudou um valor, uma data ou um produto? Os resultados somem até você calcular de novo. O "
+                            "botão %1 zera os valores e as aplicações; os índices ficam.")
+                 .arg(t.icone(botao(c, "btLimpar").figura)),
+             QStringLiteral("O botão CSV, ou <b>Ctrl+E</b>, exporta a tabela mês a mês de todas as aplicações para "
+                            "uma planilha."),
+             QStringLiteral("Como nas calculadoras, %1 guarda o plano com um nome e %2 o traz de volta a partir da "
+                            "lista. Os arquivos terminam em _REN.DAT.")
+                 .arg(t.icone(botao(c, "btSalvar").figura), t.icone(botao(c, "btLer").figura))});
+}
+
 void relatorio(Texto& t, const Capturas& c)
 {
     t.capitulo(QStringLiteral("O relatório de análise"));
@@ -1006,9 +1087,13 @@ void referencia(Texto& t, const Capturas& c)
         {"Enter", "Calcula.", "Num campo da calculadora."},
         {"Alt+1 a Alt+5", "Marca ou desmarca o 1º ao 5º valor.", "Nas calculadoras de juros compostos."},
         {"Esc", "Volta para a tela anterior.", "Em todas as telas, menos no menu."},
-        {"Ctrl+S", "Salva o cálculo.", "Nas calculadoras, na comparação e em À vista ou parcelado?"},
-        {"Ctrl+O", "Recupera um cálculo salvo.", "Nas calculadoras, na comparação e em À vista ou parcelado?"},
+        {"Ctrl+S", "Salva o cálculo.",
+         "Nas calculadoras, na comparação, em À vista ou parcelado? e em Quanto rende de verdade?"},
+        {"Ctrl+O", "Recupera um cálculo salvo.",
+         "Nas calculadoras, na comparação, em À vista ou parcelado? e em Quanto rende de verdade?"},
         {"Ctrl+E", "Exportar CSV: grava as duas tabelas num arquivo CSV.", "Na comparação Price × SAC, depois do cálculo."},
+        {"Ctrl+E", "Exportar CSV: grava os meses de cada aplicação num arquivo CSV.",
+         "Em Quanto rende de verdade?, depois do cálculo."},
         {"Delete", "Exclui a amortização extraordinária selecionada.", "Na lista de amortizações da comparação."},
         {"Ctrl+P", "Imprime o relatório.", "Na tela do relatório."},
         {"Ctrl++ / Ctrl+-", "Aumenta / diminui o zoom.", "Na tela do relatório."},
@@ -1045,6 +1130,7 @@ void Monta_Manual(QTextDocument& doc, const Capturas& c, const std::vector<Grupo
     investimento(t, c);
     comparar(t, c);
     avista(t, c);
+    rende(t, c);
     relatorio(t, c);
     simulacoes(t, c);
     definicoes(t, c);

@@ -517,7 +517,7 @@ public:
             c_.botoes.push_back(descreve(b));
         // findChildren gives creation order, which is the bar's order from left to right.
         for (widgets::ImageButton* b : {t_.imPrice, t_.imSAC, t_.imInvestimento, t_.imComparar, t_.imAvista,
-                                        t_.imDefinicoes, t_.imManual, t_.imInformacoes})
+                                        t_.imRende, t_.imDefinicoes, t_.imManual, t_.imInformacoes})
             c_.menu.push_back(descreve(b));
         for (QCheckBox* ck : {t_.ckPresente, t_.ckQtde, t_.ckJuros, t_.ckParcela, t_.ckFuturo})
             c_.valores_financiamento << ck->text();

@@ -1,0 +1,85 @@
+// Pictures of the "Quanto rende de verdade?" screen as a user sees it on a
+// 1366 × 768 display, in both looks: empty, and with four products over ten
+// years of monthly deposits. Run it on a display of that size, for example a
+// virtual one:
+//   xvfb-run -a -s "-screen 0 1366x768x24" build/tests/app/captura_rende /tmp/telas
+// It works in a throwaway documents folder.
+#include "app/painel_rende.h"
+#include "app/tela.h"
+#include "calc/definicoes.h"
+#include "tests/app/captura_ambiente.h"
+#include "tests/support/fake_dialogs.h"
+#include "widgets/image_button.h"
+#include "widgets/money_edit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    const QTemporaryDir home;
+    if (!capturas::Prepara_Ambiente(argc, argv, home))
+        return 2;
+
+    QApplication aplicacao(argc, argv);
+    const QDir saida(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(saida.path());
+
+    testing_support::FakeDialogs dialogos;
+    app::TpTela t(dialogos);
+    t.setGeometry(t.screen()->availableGeometry());
+    t.show();
+    if (!QTest::qWaitForWindowExposed(&t))
+        return 1;
+    QTest::qWait(300);
+
+    for (int modo : {0, 1}) {
+        calc::Modo_Tela = modo;
+        t.Aplica_Tema(modo, false);
+        t.imRende->click();
+        app::PainelRende& p = *t.Lay_Rende;
+        const auto foto = [&](const char* nome) {
+            QTest::qWait(200);
+            const QString arquivo =
+                saida.filePath(QStringLiteral("%1_%2.png").arg(modo == 0 ? "claro" : "escuro", QString::fromLatin1(nome)));
+            if (!t.screen()->grabWindow(0).save(arquivo))
+                return false;
+            std::printf("%s\n", qPrintable(arquivo));
+            return true;
+        };
+        p.Limpa_Entradas();
+        if (!foto("rende_vazio"))
+            return 1;
+        p.edInicial_Rende->setFloatValue(20000);
+        p.edAporte_Rende->setFloatValue(1000);
+        p.edInicio_Rende->setDate(QDate(2025, 3, 31));
+        p.Poe_Meses(120);
+        p.edCDI_Rende->setFloatValue(10.65);
+        p.edSelic_Rende->setFloatValue(10.75);
+        p.edTR_Rende->setFloatValue(0.08);
+        p.edIPCA_Rende->setFloatValue(4.5);
+        const struct {
+            calc::Produto_Rende tipo;
+            double taxa, custodia;
+        } produtos[] = {{calc::Produto_Rende::Poupanca, 0, 0},
+                        {calc::Produto_Rende::CDB, 110, 0.2},
+                        {calc::Produto_Rende::LCI, 92, 0},
+                        {calc::Produto_Rende::IPCA, 6, 0.2}};
+        for (int i = 0; i < 4; ++i) {
+            p.Escolhe_Produto(i, produtos[i].tipo);
+            p.edTaxa_Rende[i]->setFloatValue(produtos[i].taxa);
+            p.edCustodia_Rende[i]->setFloatValue(produtos[i].custodia);
+        }
+        t.btAnalisarClick();
+        if (!foto("rende"))
+            return 1;
+        t.btBackClick();
+    }
+    return 0;
+}
