@@ -35,13 +35,8 @@ int main(int argc, char** argv)
 
     testing_support::FakeDialogs dialogos;
     app::TpTela t(dialogos);
-    // The whole screen, as a maximised window has it (a virtual display has
-    // no window manager to maximise it).
-    t.setGeometry(t.screen()->availableGeometry());
-    t.show();
-    if (!QTest::qWaitForWindowExposed(&t))
+    if (!capturas::Mostra_Janela(t))
         return 1;
-    QTest::qWait(300);
 
     for (int modo : {0, 1}) {
         calc::Modo_Tela = modo;
@@ -56,15 +51,7 @@ int main(int argc, char** argv)
         p.edJuros_Cmp->setFloatValue(0.75);
         p.Mes_Cmp->setChecked(true);
         t.btAnalisarClick();
-        const auto foto = [&](const char* nome) {
-            QTest::qWait(200);
-            const QString arquivo =
-                saida.filePath(QStringLiteral("%1_%2.png").arg(modo == 0 ? "claro" : "escuro", QString::fromLatin1(nome)));
-            if (!t.screen()->grabWindow(0).save(arquivo))
-                return false;
-            std::printf("%s\n", qPrintable(arquivo));
-            return true;
-        };
+        const auto foto = [&](const char* nome) { return capturas::Foto(saida, modo, nome); };
         if (!foto("comparar"))
             return 1;
         // Fees financed, the IOF and a monthly insurance.

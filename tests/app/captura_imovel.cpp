@@ -33,11 +33,8 @@ int main(int argc, char** argv)
 
     testing_support::FakeDialogs dialogos;
     app::TpTela t(dialogos);
-    t.setGeometry(t.screen()->availableGeometry());
-    t.show();
-    if (!QTest::qWaitForWindowExposed(&t))
+    if (!capturas::Mostra_Janela(t))
         return 1;
-    QTest::qWait(300);
 
     for (int modo : {0, 1}) {
         calc::Modo_Tela = modo;
@@ -45,15 +42,7 @@ int main(int argc, char** argv)
         t.findChild<widgets::ImageButton*>(QStringLiteral("imImovel"))->click();
         auto& p = *t.findChild<app::PainelImovel*>(QStringLiteral("Lay_Imovel"));
         p.Limpa();
-        const auto foto = [&](const char* nome) {
-            QTest::qWait(200);
-            const QString arquivo =
-                saida.filePath(QStringLiteral("%1_%2.png").arg(modo == 0 ? "claro" : "escuro", QString::fromLatin1(nome)));
-            if (!t.screen()->grabWindow(0).save(arquivo))
-                return false;
-            std::printf("%s\n", qPrintable(arquivo));
-            return true;
-        };
+        const auto foto = [&](const char* nome) { return capturas::Foto(saida, modo, nome); };
         if (!foto("imovel_vazio"))
             return 1;
         p.edImovel_Imob->setFloatValue(420000);
