@@ -13,10 +13,9 @@ void Exporta_Csv_Tela(ServicosTela& servicos, const QString& nome, const QByteAr
     pedido.defaultSuffix = QStringLiteral("csv");
     pedido.proposedName = nome;
     pedido.folder = servicos.Pasta_Documentos();
-    QString arquivo = servicos.Dialogos().saveFileName(pedido);
+    const QString arquivo = servicos.Arquivo_Exportacao(pedido, QStringLiteral(".csv"));
     if (arquivo.isEmpty())
         return;
-    arquivo = report::Com_Extensao(arquivo, QStringLiteral(".csv"));
     QString erro;
     servicos.Mostra_Exportacao(arquivo, report::Exporta_Csv(csv, arquivo, &erro), erro);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A screen's CSV export: the save dialog in the documents folder proposing
-// `nome`, the ".csv" extension made sure of, the file written and the box
-// that tells how it went. Nothing happens when the dialog is cancelled.
+// `nome`, the ".csv" extension made sure of, the question before replacing
+// the file that will be written (the window's one export path, as for the
+// PDF and the spreadsheet), the file written and the box that tells how it
+// went. Nothing happens when the dialog is cancelled or the answer is Não.
 #include "app/tela_base.h"
 
 #include <QByteArray>

@@ -1,16 +1,17 @@
 #pragma once
-// Both schedules of a comparison as a table model: one row per month, the
-// month's number and due date and then, for Price and for SAC, the instalment, the
-// interest, the amortisation and the balance owed. Texts are made when a row
-// is drawn, so a schedule of 999 months costs nothing until it is scrolled
-// into view; a system whose schedule has ended shows empty cells. A dated
-// comparison with a row 0 starts with it: its caption in the number's cell,
-// its interest and balance.
-#include "calc/comparacao.h"
+// Both schedules of a comparison as a table model, with the columns and the
+// rows of the comparison's one column list (calc/tabela_comparacao.h): the
+// month's number and then, for Price and for SAC, the instalment, the
+// interest, the amortisation, the extra payment and the insurance when there
+// are any, and the balance owed. Texts are made when a row is drawn, so a
+// schedule of 999 months costs nothing until it is scrolled into view; a
+// system whose schedule has ended shows empty cells.
+#include "calc/tabela_comparacao.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
 #include <functional>
+#include <vector>
 
 namespace app {
 
@@ -32,11 +33,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    // The comparison has extra payments: each system gets its "Extra" column.
-    bool Com_Extras() const;
-
     std::function<QString(double)> dinheiro_;
     const calc::Comparacao* comparacao_ = nullptr;
+    std::vector<calc::Coluna_Tabela> colunas_;
+    std::vector<int> meses_;
     QColor cor_par_;
 };
 

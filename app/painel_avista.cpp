@@ -282,8 +282,11 @@ void PainelAvista::Calcula()
                                         "ao preço à vista."));
         return;
     }
-    lRes_Taxa_Avista->setText(calc::Ret_PER(r->Taxa));
-    lRes_TaxaAno_Avista->setText(calc::Ret_PER(r->Taxa_Anual));
+    // A plan cheaper than the cash price hides no interest: a negative rate
+    // would read as a discount rate nobody charges.
+    const bool sem_taxa = r->Taxa < 0;
+    lRes_Taxa_Avista->setText(sem_taxa ? QStringLiteral("—") : calc::Ret_PER(r->Taxa));
+    lRes_TaxaAno_Avista->setText(sem_taxa ? QStringLiteral("—") : calc::Ret_PER(r->Taxa_Anual));
     lRes_ValorHoje_Avista->setText(calc::Ret_VLR(static_cast<double>(r->Valor_Hoje) / 100));
     lRes_Veredito_Avista->setText(calc::Texto_Veredito(*r, e.Rendimento));
     for (QLabel* l : {lRes_Taxa_Avistap, lRes_Taxa_Avista, lRes_TaxaAno_Avistap, lRes_TaxaAno_Avista,

@@ -137,6 +137,7 @@ PainelComparar::PainelComparar(QWidget* parent) : QWidget(parent)
     lado->addLayout(direita, 1);
     resultados->addLayout(lado, 1);
     resultados->addWidget(lbComparacao_Cmp);
+    resultados->addWidget(lbAvisos_Cmp);
     topo->addLayout(entradas);
     topo->addLayout(resultados, 1);
     corpo->addLayout(topo);
@@ -581,6 +582,7 @@ MoneyEdit* PainelComparar::Edit_Custo(calc::Campo_Custo campo) const
     case calc::Campo_Custo::IOF_Diario: return edIOFDiario_Cmp;
     case calc::Campo_Custo::IOF_Adicional: return edIOFAdicional_Cmp;
     case calc::Campo_Custo::Seguro: return edSeguro_Cmp;
+    case calc::Campo_Custo::Presente: return edPresente_Cmp;
     case calc::Campo_Custo::Nenhum: break;
     }
     return nullptr;
@@ -613,6 +615,14 @@ void PainelComparar::Monta_Resumo(QVBoxLayout* coluna)
     lbComparacao_Cmp->setWordWrap(true);
     lbComparacao_Cmp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbComparacao_Cmp->setTextFormat(Qt::PlainText);
+
+    // Where a result is not what the request leads one to expect, in plain
+    // words (calc::Avisos_Comparacao); hidden when there is nothing to say.
+    lbAvisos_Cmp = rotulo("lbAvisos_Cmp", QString(), 13, cores::Branco, Ret_Comparar);
+    lbAvisos_Cmp->setWordWrap(true);
+    lbAvisos_Cmp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbAvisos_Cmp->setTextFormat(Qt::PlainText);
+    lbAvisos_Cmp->hide();
 }
 
 QWidget* PainelComparar::Monta_Grafico()
@@ -702,6 +712,9 @@ void PainelComparar::Mostra(calc::Comparacao comparacao)
     comparacao_ = std::make_unique<calc::Comparacao>(std::move(comparacao));
     Preenche_Resumo();
     lbComparacao_Cmp->setText(calc::Texto_Comparacao(*comparacao_));
+    const QStringList avisos = calc::Avisos_Comparacao(*comparacao_);
+    lbAvisos_Cmp->setText(avisos.join(QLatin1Char('\n')));
+    lbAvisos_Cmp->setVisible(!avisos.isEmpty());
     grParcelas_Cmp->setComparacao(comparacao_.get(), moeda_);
     Modelo_Cmp->setComparacao(comparacao_.get());
     // Row 0's caption takes the number's and the date's cells, on two lines.
@@ -743,6 +756,8 @@ void PainelComparar::Limpa_Resultados()
         tbResumo_Cmp->setVerticalHeaderItem(r, new QTableWidgetItem(modelo[static_cast<size_t>(r)].rotulo));
     Ajusta_Resumo(tbResumo_Cmp);
     lbComparacao_Cmp->clear();
+    lbAvisos_Cmp->clear();
+    lbAvisos_Cmp->hide();
     grParcelas_Cmp->setComparacao(nullptr, moeda_);
     Modelo_Cmp->setComparacao(nullptr);
     tbTabela_Cmp->clearSpans();

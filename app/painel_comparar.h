@@ -1,7 +1,7 @@
 #pragma once
 // The Price × SAC comparison panel (Lay_Comparar): the loan's three inputs,
 // the extra payments and what they lower, the summary of both systems with
-// the sentence that compares them, the contract's costs (fees, IOF,
+// the sentence that compares them and the notes under it, the contract's costs (fees, IOF,
 // insurance) over the chart of the instalments or of the balances, both
 // schedules side by side and the note on rounding. It shows what it is given
 // and reads its inputs; its controller (TelaComparar) calculates, refuses bad
@@ -127,6 +127,7 @@ public:
     QCheckBox *ckTarifaFinanciada_Cmp = nullptr, *ckIOF_Cmp = nullptr;
     QTableWidget* tbResumo_Cmp = nullptr;
     QLabel* lbComparacao_Cmp = nullptr;
+    QLabel* lbAvisos_Cmp = nullptr;
     QRadioButton *rbParcelas_Cmp = nullptr, *rbSaldo_Cmp = nullptr;
     GraficoComparacao* grParcelas_Cmp = nullptr;
     QTableView* tbTabela_Cmp = nullptr;

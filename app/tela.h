@@ -47,6 +47,7 @@ class QTableView;
 
 namespace widgets {
 class DialogService;
+struct SaveFileRequest;
 class HtmlBanner;
 class ImageButton;
 class MoneyEdit;
@@ -430,6 +431,7 @@ private:
     // What the window lends its screens (ServicosTela).
     widgets::DialogService& Dialogos() override { return dialogs_; }
     QString Pasta_Documentos() const override;
+    QString Arquivo_Exportacao(const widgets::SaveFileRequest& pedido, const QString& extensao) override;
     // The box after an export: its success with the file's name, or the error.
     void Mostra_Exportacao(const QString& arquivo, bool gravado, const QString& erro) override;
     // True when `arquivo` does not exist or the user answers Sim to

@@ -88,11 +88,8 @@ void TpTela::btPDFClick()
     pedido.filter = QStringLiteral("Arquivos Portable Document Format (*.PDF)|*.PDF|Todos os arquivos (*.*)|*.*");
     pedido.defaultSuffix = QStringLiteral("PDF");
     pedido.proposedName = Nome_Exportacao(QStringLiteral(".PDF"));
-    QString arquivo = dialogs_.saveFileName(pedido);
+    const QString arquivo = Arquivo_Exportacao(pedido, QStringLiteral(".PDF"));
     if (arquivo.isEmpty())
-        return;
-    arquivo = report::Com_Extensao(arquivo, QStringLiteral(".PDF"));
-    if (!Pode_Substituir(arquivo, Pergunta_Substituir(arquivo)))
         return;
 
     QString erro;
@@ -107,16 +104,22 @@ void TpTela::btXLSClick()
     pedido.defaultSuffix = QStringLiteral("XLSx");
     pedido.proposedName = Nome_Exportacao(QStringLiteral(".XLSx"));
     pedido.folder = Pasta_Documentos();
-    QString arquivo = dialogs_.saveFileName(pedido);
+    const QString arquivo = Arquivo_Exportacao(pedido, QStringLiteral(".XLSx"));
     if (arquivo.isEmpty())
-        return;
-    arquivo = report::Com_Extensao(arquivo, QStringLiteral(".XLSx"));
-    if (!Pode_Substituir(arquivo, Pergunta_Substituir(arquivo)))
         return;
 
     // The new file replaces an existing one only once it is complete.
     QString erro;
     Mostra_Exportacao(arquivo, report::Exporta_Xlsx(wRelatorio_XLS, arquivo, &erro), erro);
+}
+
+QString TpTela::Arquivo_Exportacao(const widgets::SaveFileRequest& pedido, const QString& extensao)
+{
+    const QString escolhido = dialogs_.saveFileName(pedido);
+    if (escolhido.isEmpty())
+        return {};
+    const QString arquivo = report::Com_Extensao(escolhido, extensao);
+    return Pode_Substituir(arquivo, Pergunta_Substituir(arquivo)) ? arquivo : QString();
 }
 
 bool TpTela::Pode_Substituir(const QString& arquivo, const QString& pergunta)

@@ -37,6 +37,7 @@ class Workbook;
 
 namespace widgets {
 class DialogService;
+struct SaveFileRequest;
 class ImageButton;
 } // namespace widgets
 
@@ -121,6 +122,12 @@ public:
     virtual void Mostra_Exportacao(const QString& arquivo, bool gravado, const QString& erro) = 0;
     // True when the file does not exist or the user answers Sim to `pergunta`.
     virtual bool Pode_Substituir(const QString& arquivo, const QString& pergunta) = 0;
+    // The file an export will write: the save dialog of `pedido`, the name
+    // given `extensao` as it will be written, and the question "O arquivo
+    // <nome> já existe.\r\nDeseja substituí-lo?" (Não the default) when that
+    // file exists. Empty when the dialog is cancelled or the answer is Não.
+    // Every export goes through here.
+    virtual QString Arquivo_Exportacao(const widgets::SaveFileRequest& pedido, const QString& extensao) = 0;
     // Whether the keyboard can be handed to `w` now.
     virtual bool Pode_Focar(const QWidget* w) const = 0;
     // The screen's results appeared or were withdrawn.

@@ -1,7 +1,9 @@
 #include "avista.h"
 
+#include "centavos.h"
 #include "formatacao.h"
 #include "taxa_fluxo.h"
+#include "taxas.h"
 
 #include <cmath>
 #include <vector>
@@ -40,6 +42,13 @@ Recusa Verifica_Avista(const Entrada_Avista& e)
                 Campo::Parcela};
     if (!(e.Rendimento >= 0) || !std::isfinite(e.Rendimento))
         return {QStringLiteral("O rendimento do seu dinheiro não pode ser negativo."), Campo::Juros};
+    // The sum of the instalments bounds every amount computed (their value
+    // today is never more, at a yield of zero or more): it must stay in the
+    // range of the cents. The limits above keep it there; this holds if they
+    // are ever raised.
+    qint64 total = 0;
+    if (__builtin_mul_overflow(static_cast<qint64>(e.Parcelas), e.Parcela, &total) || total > kLimite_Centavos)
+        return {Texto_Grandes_Demais(), Campo::Presente};
     return {};
 }
 
@@ -55,7 +64,7 @@ std::optional<Resultado_Avista> Calcula_Avista(const Entrada_Avista& e)
 
     Resultado_Avista r;
     r.Taxa = *taxa * 100;
-    r.Taxa_Anual = std::expm1(12 * std::log1p(*taxa)) * 100;
+    r.Taxa_Anual = Juros_Anual(r.Taxa);
 
     // The instalments discounted at the yield: factors no greater than 1.
     const double v = 1 / (1 + e.Rendimento / 100);

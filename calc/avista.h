@@ -40,7 +40,9 @@ struct Resultado_Avista {
 // present values of 999 instalments stay exact to the cent), the yield not
 // negative; a single instalment at purchase
 // is no plan, and an instalment at purchase that alone reaches the cash price
-// leaves no rate at which the rest could be worth the difference. The price
+// leaves no rate at which the rest could be worth the difference; the sum of
+// the instalments must stay within kLimite_Centavos (Texto_Grandes_Demais,
+// on the price), which those limits already ensure. The price
 // is Campo::Presente, the count Qtde, the instalment Parcela, the yield Juros.
 Recusa Verifica_Avista(const Entrada_Avista& e);
 

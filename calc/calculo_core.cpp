@@ -1,5 +1,7 @@
 #include "calculo_core.h"
 
+#include "taxas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -207,7 +209,7 @@ Resultado CalculoCore::Le_Resultados(Pedido& pedido) const
     pedido.vCoeficiente = Valor_Celula(linhas->Coeficiente).value_or(0.0);
     if (Estouro_Celula(linhas->Coeficiente) && pedido.vJuros > 0 && pedido.vQtde > 0) {
         const double i = pedido.vJuros / 100;
-        pedido.vCoeficiente = i / -std::expm1(-pedido.vQtde * std::log1p(i));
+        pedido.vCoeficiente = i / Fator_Anuidade(pedido.vQtde, i);
     }
     r.ok = true;
     return r;

@@ -30,13 +30,11 @@ double detalhe::Corta_Centavos_Geral(double centavos, double tolerancia)
     return std::trunc(centavos);
 }
 
-qint64 Arredonda_Centavos(double centavos)
+qint64 Arredonda_Centavos(long double centavos)
 {
-    // A few rounding steps of the value itself: the error of a formula of a
-    // handful of operations, far below any real fraction of a cent for
-    // amounts people pay.
-    const double tolerancia = 16 * eps * std::fabs(centavos);
-    return static_cast<qint64>(std::floor(centavos + 0.5 + tolerancia));
+    const long double tolerancia = 8 * static_cast<long double>(eps) * std::fabs(centavos) + 1e-9L;
+    const long double piso = std::floor(centavos);
+    return static_cast<qint64>(centavos - piso >= 0.5L - tolerancia ? piso + 1 : piso);
 }
 
 } // namespace calc

@@ -1,6 +1,7 @@
 #pragma once
-// Whole-cent rules shared by every schedule: the interest of a month cut down
-// to whole cents, and amounts rounded half up to whole cents. Both take the
+// Whole-cent rules shared by every schedule: the range every amount and sum
+// stays in, the interest of a month cut down to whole cents, and amounts
+// rounded half up to whole cents. Both roundings take the
 // exact value in cents as a double computed by the caller, and both treat a
 // value that is a whole number (or half a cent) up to the rounding error of
 // that computation as exactly that, so 0,015 x 100000 charges 1500 cents
@@ -8,6 +9,12 @@
 #include <QtGlobal>
 
 namespace calc {
+
+// The largest number of cents (R$ 10 trillion) an amount, an instalment, an
+// interest or a sum of them may reach: every whole cent up to here is an
+// exact double with room for the error of a product with a rate, and 999
+// of them still add up in a qint64.
+inline constexpr qint64 kLimite_Centavos = 1'000'000'000'000'000;
 
 // The error a value in cents may carry after `operacoes` rounded operations
 // on amounts up to `valor` (in reais) multiplied by a rate in percent: the
@@ -37,9 +44,11 @@ inline double Corta_Centavos(double centavos, double tolerancia)
     return detalhe::Corta_Centavos_Geral(centavos, tolerancia);
 }
 
-// `centavos` rounded half up to whole cents; a value within its own rounding
-// error of half a cent counts as the half and goes up. Non-negative values
-// below 2^53.
-qint64 Arredonda_Centavos(double centavos);
+// `centavos` rounded half up to whole cents; a value within a few units of
+// the last place of a double (and a billionth of a cent) of half a cent
+// counts as the half and goes up, so a half that the representation of a
+// rate put a hair below .5 is still a half. Non-negative values within
+// kLimite_Centavos.
+qint64 Arredonda_Centavos(long double centavos);
 
 } // namespace calc

@@ -1,7 +1,7 @@
 #include "comparacao.h"
 
 #include "formatacao.h"
-#include "sac.h"
+#include "taxas.h"
 #include "validacao.h"
 
 #include <algorithm>
@@ -97,6 +97,43 @@ QString Texto_CET(const ResumoSistema& p, const ResumoSistema& s)
         .arg(pm, pa, sm, sa);
 }
 
+// Where the Price schedule without extra payments, `sem_extras`, of `valor`
+// cents over `n` months at the monthly rate `juros_percentual` leaves the
+// Price rule.
+Desvio_Price Desvio(const Cronograma& sem_extras, qint64 valor, int n, double juros_percentual)
+{
+    Desvio_Price d;
+    if (sem_extras.empty())
+        return d;
+    d.Mes_Final = sem_extras.back().Mes;
+    d.Ultima = sem_extras.back().Parcela;
+    d.Parcela = sem_extras.size() > 1 ? sem_extras.front().Parcela : d.Ultima;
+    // The exact first amortisation: PV · i / (1 − (1 + i)^−n) − PV · i.
+    const long double i = static_cast<long double>(juros_percentual) / 100;
+    const long double juros = static_cast<long double>(valor) * i;
+    d.Amortizacao_Abaixo_De_Centavo = i > 0 && juros / Fator_Anuidade(n, i) - juros < 1;
+    return d;
+}
+
+// The sentences of Avisos_Comparacao for the Price schedule.
+QString Aviso_Price(const Comparacao& c)
+{
+    const Desvio_Price& d = c.desvio_price;
+    const bool antes = d.Termina_Antes(c.vQtde);
+    if (!antes && !d.Parcela_Final_Maior())
+        return {};
+    QString t = d.Amortizacao_Abaixo_De_Centavo
+                    ? QStringLiteral("Com essa taxa e esse prazo, a amortização dos primeiros meses é menor que um "
+                                     "centavo: em centavos inteiros")
+                    : QStringLiteral("Com essa taxa e esse prazo, as frações de centavo deixadas em cada mês crescem "
+                                     "com os juros: em centavos inteiros");
+    if (!c.extras.empty())
+        t += QStringLiteral(", sem as amortizações extras,");
+    t += antes ? QStringLiteral(" a tabela Price termina no mês %1.").arg(d.Mes_Final)
+               : QStringLiteral(" a tabela Price termina com uma parcela final de %1.").arg(Ret_VLR(d.Ultima));
+    return t;
+}
+
 } // namespace
 
 int Comparacao::Meses() const { return static_cast<int>(std::max(price.size(), sac.size())); }
@@ -165,17 +202,26 @@ Comparacao Compara_Price_SAC(const Pedido& pedido, const Custos_Contrato& custos
 
     // Each system's schedule is that of its own amount financed; without
     // costs both are PV in whole cents.
-    const auto resume = [&](Sistema s, Custo_Efetivo& e, Cronograma& linhas, ResumoSistema& r, Economia& economia) {
+    const auto resume = [&](Sistema s, Custo_Efetivo& e, Cronograma& linhas, ResumoSistema& r, Economia& economia,
+                            std::vector<bool>& aplicadas) {
         linhas = std::move(e.Linhas);
         r = Resume(linhas, e);
+        Emprestimo financiado = emprestimo;
+        financiado.Valor = e.Saldo_Inicial;
+        // Without extra payments the schedule is its own reference.
+        Cronograma outro;
         if (!extras.empty()) {
-            Emprestimo financiado = emprestimo;
-            financiado.Valor = e.Saldo_Inicial;
-            economia = Calcula_Economia(linhas, Monta_Cronograma(s, financiado));
+            outro = Monta_Cronograma(s, financiado);
+            economia = Calcula_Economia(linhas, outro);
         }
+        const Cronograma& sem_extras = extras.empty() ? linhas : outro;
+        for (const Amortizacao_Extra& x : extras)
+            aplicadas.push_back(Extra_Aplicada(linhas, x));
+        if (s == Sistema::Price)
+            c.desvio_price = Desvio(sem_extras, financiado.Valor, financiado.Parcelas, financiado.Juros);
     };
-    resume(Sistema::Price, price, c.price, c.resumo_price, c.economia_price);
-    resume(Sistema::SAC, sac, c.sac, c.resumo_sac, c.economia_sac);
+    resume(Sistema::Price, price, c.price, c.resumo_price, c.economia_price, c.aplicada_price);
+    resume(Sistema::SAC, sac, c.sac, c.resumo_sac, c.economia_sac, c.aplicada_sac);
     return c;
 }
 
@@ -299,20 +345,35 @@ QString Texto_Comparacao(const Comparacao& c)
     return texto;
 }
 
-QStringList Colunas_Tabela(bool extras, bool seguro)
+QString Situacao_Extra(const Comparacao& c, size_t k)
 {
-    QStringList colunas = {QStringLiteral("Nº"), QStringLiteral("Vencimento")};
-    for (const QString sistema : {QStringLiteral("Price"), QStringLiteral("SAC")}) {
-        colunas << QStringLiteral("Parcela ") + sistema << QStringLiteral("Juros ") + sistema
-                << QStringLiteral("Amortização ") + sistema;
-        if (extras)
-            colunas << QStringLiteral("Extra ") + sistema;
-        if (seguro)
-            colunas << QStringLiteral("Seguro ") + sistema;
-        colunas << QStringLiteral("Saldo devedor ") + sistema;
-    }
-    return colunas;
+    const bool price = k < c.aplicada_price.size() && !c.aplicada_price[k];
+    const bool sac = k < c.aplicada_sac.size() && !c.aplicada_sac[k];
+    if (!price && !sac)
+        return {};
+    return Texto_Nao_Aplicada() + (price && sac ? QStringLiteral(" na Price e no SAC")
+                                   : price      ? QStringLiteral(" na Price")
+                                                : QStringLiteral(" no SAC"));
 }
+
+QStringList Avisos_Comparacao(const Comparacao& c)
+{
+    QStringList avisos;
+    if (const QString price = Aviso_Price(c); !price.isEmpty())
+        avisos << price;
+    for (size_t k = 0; k < c.extras.size(); ++k) {
+        const QString situacao = Situacao_Extra(c, k);
+        if (situacao.isEmpty())
+            continue;
+        const Amortizacao_Extra& e = c.extras[k];
+        avisos << QStringLiteral("Amortização extra do mês %1 (%2): %3.")
+                      .arg(e.Mes)
+                      .arg(Ret_VLR(static_cast<double>(e.Valor) / 100), situacao);
+    }
+    return avisos;
+}
+
+QString Texto_Nao_Aplicada() { return QStringLiteral("não aplicada (o financiamento já terminou)"); }
 
 QString Texto_Repeticao(int cada)
 {

@@ -44,6 +44,20 @@ struct ResumoSistema {
     double CET_Anual = 0;       // percent a year
 };
 
+// Where whole cents bend the Price rule for a loan (its Price schedule
+// without extra payments): where (1 + i)^n is large, the fractions of a cent
+// that the instalment's rounding and the interest's cut leave behind grow
+// with the interest, and no whole-cent schedule has n equal instalments.
+struct Desvio_Price {
+    int Mes_Final = 0;             // the schedule's last month
+    double Ultima = 0;             // its last instalment
+    double Parcela = 0;            // the instalment of the other months
+    // The first month's exact amortisation, PMT − PV · i, is below a cent.
+    bool Amortizacao_Abaixo_De_Centavo = false;
+    bool Termina_Antes(int n) const { return Mes_Final > 0 && Mes_Final < n; }
+    bool Parcela_Final_Maior() const { return Ultima > 2 * Parcela; }
+};
+
 struct Comparacao {
     // When the contract's costs are refused nothing below is filled.
     Recusa_Custo recusa;
@@ -62,6 +76,11 @@ struct Comparacao {
     // Against the same loan without extra payments (only when there are any).
     Economia economia_price;
     Economia economia_sac;
+    // For each of `extras`, whether it was made in that system: false when
+    // its month came after the financing had ended (Extra_Aplicada).
+    std::vector<bool> aplicada_price;
+    std::vector<bool> aplicada_sac;
+    Desvio_Price desvio_price;
     // The number of months the schedules cover: the longer of the two.
     int Meses() const;
     // A monthly insurance is added to every instalment.
@@ -155,12 +174,23 @@ std::vector<LinhaCusto> Linhas_Custos(const Comparacao& c);
 // system.
 QString Texto_Comparacao(const Comparacao& c);
 
-// The columns of the schedules side by side, as the table, the report and
-// the CSV head them: "Nº", "Vencimento", then instalment, interest, amortisation and balance
-// owed of the Price, then the same of the SAC; `extras` adds the extra
-// payment of each system before its balance, `seguro` its monthly insurance
-// before the balance too (the CSV's columns when there is insurance).
-QStringList Colunas_Tabela(bool extras = false, bool seguro = false);
+// The notes under the summary, in plain words, where a result is not what
+// the request would lead one to expect: the Price schedule ending before
+// month n or with a last instalment more than twice the others ("Com essa
+// taxa e esse prazo, … em centavos inteiros a tabela Price termina no mês
+// 335."), and each extra payment that was not made in a system because the
+// financing had ended by its month ("… não aplicada (o financiamento já
+// terminou) na Price."). Empty when there is nothing to say.
+QStringList Avisos_Comparacao(const Comparacao& c);
+
+// Of extra payment `k` of `c.extras`: "não aplicada (o financiamento já
+// terminou) na Price" (or "no SAC", or "na Price e no SAC") where it was not
+// made; empty where it was made in both.
+QString Situacao_Extra(const Comparacao& c, size_t k);
+
+// What an extra payment that was not made shows in its system's place:
+// "não aplicada (o financiamento já terminou)".
+QString Texto_Nao_Aplicada();
 
 // How an extra payment repeats: "uma vez" (0), "a cada mês" (1), "a cada N
 // meses".

@@ -63,15 +63,15 @@ Cronograma Cronograma_Price(const Emprestimo& emp, const std::vector<qint64>& ex
     return linhas;
 }
 
-Cronograma Cronograma_SAC(const Emprestimo& emp, const std::vector<qint64>& extras, Modo_Extra modo)
+// The SAC schedule of `valor` (currency units; the calculator's PV need not
+// be whole cents) with the extra payments of each month in cents.
+Cronograma Cronograma_SAC(double valor, int n, double juros, const std::vector<qint64>& extras, Modo_Extra modo)
 {
-    const int n = emp.Parcelas;
-    const double valor = Reais(emp.Valor);
     // Every extra payment adds a subtraction, and a new amortisation a
     // division, to the running balance's rounding.
     const auto meses_com_extra = std::count_if(extras.begin(), extras.end(), [](qint64 e) { return e > 0; });
     const int operacoes = n + 2 * static_cast<int>(meses_com_extra);
-    const double tolerancia = Tolerancia_Juros(operacoes, valor, emp.Juros);
+    const double tolerancia = Tolerancia_Juros(operacoes, valor, juros);
     const double residuo = Residuo_Saldo(operacoes, valor);
 
     Cronograma linhas;
@@ -81,7 +81,7 @@ Cronograma Cronograma_SAC(const Emprestimo& emp, const std::vector<qint64>& extr
     for (int k = 1; k <= n && saldo > 0; ++k) {
         Linha_Cronograma l;
         l.Mes = k;
-        l.Juros = Corta_Centavos(saldo * emp.Juros, tolerancia) / 100;
+        l.Juros = Corta_Centavos(saldo * juros, tolerancia) / 100;
         if (k == n || saldo - amortizacao <= residuo) {
             // The last instalment pays what is left. A balance equal to the
             // amortisation up to rounding noise is that amortisation, as the
@@ -94,8 +94,9 @@ Cronograma Cronograma_SAC(const Emprestimo& emp, const std::vector<qint64>& extr
         }
         l.Parcela = l.Juros + l.Amortizacao;
 
-        if (saldo > 0 && extras[static_cast<size_t>(k)] > 0) {
-            const double pedido = Reais(extras[static_cast<size_t>(k)]);
+        const qint64 extra = static_cast<size_t>(k) < extras.size() ? extras[static_cast<size_t>(k)] : 0;
+        if (saldo > 0 && extra > 0) {
+            const double pedido = Reais(extra);
             // An amount that reaches the balance, up to rounding noise, pays it off.
             l.Extra = pedido >= saldo - residuo ? saldo : pedido;
             saldo = l.Extra == saldo ? 0 : saldo - l.Extra;
@@ -110,14 +111,45 @@ Cronograma Cronograma_SAC(const Emprestimo& emp, const std::vector<qint64>& extr
 
 } // namespace
 
+bool Dentro_Do_Limite(const Emprestimo& e, qint64 seguro)
+{
+    if (e.Parcelas < 1 || e.Parcelas > kMaximo_Parcelas || e.Valor <= 0 || e.Valor > kLimite_Centavos || seguro < 0 ||
+        seguro > kLimite_Centavos || !std::isfinite(e.Juros) || e.Juros < 0)
+        return false;
+    // No balance ever grows (an instalment never falls below its interest),
+    // so no month's interest exceeds the amount times the rate, and the
+    // amount plus n months of that interest and of the insurance bounds every
+    // value and every sum of either schedule.
+    const long double valor = static_cast<long double>(e.Valor);
+    const long double mes = valor * static_cast<long double>(e.Juros) / 100 + static_cast<long double>(seguro);
+    return valor + e.Parcelas * mes <= static_cast<long double>(kLimite_Centavos);
+}
+
 Cronograma Monta_Cronograma(Sistema sistema, const Emprestimo& emprestimo, std::span<const Amortizacao_Extra> extras,
                             Modo_Extra modo)
 {
-    if (emprestimo.Parcelas < 1 || emprestimo.Valor <= 0)
+    if (!Dentro_Do_Limite(emprestimo))
         return {};
     const std::vector<qint64> porMes = Extras_Por_Mes(extras, emprestimo.Parcelas, emprestimo.Valor);
-    return sistema == Sistema::Price ? Cronograma_Price(emprestimo, porMes, modo)
-                                     : Cronograma_SAC(emprestimo, porMes, modo);
+    return sistema == Sistema::Price
+               ? Cronograma_Price(emprestimo, porMes, modo)
+               : Cronograma_SAC(Reais(emprestimo.Valor), emprestimo.Parcelas, emprestimo.Juros, porMes, modo);
+}
+
+Cronograma Monta_Cronograma_SAC(double valor, int parcelas, double juros_percentual)
+{
+    if (parcelas < 1 || !(valor > 0))
+        return {};
+    return Cronograma_SAC(valor, parcelas, juros_percentual, {}, Modo_Extra::Reduzir_Prazo);
+}
+
+bool Extra_Aplicada(const Cronograma& cronograma, const Amortizacao_Extra& extra)
+{
+    const auto fim = static_cast<int>(cronograma.size());
+    if (extra.Mes < 1 || extra.Mes > fim || extra.Valor <= 0 || extra.Cada < 0)
+        return false;
+    // In the schedule's last month only a payment that paid it off was made.
+    return extra.Mes < fim || cronograma.back().Extra > 0;
 }
 
 Economia Calcula_Economia(const Cronograma& com_extras, const Cronograma& sem_extras)

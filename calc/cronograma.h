@@ -21,6 +21,7 @@
 // interest cut to whole cents; whole cents there would round the amortisation
 // and break the match with that calculator. Without extra payments the SAC
 // schedule equals the SAC calculator's, value for value.
+#include "centavos.h"
 #include "price.h"
 
 #include <QString>
@@ -32,6 +33,9 @@
 namespace calc {
 
 enum class Sistema : quint8 { Price, SAC };
+
+// The most instalments a schedule takes (the screens' three digits).
+inline constexpr int kMaximo_Parcelas = 999;
 
 // What an extra payment lowers: the number of instalments (Price keeps its
 // instalment, SAC its amortisation) or the instalment (the number of
@@ -70,7 +74,18 @@ struct Linha_Cronograma {
 
 using Cronograma = std::vector<Linha_Cronograma>;
 
-// The schedule of `sistema` for `emprestimo`. Without extra payments, Price:
+// Whether every amount and every sum of the schedules of `emprestimo` under
+// either system, with `seguro` cents added to every instalment, stays within
+// kLimite_Centavos: 1 ≤ n ≤ kMaximo_Parcelas, an amount above zero, a finite
+// rate of at least zero, and amount + n · (amount · rate + seguro) within
+// the limit. No balance ever grows, so no month's interest exceeds amount ·
+// rate, and that sum bounds each instalment, each total of interest, of
+// instalments, of insurance and what is paid in all. A request outside it
+// is refused before anything is computed.
+bool Dentro_Do_Limite(const Emprestimo& emprestimo, qint64 seguro = 0);
+
+// The schedule of `sistema` for `emprestimo`; empty for a loan outside
+// Dentro_Do_Limite. Without extra payments, Price:
 // PMT = PV · i / (1 − (1 + i)^−n) rounded half up to cents every month; SAC:
 // PV / n every month. The last instalment is the remaining balance plus its
 // interest. A Price schedule whose rounding (interest cut down, PMT rounded)
@@ -79,6 +94,18 @@ using Cronograma = std::vector<Linha_Cronograma>;
 Cronograma Monta_Cronograma(Sistema sistema, const Emprestimo& emprestimo,
                             std::span<const Amortizacao_Extra> extras = {},
                             Modo_Extra modo = Modo_Extra::Reduzir_Prazo);
+
+// The SAC schedule, without extra payments, of `valor` in currency units as
+// the SAC calculator takes it (its PV need not be whole cents): the same
+// builder as Monta_Cronograma's SAC. Its values are doubles, so no amount
+// can overflow; empty for n < 1 or a value not above zero.
+Cronograma Monta_Cronograma_SAC(double valor, int parcelas, double juros_percentual);
+
+// Whether `extra` was made, at least once, in `cronograma` (the schedule
+// built with it): false when its month (the first, for a repeated payment)
+// came when the financing had already ended — after the schedule's last
+// month, or in it without paying it off.
+bool Extra_Aplicada(const Cronograma& cronograma, const Amortizacao_Extra& extra);
 
 
 // What the extra payments saved: the schedule with them against the same

@@ -4,6 +4,8 @@
 #include "saldo_pro_rata.h"
 #include "taxa_datas.h"
 #include "taxa_fluxo.h"
+#include "taxas.h"
+#include "validacao.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +14,7 @@ namespace calc {
 
 namespace {
 
-// Amounts financed stay below this many cents (R$ 10 trillion), where every
-// cent is still a whole double and a product with a rate keeps its cents.
-constexpr double kMaximo_Centavos = 1e15;
+constexpr auto kMaximo_Centavos = static_cast<double>(kLimite_Centavos);
 
 Custo_Efetivo Recusado(const QString& mensagem, Campo_Custo foco)
 {
@@ -48,8 +48,7 @@ double Fracao_IOF(Sistema sistema, int parcelas, double juros_percentual, double
     // Price repays i·(1+i)^(k−1) / ((1+i)^n − 1) of the principal in month k,
     // written as i·(1+i)^−(n−k+1) / (1 − (1+i)^−n) so that no power
     // overflows at high rates and long terms; 1/n at a zero rate, as SAC.
-    const double log_q = std::log1p(i);
-    const double denominador = -std::expm1(-n * log_q);
+    const double denominador = Fator_Anuidade(n, i);
     const double desconto = 1 / (1 + i);
     double fator = desconto;  // (1+i)^−(n−k+1), from k = n down
     double soma = 0;
@@ -77,6 +76,10 @@ Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestim
 {
     if (const Recusa_Custo r = Verifica_Custos(custos); r.recusada())
         return Recusado(r.mensagem, r.foco);
+    // The loan itself first: its term bounds the work below, and its amount
+    // and rate the schedule's values.
+    if (!Dentro_Do_Limite(emprestimo))
+        return Recusado(Texto_Grandes_Demais(), Campo_Custo::Presente);
 
     // The insurance of up to 999 months is summed in cents.
     if (!(static_cast<double>(custos.Seguro) < kMaximo_Centavos))
@@ -125,6 +128,8 @@ Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestim
 
     Emprestimo financiado = emprestimo;
     financiado.Valor = c.Saldo_Inicial;
+    if (!Dentro_Do_Limite(financiado, custos.Seguro))
+        return Recusado(Texto_Grandes_Demais(), Campo_Custo::Presente);
     c.Linhas = Monta_Cronograma(sistema, financiado, extras, modo);
 
     const auto pagas = static_cast<qint64>(c.Linhas.size());
@@ -140,7 +145,7 @@ Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestim
     // that would be a cost below the rate the contract states.
     if (c.Tarifas == 0 && c.IOF == 0 && custos.Seguro == 0) {
         c.CET_Mensal = emprestimo.Juros;
-        c.CET_Anual = std::expm1(12 * std::log1p(emprestimo.Juros / 100)) * 100;
+        c.CET_Anual = Juros_Anual(emprestimo.Juros);
         return c;
     }
 
@@ -162,7 +167,7 @@ Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestim
         return Recusado(QStringLiteral("Não foi possível calcular o CET com os valores informados."),
                         Campo_Custo::Nenhum);
     c.CET_Mensal = *r * 100;
-    c.CET_Anual = std::expm1(12 * std::log1p(*r)) * 100;
+    c.CET_Anual = Juros_Anual(c.CET_Mensal);
     return c;
 }
 

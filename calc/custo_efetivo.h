@@ -43,7 +43,9 @@ struct Custos_Contrato {
 };
 
 // The cost field that a refusal points at.
-enum class Campo_Custo : quint8 { Nenhum, Tarifas, IOF_Diario, IOF_Adicional, Seguro };
+// Presente: the loan as a whole (the amount asked for, with its rate and
+// term) is out of range.
+enum class Campo_Custo : quint8 { Nenhum, Tarifas, IOF_Diario, IOF_Adicional, Seguro, Presente };
 
 struct Recusa_Custo {
     QString mensagem;  // empty: the costs can be used
@@ -83,8 +85,10 @@ struct Custo_Efetivo {
 // Everything above for one system. `emprestimo.Valor` is PV, the amount the
 // borrower wants; its n and rate are the loan's. Refuses bad costs, an IOF
 // share of 100 % or more, an amount financed or an insurance too large to
-// compute, and fees paid at signing that take all of PV. With `datas` (checked
-// by Verifica_Datas) the contract is dated as above.
+// compute, fees paid at signing that take all of PV, and a loan whose
+// schedule with the insurance would leave the range of Dentro_Do_Limite
+// (Texto_Grandes_Demais, on Presente). With `datas` (checked by
+// Verifica_Datas) the contract is dated as above.
 Custo_Efetivo Calcula_Custo_Efetivo(Sistema sistema, const Emprestimo& emprestimo, const Custos_Contrato& custos,
                                     std::span<const Amortizacao_Extra> extras = {},
                                     Modo_Extra modo = Modo_Extra::Reduzir_Prazo,

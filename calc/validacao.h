@@ -4,6 +4,7 @@
 // to focus or which mark to check. No check touches the screen; the window
 // shows the refusal.
 #include "pedido.h"
+#include "taxas.h"
 
 #include <QString>
 
@@ -30,9 +31,9 @@ Recusa Verifica_Campos(const Pedido& pedido);
 // The computed values that make no sense for this calculator and code.
 Recusa Verifica_Resultados(const Pedido& pedido);
 
-// Equivalent rates, both in percent: a month's rate over twelve months, and
-// the monthly rate that gives an annual one.
-double Juros_Anual(double juros_mensal);
-double Juros_Mensal(double juros_anual);
+// The refusal of a request whose amounts, with its rate and term, would leave
+// the range the money is counted in (centavos.h): "Os valores informados são
+// grandes demais para serem calculados."
+QString Texto_Grandes_Demais();
 
 } // namespace calc

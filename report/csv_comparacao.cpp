@@ -1,5 +1,6 @@
 #include "report/csv_comparacao.h"
 
+#include "calc/tabela_comparacao.h"
 #include "sheet/numfmt/numfmt.h"
 
 namespace report {
@@ -13,56 +14,36 @@ void numero(QString& linha, double valor)
     linha += sheet::numfmt::text(QStringLiteral("0.00"), valor, separadores);
 }
 
-// A system's fields of one month: instalment, interest, amortisation, the
-// extra payment when the comparison has them (empty in a month without one),
-// the monthly insurance when there is one, and the balance; all empty once
-// the system has ended. Row 0 (`zero`) has only its interest and balance.
-void sistema(QString& linha, const std::optional<calc::MesComparado::Sistema>& s, bool extras, bool seguro,
-             bool zero)
-{
-    if (!s) {
-        linha += QString(4 + int(extras) + int(seguro), QLatin1Char(';'));
-        return;
-    }
-    linha += QLatin1Char(';');
-    if (!zero)
-        numero(linha, s->Parcela);
-    linha += QLatin1Char(';');
-    numero(linha, s->Juros);
-    linha += QLatin1Char(';');
-    if (!zero)
-        numero(linha, s->Amortizacao);
-    if (extras) {
-        linha += QLatin1Char(';');
-        if (s->Extra > 0)
-            numero(linha, s->Extra);
-    }
-    if (seguro) {
-        linha += QLatin1Char(';');
-        if (!zero)
-            numero(linha, s->Seguro);
-    }
-    linha += QLatin1Char(';');
-    numero(linha, s->Saldo_Devedor);
-}
-
 } // namespace
 
 QString Nome_Csv_Comparacao() { return QStringLiteral("Comparacao_Price_SAC.csv"); }
 
 QByteArray Csv_Comparacao(const calc::Comparacao& c)
 {
+    const std::vector<calc::Coluna_Tabela> colunas = calc::Colunas_Tabela(c);
+    const std::vector<int> meses = calc::Meses_Tabela(c);
     QString texto;
-    texto.reserve(64 * (c.Meses() + 2));
+    texto.reserve(static_cast<qsizetype>(8 * colunas.size() * (meses.size() + 2)));
     texto += QChar(0xFEFF);
-    const bool extras = !c.extras.empty();
-    const bool seguro = c.Com_Seguro();
-    texto += calc::Colunas_Tabela(extras, seguro).join(QLatin1Char(';')) + QStringLiteral("\r\n");
-    for (int k = c.Primeira_Linha(); k <= c.Meses(); ++k) {
-        const calc::MesComparado m = calc::Mes_Comparado(c, k);
-        texto += calc::Texto_Numero(k) + QLatin1Char(';') + calc::Texto_Data(m.Vencimento);
-        sistema(texto, m.price, extras, seguro, k == 0);
-        sistema(texto, m.sac, extras, seguro, k == 0);
+    for (size_t k = 0; k < colunas.size(); ++k) {
+        if (k > 0)
+            texto += QLatin1Char(';');
+        texto += colunas[k].titulo;
+    }
+    texto += QStringLiteral("\r\n");
+    for (int mes : meses) {
+        for (size_t k = 0; k < colunas.size(); ++k) {
+            if (k > 0)
+                texto += QLatin1Char(';');
+            const calc::Celula_Tabela celula = calc::Celula(c, colunas[k], mes);
+            switch (celula.tipo) {
+            case calc::Celula_Tabela::Tipo::Numero: texto += QString::number(mes); break;
+            case calc::Celula_Tabela::Tipo::Dinheiro: numero(texto, celula.valor); break;
+            case calc::Celula_Tabela::Tipo::Data:
+            case calc::Celula_Tabela::Tipo::Texto: texto += celula.texto; break;
+            case calc::Celula_Tabela::Tipo::Vazia: break;
+            }
+        }
         texto += QStringLiteral("\r\n");
     }
     return texto.toUtf8();

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -19,9 +20,12 @@
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <optional>
 
 namespace report {
 
@@ -93,6 +97,17 @@ QByteArray ComInformacoes(const QByteArray& pdf, const PropriedadesPdf& p, QStri
     }
 }
 
+// The system's reason why an existing `arquivo` may not be written (its own
+// permissions, or a read-only file system); nothing when it may be, or does
+// not exist.
+std::optional<QString> Motivo_Sem_Escrita(const QString& arquivo)
+{
+    const QByteArray nome = QFile::encodeName(arquivo);
+    if (::access(nome.constData(), F_OK) != 0 || ::access(nome.constData(), W_OK) == 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
 // Writes through a temporary file beside `arquivo` that replaces it only once
 // complete. Unbuffered, so a write cut short (a full disk, a size limit) is
 // seen here: a buffered QSaveFile would flush the short write at commit and
@@ -102,11 +117,10 @@ bool GravaArquivo(const QString& arquivo, const QByteArray& dados, QString* erro
     QSaveFile arquivoNovo(arquivo);
     if (!arquivoNovo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         // An existing file that may not be changed is refused by Qt with a
-        // text of its own; the system's words for it are "permission denied".
-        const QFileInfo existente(arquivo);
+        // text of its own; the system says why: permission denied, or a
+        // read-only file system.
         if (erro)
-            *erro = existente.exists() && !existente.isWritable() ? QString::fromLocal8Bit(std::strerror(EACCES))
-                                                                  : arquivoNovo.errorString();
+            *erro = Motivo_Sem_Escrita(arquivo).value_or(arquivoNovo.errorString());
         return false;
     }
     errno = 0;

@@ -2,6 +2,7 @@
 
 #include "calc/fabricante.h"
 #include "calc/formatacao.h"
+#include "calc/tabela_comparacao.h"
 #include "relatorio_conteudo.h"
 #include "resources/workbooks/embedded.h"
 #include "resources/workbooks/grafico_comparacao.h"
@@ -50,12 +51,14 @@ private:
 };
 
 // The extra payments as asked for: month (with its due date when the
-// comparison is dated), amount and repetition.
+// comparison is dated), amount and repetition, with the systems in which a
+// payment was not made because the financing had ended.
 class TabelaExtras : public sheet::ReportTable {
 public:
-    TabelaExtras(std::vector<calc::Amortizacao_Extra> extras, std::optional<calc::Datas_Contrato> datas)
-        : extras_(std::move(extras)), datas_(std::move(datas))
+    explicit TabelaExtras(const calc::Comparacao& c) : extras_(c.extras), datas_(c.datas)
     {
+        for (size_t k = 0; k < extras_.size(); ++k)
+            situacoes_.push_back(calc::Situacao_Extra(c, k));
     }
     QStringList fields() const override
     {
@@ -73,7 +76,10 @@ public:
             return mes + QStringLiteral(" (") + calc::Texto_Data(calc::Vencimento(*datas_, e.Mes)) + QLatin1Char(')');
         }
         case 1: return static_cast<double>(e.Valor) / 100;
-        case 2: return calc::Texto_Repeticao(e.Cada);
+        case 2: {
+            const QString& situacao = situacoes_.at(static_cast<size_t>(row));
+            return calc::Texto_Repeticao(e.Cada) + (situacao.isEmpty() ? QString() : QStringLiteral(" — ") + situacao);
+        }
         default: return {};
         }
     }
@@ -81,6 +87,7 @@ public:
 private:
     std::vector<calc::Amortizacao_Extra> extras_;
     std::optional<calc::Datas_Contrato> datas_;
+    std::vector<QString> situacoes_;
 };
 
 // A heading over a band, a single record when the band has rows.
@@ -112,35 +119,46 @@ private:
     std::vector<calc::LinhaCusto> linhas_;
 };
 
-// Both schedules month by month with their due dates; a system that has
-// ended leaves its cells empty.
+// Both schedules month by month with their due dates, as the comparison's
+// column list gives them (its fields are the columns' `campo`); a system
+// that has ended leaves its cells empty. The template places the columns it
+// has cells for. Row 0 has a band of its own (TabelaZero).
 class TabelaMeses : public sheet::ReportTable {
 public:
-    explicit TabelaMeses(std::shared_ptr<const calc::Comparacao> c) : c_(std::move(c)) {}
+    explicit TabelaMeses(std::shared_ptr<const calc::Comparacao> c)
+        : c_(std::move(c)), colunas_(calc::Colunas_Tabela(*c_)), meses_(calc::Meses_Tabela(*c_))
+    {
+        if (!meses_.empty() && meses_.front() == 0)
+            meses_.erase(meses_.begin());
+    }
     QStringList fields() const override
     {
-        return {QStringLiteral("Numero"),      QStringLiteral("Vencimento"),       QStringLiteral("Price_Parcela"),
-                QStringLiteral("Price_Juros"), QStringLiteral("Price_Amortizacao"), QStringLiteral("Price_Saldo"),
-                QStringLiteral("SAC_Parcela"), QStringLiteral("SAC_Juros"),         QStringLiteral("SAC_Amortizacao"),
-                QStringLiteral("SAC_Saldo")};
+        QStringList campos;
+        for (const calc::Coluna_Tabela& k : colunas_)
+            campos << k.campo;
+        return campos;
     }
-    int rowCount() const override { return c_->Meses(); }
+    int rowCount() const override { return static_cast<int>(meses_.size()); }
     sheet::Value value(int row, int field) const override
     {
-        if (field == 0)
-            return static_cast<double>(row + 1);
-        const calc::MesComparado m = calc::Mes_Comparado(*c_, row + 1);
-        if (field == 1)
-            return calc::Texto_Data(m.Vencimento);
-        const auto& s = field <= 5 ? m.price : m.sac;
-        if (!s || field > 9)
+        if (field < 0 || field >= static_cast<int>(colunas_.size()))
             return {};
-        const double valores[] = {s->Parcela, s->Juros, s->Amortizacao, s->Saldo_Devedor};
-        return valores[(field - 2) % 4];
+        const calc::Celula_Tabela c =
+            calc::Celula(*c_, colunas_[static_cast<size_t>(field)], meses_.at(static_cast<size_t>(row)));
+        switch (c.tipo) {
+        case calc::Celula_Tabela::Tipo::Numero:
+        case calc::Celula_Tabela::Tipo::Dinheiro: return c.valor;
+        case calc::Celula_Tabela::Tipo::Data:
+        case calc::Celula_Tabela::Tipo::Texto: return c.texto;
+        case calc::Celula_Tabela::Tipo::Vazia: break;
+        }
+        return {};
     }
 
 private:
     std::shared_ptr<const calc::Comparacao> c_;
+    std::vector<calc::Coluna_Tabela> colunas_;
+    std::vector<int> meses_;
 };
 
 // Row 0, one record when the comparison has it: the caption, and each
@@ -229,7 +247,10 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
     wRelatorio.setValue(QStringLiteral("VN"), static_cast<double>(comparacao.vQtde));
     wRelatorio.setValue(QStringLiteral("VI"), comparacao.vJuros / 100.0);
     wRelatorio.setValue(QStringLiteral("VIA"), comparacao.vJuros_Anual / 100.0);
-    texto("COMPARACAO", calc::Texto_Comparacao(comparacao));
+    // The notes follow the sentence under the summary, as on the screen.
+    QStringList comparacao_e_avisos = {calc::Texto_Comparacao(comparacao)};
+    comparacao_e_avisos << calc::Avisos_Comparacao(comparacao);
+    texto("COMPARACAO", comparacao_e_avisos.join(QLatin1Char(' ')));
     texto("NOTA", calc::Nota_Arredondamento());
     texto("OBS_H", kObsFinanciamento);
     texto("USUARIO", Linha_Usuario());
@@ -241,7 +262,7 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
     wRelatorio.setTable(QStringLiteral("CUSTOS_TITULO"),
                         std::make_shared<Titulo>(QStringLiteral("Custos do contrato (CET)"), !custos.empty()));
     wRelatorio.setTable(QStringLiteral("CUSTOS"), std::make_shared<TabelaCustos>(std::move(custos)));
-    wRelatorio.setTable(QStringLiteral("EXTRAS"), std::make_shared<TabelaExtras>(comparacao.extras, comparacao.datas));
+    wRelatorio.setTable(QStringLiteral("EXTRAS"), std::make_shared<TabelaExtras>(comparacao));
     wRelatorio.setTable(QStringLiteral("ZERO"), std::make_shared<TabelaZero>(comparacao));
     wRelatorio.setTable(QStringLiteral("TABELA"),
                         std::make_shared<TabelaMeses>(std::make_shared<const calc::Comparacao>(comparacao)));

@@ -7,7 +7,7 @@
 #   bash scripts/fuzz.sh xlsx_reader_fuzzer 600
 #
 # Targets: xlsx_reader_fuzzer, render_fuzzer, definicoes_fuzzer,
-# simulacao_reader_fuzzer, numfmt_fuzzer. New inputs that reach new code go to
+# simulacao_reader_fuzzer, numfmt_fuzzer, cronograma_fuzzer. New inputs that reach new code go to
 # build-fuzz/corpus/<target>/ (the kept corpus is only read); a crash leaves its
 # input in build-fuzz/artifacts/<target>/ and ends the script with an error.
 set -euo pipefail
@@ -15,7 +15,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options...]" >&2
-    echo "targets: xlsx_reader_fuzzer render_fuzzer definicoes_fuzzer simulacao_reader_fuzzer numfmt_fuzzer" >&2
+    echo "targets: xlsx_reader_fuzzer render_fuzzer definicoes_fuzzer simulacao_reader_fuzzer numfmt_fuzzer cronograma_fuzzer" >&2
     exit 2
 }
 [ $# -ge 2 ] || usage
@@ -33,6 +33,7 @@ case $target in
     definicoes_fuzzer) max_len=4096 ;;
     simulacao_reader_fuzzer) dict=(-dict="$root/fuzz/simulacao.dict") max_len=65536 ;;
     numfmt_fuzzer) max_len=256 ;;
+    cronograma_fuzzer) max_len=860 ;;
     *) usage ;;
 esac
 

@@ -109,7 +109,8 @@ TEST_F(Avista, OfertasDeLoja)
         {{"900", "10", "100", true, "3", false}, "2,423%", "33,277%", "R$ 878,61",
          "Parcelado é melhor: o parcelamento cobra 2,423% ao mês e o seu dinheiro rende 3,000% ao mês; parcelando "
          "você economiza R$ 21,39 em valores de hoje."},
-        {{"1000", "12", "80", true, "0,5", false}, "-0,734%", "-8,457%", "R$ 934,16",
+        // Cheaper than the cash price: no rate to show, the verdict stands.
+        {{"1000", "12", "80", true, "0,5", false}, "—", "—", "R$ 934,16",
          "O parcelado não cobra juros: parcele e deixe o dinheiro rendendo."},
         {{"1000", "10", "100", false, "0,8", false}, "0,000%", "0,000%", "R$ 957,37",
          "O parcelado não cobra juros: parcele e deixe o dinheiro rendendo."},

@@ -53,6 +53,16 @@ protected:
         ed->home(false);
         QTest::keyClicks(ed, digitos);
     }
+    // Opens the window with its documents folder in `pasta` and compares
+    // 1 000,00 over 3 months at 1,5 %, ready to export.
+    void abre_com_documentos(const QTemporaryDir& pasta)
+    {
+        app::OpcoesTela o;
+        o.pasta_documentos = pasta.path();
+        abre(o);
+        preenche(QStringLiteral("1000"), QStringLiteral("3"), QStringLiteral("1,5"));
+        clica(tela->btAnalisar);
+    }
     QString resumo(int linha, int coluna)
     {
         const QTableWidgetItem* item = painel().tbResumo_Cmp->item(linha, coluna);
@@ -294,11 +304,7 @@ TEST_F(Comparar, EnterCalculaELimparZera)
 TEST_F(Comparar, CsvNaPastaDeDocumentos)
 {
     QTemporaryDir documentos;
-    app::OpcoesTela o;
-    o.pasta_documentos = documentos.path();
-    abre(o);
-    preenche(QStringLiteral("1000"), QStringLiteral("3"), QStringLiteral("1,5"));
-    clica(tela->btAnalisar);
+    abre_com_documentos(documentos);
     const QString arquivo = QDir(documentos.path()).filePath(QStringLiteral("Comparacao_Price_SAC.csv"));
     dialogos.saveAnswer = arquivo;
     dialogos.reset();
@@ -313,6 +319,115 @@ TEST_F(Comparar, CsvNaPastaDeDocumentos)
     const QByteArray csv = f.readAll();
     EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBFN\xC2\xBA;Vencimento;Parcela Price;"));
     EXPECT_TRUE(csv.endsWith("3;15/04/2025;343,38;5,07;338,31;0,00;338,33;5,00;333,33;0,00\r\n"));
+}
+
+// The CSV asks before replacing the file it will really write, as the PDF
+// and the spreadsheet do: the name typed "minhas_notas.txt" writes
+// "minhas_notas.csv", so that is the file asked about. Não keeps the user's
+// file; Sim replaces it.
+TEST_F(Comparar, CsvPerguntaAntesDeSubstituir)
+{
+    QTemporaryDir documentos;
+    abre_com_documentos(documentos);
+    const QString arquivo = QDir(documentos.path()).filePath(QStringLiteral("minhas_notas.csv"));
+    {
+        QFile notas(arquivo);
+        ASSERT_TRUE(notas.open(QIODevice::WriteOnly));
+        notas.write("minhas notas");
+    }
+    const auto conteudo = [&] {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString pergunta = QStringLiteral("O arquivo minhas_notas.csv já existe.\r\nDeseja substituí-lo?");
+    for (const char* digitado : {"minhas_notas.txt", "minhas_notas.csv"}) {
+        SCOPED_TRACE(digitado);
+        dialogos.saveAnswer = QDir(documentos.path()).filePath(QString::fromLatin1(digitado));
+        dialogos.reset();
+        dialogos.answer = false;
+        clica(tela->btCSV);
+        EXPECT_EQ(dialogos.texts("question"), QStringList{pergunta});
+        EXPECT_TRUE(dialogos.texts("information").isEmpty());
+        EXPECT_EQ(conteudo(), QByteArray("minhas notas"));
+    }
+    dialogos.reset();
+    dialogos.answer = true;
+    clica(tela->btCSV);
+    EXPECT_EQ(dialogos.texts("question"), QStringList{pergunta});
+    EXPECT_EQ(dialogos.texts("information"), QStringList{report::Mensagem_Exportacao(QDir::toNativeSeparators(arquivo))});
+    EXPECT_TRUE(conteudo().startsWith("\xEF\xBB\xBFN\xC2\xBA;Vencimento;Parcela Price;"));
+    EXPECT_EQ(QDir(documentos.path()).entryList(QDir::Files), QStringList{QStringLiteral("minhas_notas.csv")});
+}
+
+// A loan whose amounts would leave the range of the cents is refused before
+// anything is shown, with the focus on the amount (the engine's tests work
+// the bound out: R$ 100 billion over 999 months fits at 9,9 % a month, not
+// at 10 %); so is the findings' extreme. No result, no report, no CSV.
+TEST_F(Comparar, ValoresGrandesDemaisRecusados)
+{
+    app::TpTela& t = abre();
+    const struct {
+        const char *pv, *n, *taxa;
+        bool cabe;
+    } casos[] = {
+        {"9999999999999", "999", "99999", false},
+        {"100000000000", "999", "10", false},
+        {"100000000000", "999", "9,9", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.taxa);
+        preenche(QString::fromLatin1(c.pv), QString::fromLatin1(c.n), QString::fromLatin1(c.taxa));
+        dialogos.reset();
+        clica(t.btAnalisar);
+        if (c.cabe) {
+            EXPECT_TRUE(dialogos.shown.empty());
+            EXPECT_NE(painel().Comparacao(), nullptr);
+            EXPECT_TRUE(t.btCSV->isEnabled());
+            continue;
+        }
+        EXPECT_EQ(dialogos.texts("warning"),
+                  QStringList{QStringLiteral("Os valores informados são grandes demais para serem calculados.")});
+        EXPECT_EQ(painel().Comparacao(), nullptr);
+        EXPECT_EQ(resumo(0, 0), QStringLiteral("<vazio>"));
+        EXPECT_EQ(painel().tbTabela_Cmp->model()->rowCount(), 0);
+        EXPECT_FALSE(t.btCSV->isEnabled());
+        EXPECT_FALSE(t.btAnalise->isVisible());
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget(), painel().edPresente_Cmp);
+    }
+}
+
+// The notes under the summary (their texts are the engine's; see its
+// tests): a Price that ends with a last instalment of R$ 105.000,00, and an
+// extra payment made in neither system because both had ended, listed on its
+// own row of the table. Withdrawing the results hides them.
+TEST_F(Comparar, AvisosSobAFrase)
+{
+    abre();
+    preenche(QStringLiteral("10000"), QStringLiteral("360"), QStringLiteral("1"));
+    clica(tela->btAnalisar);
+    EXPECT_FALSE(painel().lbAvisos_Cmp->isVisible());
+
+    preenche(QStringLiteral("100000"), QStringLiteral("360"), QStringLiteral("5"));
+    clica(tela->btAnalisar);
+    EXPECT_TRUE(painel().lbAvisos_Cmp->isVisible());
+    EXPECT_TRUE(painel().lbAvisos_Cmp->text().endsWith(
+        QStringLiteral("a tabela Price termina com uma parcela final de R$ 105.000,00.")))
+        << painel().lbAvisos_Cmp->text().toStdString();
+    EXPECT_EQ(linha_resumo(QStringLiteral("Última parcela"))[0], QStringLiteral("R$ 105.000,00"));
+
+    preenche(QStringLiteral("10000"), QStringLiteral("12"), QStringLiteral("1"));
+    inclui(QStringLiteral("2"), QStringLiteral("20000"));
+    inclui(QStringLiteral("6"), QStringLiteral("100"));
+    clica(tela->btAnalisar);
+    EXPECT_EQ(painel().lbAvisos_Cmp->text(), QStringLiteral("Amortização extra do mês 6 (R$ 100,00): não aplicada (o "
+                                                            "financiamento já terminou) na Price e no SAC."));
+    ASSERT_EQ(painel().tbTabela_Cmp->model()->rowCount(), 3);
+    const QString nao = QStringLiteral("não aplicada (o financiamento já terminou)");
+    EXPECT_EQ(linha_tabela(2), QStringList({"6", "", "", "", nao, "", "", "", "", nao, ""}));
+
+    clica(tela->btLimpar);
+    EXPECT_FALSE(painel().lbAvisos_Cmp->isVisible());
 }
 
 TEST_F(Comparar, RelatorioNoPainelDeAnalise)
@@ -710,10 +825,11 @@ TEST_F(CompararCustos, CronogramasSobreOValorFinanciado)
     custos({"0", true, true, "25"});
     clica(tela->btAnalisar);
     ASSERT_EQ(painel().tbTabela_Cmp->model()->rowCount(), 24);
-    EXPECT_EQ(linha_tabela(0), QStringList({"1", "R$ 512,88", "R$ 288,25", "R$ 224,63", "R$ 8.011,31", "R$ 630,25",
-                                            "R$ 287,72", "R$ 342,53", "R$ 7.878,10"}));
-    EXPECT_EQ(linha_tabela(23), QStringList({"24", "R$ 512,51", "R$ 17,33", "R$ 495,18", "R$ 0,00", "R$ 354,51",
-                                             "R$ 11,98", "R$ 342,53", "R$ 0,00"}));
+    // The monthly insurance has a column per system, as in the CSV.
+    EXPECT_EQ(linha_tabela(0), QStringList({"1", "R$ 512,88", "R$ 288,25", "R$ 224,63", "R$ 25,00", "R$ 8.011,31",
+                                            "R$ 630,25", "R$ 287,72", "R$ 342,53", "R$ 25,00", "R$ 7.878,10"}));
+    EXPECT_EQ(linha_tabela(23), QStringList({"24", "R$ 512,51", "R$ 17,33", "R$ 495,18", "R$ 25,00", "R$ 0,00",
+                                             "R$ 354,51", "R$ 11,98", "R$ 342,53", "R$ 25,00", "R$ 0,00"}));
     // The Price costs less in the end here: the insurance is the same in
     // both, and the SAC's IOF saving is outweighed by its larger early
     // instalments, discounted less.

@@ -3,6 +3,7 @@
 #include "calc/comparacao.h"
 #include "calc/definicoes.h"
 #include "calc/sac.h"
+#include "calc/tabela_comparacao.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -188,6 +189,165 @@ TEST_F(Comparacao_, CustosPorSistema)
     EXPECT_EQ(r.recusa.foco, Campo_Custo::Seguro);
     EXPECT_TRUE(r.price.empty());
     EXPECT_EQ(r.Meses(), 0);
+}
+
+// Every amount and sum must stay within R$ 10 trillion (10^15 cents):
+// amount + n · (amount · rate + insurance). Worked by hand for R$ 100
+// billion (10^13 cents) over 999 months: at 9,9 % a month 10^13 · (1 + 999 ·
+// 0,099) = 9,9901 · 10^14 fits; at 10 % 10^13 · 100,9 does not, nor does
+// 9,9 % with R$ 100 million of insurance a month (+ 999 · 10^10). The
+// findings' 9 999 999 999 999,00 at 99 999 % a month, and at 1 % over 360
+// months (10^15 · 4,6), are refused too; nothing is computed for them.
+TEST_F(Comparacao_, ValoresGrandesDemaisSaoRecusados)
+{
+    const struct {
+        double pv;
+        int n;
+        double juros;
+        qint64 seguro;
+        bool cabe;
+    } casos[] = {
+        {1e11, 999, 9.9, 0, true},           {1e11, 999, 10, 0, false},
+        {1e11, 999, 9.9, 10'000'000'000, false}, {9999999999999.0, 999, 99999, 0, false},
+        {9999999999999.0, 360, 1, 0, false}, {100000, 999, 99999, 0, true},
+    };
+    for (const auto& c : casos) {
+        Custos_Contrato custos;
+        custos.Com_IOF = false;
+        custos.Seguro = c.seguro;
+        const Comparacao r = Compara_Price_SAC(pedido(c.pv, c.n, c.juros), custos);
+        if (c.cabe) {
+            EXPECT_FALSE(r.recusa.recusada()) << c.pv << " " << c.juros;
+            ASSERT_FALSE(r.price.empty());
+            EXPECT_EQ(r.price.back().Saldo, 0);
+            EXPECT_EQ(r.sac.back().Saldo, 0);
+            continue;
+        }
+        EXPECT_EQ(r.recusa.mensagem, QStringLiteral("Os valores informados são grandes demais para serem calculados."))
+            << c.pv << " " << c.juros;
+        EXPECT_EQ(r.recusa.foco, Campo_Custo::Presente);
+        EXPECT_TRUE(r.price.empty() && r.sac.empty());
+        if (c.seguro == 0) {
+            EXPECT_TRUE(Monta_Cronograma(Sistema::Price, {std::llround(c.pv * 100), c.n, c.juros}).empty());
+        }
+    }
+}
+
+// Where whole cents cannot follow the Price rule, the notes say so. Worked
+// out exactly (integer cents, 60-digit decimals): 100 000,00 over 360 months
+// at 5 % has the exact PMT 5 000,000118, rounded to 5 000,00 = the first
+// month's interest, so nothing is amortised until the last instalment of
+// 105 000,00; the exact first amortisation PV · i / ((1 + i)^n − 1) is 0,0118
+// cents. 10 000,00 at 3 % ends in month 335 (first amortisation 0,72 cents),
+// 100 000,00 at 3 % in month 359 (7,17 cents: the fractions left each month
+// add up instead); at 1 % the last instalment, 90,50, is an ordinary one.
+TEST_F(Comparacao_, NotaQuandoAPriceNaoTemNParcelasIguais)
+{
+    const QString abaixo = QStringLiteral(
+        "Com essa taxa e esse prazo, a amortização dos primeiros meses é menor que um centavo: em centavos inteiros ");
+    const QString fracoes = QStringLiteral(
+        "Com essa taxa e esse prazo, as frações de centavo deixadas em cada mês crescem com os juros: em centavos "
+        "inteiros ");
+    const struct {
+        double pv;
+        int n;
+        double juros;
+        QString aviso;
+    } casos[] = {
+        {100000, 360, 5, abaixo + QStringLiteral("a tabela Price termina com uma parcela final de R$ 105.000,00.")},
+        {10000, 360, 3, abaixo + QStringLiteral("a tabela Price termina no mês 335.")},
+        {100000, 360, 3, fracoes + QStringLiteral("a tabela Price termina no mês 359.")},
+        {10000, 360, 1, QString()},
+    };
+    for (const auto& c : casos) {
+        const Comparacao r = Compara_Price_SAC(pedido(c.pv, c.n, c.juros));
+        EXPECT_EQ(Avisos_Comparacao(r), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso}) << c.pv << " " << c.juros;
+    }
+    EXPECT_EQ(Compara_Price_SAC(pedido(100000, 360, 5)).resumo_price.Ultima, 105000);
+}
+
+// An extra payment whose month comes after a schedule has ended is listed as
+// not made for that system. 100 000,00 over 999 months at 1 %: the Price ends
+// in month 986 (worked out exactly as above), the SAC runs to 999, so a
+// payment in month 998 is the SAC's alone (and pays it off). 10 000,00 over 12 months: a
+// payment of 20 000,00 after month 2 pays both off, one in month 6 is made in
+// neither, and the table lists month 6 after the schedules' two months.
+TEST_F(Comparacao_, AmortizacaoDepoisDoFimNaoAplicada)
+{
+    const Amortizacao_Extra depois[] = {{998, 500000, 0}};
+    const Comparacao c = Compara_Price_SAC(pedido(100000, 999, 1), depois);
+    EXPECT_EQ(c.price.size(), 986u);
+    EXPECT_EQ(Avisos_Comparacao(c),
+              QStringList({QStringLiteral("Com essa taxa e esse prazo, as frações de centavo deixadas em cada mês "
+                                          "crescem com os juros: em centavos inteiros, sem as amortizações extras, a "
+                                          "tabela Price termina no mês 986."),
+                           QStringLiteral("Amortização extra do mês 998 (R$ 5.000,00): não aplicada (o "
+                                          "financiamento já terminou) na Price.")}));
+    const std::vector<Coluna_Tabela> colunas = Colunas_Tabela(c);
+    const auto coluna = [&](const QString& titulo) {
+        for (const Coluna_Tabela& k : colunas)
+            if (k.titulo == titulo)
+                return k;
+        ADD_FAILURE() << titulo.toStdString();
+        return Coluna_Tabela{};
+    };
+    EXPECT_EQ(Celula(c, coluna(QStringLiteral("Extra Price")), 998).texto,
+              QStringLiteral("não aplicada (o financiamento já terminou)"));
+    // In the SAC it pays off what is left after instalment 998: one
+    // amortisation, 100 000 / 999 (up to the running balance's rounding).
+    EXPECT_NEAR(Celula(c, coluna(QStringLiteral("Extra SAC")), 998).valor, 100000.0 / 999, 1e-6);
+    EXPECT_EQ(Celula(c, coluna(QStringLiteral("Extra Price")), 997).tipo, Celula_Tabela::Tipo::Vazia);
+
+    const Amortizacao_Extra quitado[] = {{2, 2000000, 0}, {6, 10000, 0}};
+    const Comparacao d = Compara_Price_SAC(pedido(10000, 12, 1), quitado);
+    EXPECT_EQ(Meses_Tabela(d), std::vector<int>({1, 2, 6}));
+    EXPECT_EQ(Avisos_Comparacao(d), QStringList{QStringLiteral(
+                                        "Amortização extra do mês 6 (R$ 100,00): não aplicada (o financiamento já "
+                                        "terminou) na Price e no SAC.")});
+    EXPECT_EQ(Celula(d, Colunas_Tabela(d)[0], 6).valor, 6);
+    EXPECT_EQ(Celula(d, Colunas_Tabela(d)[2], 6).tipo, Celula_Tabela::Tipo::Vazia);
+}
+
+// One column list: the table, the report and the CSV all show the extra
+// payments' and the insurance's columns when there are any.
+TEST_F(Comparacao_, ColunasDaTabela)
+{
+    const auto titulos = [](const Comparacao& c) {
+        QStringList t;
+        for (const Coluna_Tabela& k : Colunas_Tabela(c))
+            t << k.titulo;
+        return t;
+    };
+    EXPECT_EQ(titulos(Compara_Price_SAC(pedido(1000, 3, 1.5))),
+              QStringList({"Nº", "Vencimento", "Parcela Price", "Juros Price", "Amortização Price", "Saldo devedor Price",
+                           "Parcela SAC", "Juros SAC", "Amortização SAC", "Saldo devedor SAC"}));
+    Custos_Contrato custos;
+    custos.Com_IOF = false;
+    custos.Seguro = 1500;
+    const Amortizacao_Extra extra[] = {{1, 10000, 0}};
+    const Comparacao c = Compara_Price_SAC(pedido(1000, 3, 1.5), custos, extra);
+    EXPECT_EQ(titulos(c), QStringList({"Nº", "Vencimento", "Parcela Price", "Juros Price", "Amortização Price", "Extra Price",
+                                       "Seguro Price", "Saldo devedor Price", "Parcela SAC", "Juros SAC",
+                                       "Amortização SAC", "Extra SAC", "Seguro SAC", "Saldo devedor SAC"}));
+    EXPECT_EQ(Colunas_Tabela(c)[5].campo, QStringLiteral("Price_Extra"));
+    EXPECT_EQ(Celula(c, Colunas_Tabela(c)[6], 3).valor, 15);
+    // Not dated: the due dates' column is there, empty.
+    EXPECT_EQ(Celula(c, Colunas_Tabela(c)[1], 3).tipo, Celula_Tabela::Tipo::Vazia);
+
+    // Dated with row 0 (signed 31/01/2025, first due date 31/03/2025): the
+    // rows open with it, its caption, its date, and only the interest and
+    // the balance.
+    const Comparacao d = Compara_Price_SAC(pedido(1000, 3, 1.5), custos, {}, Modo_Extra::Reduzir_Prazo,
+                                           Datas_Contrato{QDate(2025, 1, 31), QDate(2025, 3, 31)});
+    const std::vector<Coluna_Tabela> k = Colunas_Tabela(d);
+    EXPECT_EQ(Meses_Tabela(d), std::vector<int>({0, 1, 2, 3}));
+    EXPECT_EQ(Celula(d, k[0], 0).texto, QStringLiteral("Juros até um mês antes do 1º vencimento"));
+    EXPECT_EQ(Celula(d, k[1], 0).texto, QStringLiteral("28/02/2025"));
+    EXPECT_EQ(Celula(d, k[1], 2).texto, QStringLiteral("30/04/2025"));
+    EXPECT_EQ(Celula(d, k[2], 0).tipo, Celula_Tabela::Tipo::Vazia);  // no instalment
+    EXPECT_EQ(Celula(d, k[3], 0).valor, 15.50);
+    EXPECT_EQ(Celula(d, k[5], 0).tipo, Celula_Tabela::Tipo::Vazia);  // nor insurance
+    EXPECT_EQ(Celula(d, k[6], 0).valor, 1015.50);
 }
 
 } // namespace

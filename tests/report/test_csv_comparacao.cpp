@@ -189,4 +189,17 @@ TEST(CsvComparacao, ArquivoGravadoInteiroOuNada)
     EXPECT_FALSE(erro.isEmpty());
 }
 
+// An extra payment after a schedule's end reads as not made in that system's
+// "Extra" field: 10 000,00 over 12 months at 1 %, 20 000,00 after month 2
+// pays both off, 100,00 in month 6 is made in neither, and month 6 gets a
+// line of its own after the schedules' two months.
+TEST(CsvComparacao, AmortizacaoNaoAplicada)
+{
+    calc::Restaura_Padroes();
+    const QByteArray csv = report::Csv_Comparacao(compara(10000, 12, 1, {{2, 2000000, 0}, {6, 10000, 0}}));
+    const QByteArray nao = QStringLiteral("não aplicada (o financiamento já terminou)").toUtf8();
+    EXPECT_TRUE(csv.endsWith("\r\n6;;;;;" + nao + ";;;;;" + nao + ";\r\n")) << csv.constData();
+    EXPECT_EQ(csv.count("\r\n"), 4);
+}
+
 } // namespace

@@ -263,3 +263,31 @@ TEST(RelatorioComparacao, Datado)
     ASSERT_GT(extras, zero);
     EXPECT_EQ(r.texto(celula('B', extras + 1).constData()), QStringLiteral("Mês 1 (31/03/2025)"));
 }
+
+// What the screen says under the summary the report says after the sentence,
+// and the list of extra payments names the systems in which one was not
+// made. 10 000,00 over 12 months at 1 % (worked in the engine's tests):
+// 20 000,00 after month 2 pays both systems off, 100,00 in month 6 is made in
+// neither. 100 000,00 over 360 months at 5 % ends with a last instalment of
+// 105 000,00.
+TEST(RelatorioComparacao, AvisosENaoAplicadas)
+{
+    Relatorio r;
+    ASSERT_TRUE(r.gera(10000, 12, 1, {{2, 2000000, 0}, {6, 10000, 0}}));
+    const int titulo = r.linha_com(QStringLiteral("Amortizações extraordinárias"));
+    ASSERT_GT(titulo, 0);
+    const QByteArray h = "H" + QByteArray::number(titulo + 2);
+    EXPECT_EQ(r.texto(h.constData()),
+              QStringLiteral("uma vez — não aplicada (o financiamento já terminou) na Price e no SAC"));
+    bool achou = false;
+    for (int linha = 20; linha < 40 && !achou; ++linha)
+        achou = r.texto(("B" + QByteArray::number(linha)).constData())
+                    .endsWith(QStringLiteral("Amortização extra do mês 6 (R$ 100,00): não aplicada (o financiamento "
+                                             "já terminou) na Price e no SAC."));
+    EXPECT_TRUE(achou);
+
+    ASSERT_TRUE(r.gera(100000, 360, 5));
+    EXPECT_TRUE(r.texto("B25").endsWith(QStringLiteral(
+        "em centavos inteiros a tabela Price termina com uma parcela final de R$ 105.000,00.")))
+        << r.texto("B25").toStdString();
+}

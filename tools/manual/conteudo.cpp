@@ -684,8 +684,8 @@ void custos_do_contrato(Texto& t, const Capturas& c)
     t.caixa(e(cet >= 0 ? frase.mid(cet) : frase));
     t.figura(foto(c, "comparar_custos"), 160, QStringLiteral("A comparação com os custos do contrato"));
     t.p(QStringLiteral("As tabelas passam a ser as do valor financiado de cada sistema. O relatório lista os custos "
-                       "informados depois das tabelas, e o CSV ganha uma coluna <b>Seguro</b> para cada sistema "
-                       "quando há seguro."));
+                       "informados depois das tabelas, e a tabela da tela e o CSV ganham uma coluna <b>Seguro</b> "
+                       "para cada sistema quando há seguro."));
 }
 
 void comparar(Texto& t, const Capturas& c)
@@ -799,7 +799,16 @@ void comparar(Texto& t, const Capturas& c)
              QStringLiteral("Uma amortização extraordinária num mês fora do 1º ao penúltimo, ou de valor zero, é "
                             "recusada com uma mensagem e não entra na lista. Se depois você diminuir o número de "
                             "parcelas, os pagamentos que ficarem depois do novo penúltimo mês continuam na lista, mas "
-                            "não são feitos."),
+                            "não são feitos. Um pagamento cujo mês chega depois que um sistema já terminou aparece "
+                            "como <b>não aplicada (o financiamento já terminou)</b>, embaixo da frase, na coluna "
+                            "<b>Extra</b> daquele sistema, no relatório e no CSV."),
+             QStringLiteral("Com taxas altas e prazos longos, os centavos inteiros não deixam a Price ter todas as "
+                            "parcelas iguais: ela termina antes do último mês, ou a última parcela fica muito maior "
+                            "que as outras. Uma nota embaixo da frase (e no relatório) avisa quando isso acontece."),
+             QStringLiteral("Valores, taxa e prazo que levariam os juros somados além de R$ 10 trilhões são "
+                            "recusados, com o cursor no valor a financiar."),
+             QStringLiteral("Se já existe um arquivo com o nome do CSV, o programa pergunta antes de substituí-lo, "
+                            "como no PDF e na planilha."),
              QStringLiteral("Mudou um valor ou a unidade da taxa? Os resultados somem até você calcular de novo; "
                             "marcar ou desmarcar uma das caixas dos custos recalcula na hora. O botão %1 zera os três "
                             "campos e volta os custos do contrato aos valores iniciais.")

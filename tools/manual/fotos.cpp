@@ -344,11 +344,20 @@ public:
         janela(QStringLiteral("comparar_datas"));
         resumo(QStringLiteral("cmp.datas"));
         c_.textos.insert(QStringLiteral("cmp.datas.zero"), tabela->index(0, 0).data().toString());
-        for (const auto& [nome, linha, coluna] : {std::tuple{"juros.price", 0, 3}, std::tuple{"saldo.price", 0, 5},
-                                                 std::tuple{"juros.sac", 0, 7}, std::tuple{"venc.1", 1, 1},
-                                                 std::tuple{"venc.2", 2, 1}, std::tuple{"venc.24", 24, 1}})
+        // Columns by their heading: the insurance adds one per system.
+        const auto coluna = [&](const char* titulo) {
+            for (int k = 0; k < tabela->columnCount(); ++k)
+                if (tabela->headerData(k, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char(' ')) ==
+                    QString::fromUtf8(titulo))
+                    return k;
+            return -1;
+        };
+        for (const auto& [nome, linha, titulo] :
+             {std::tuple{"juros.price", 0, "Juros Price"}, std::tuple{"saldo.price", 0, "Saldo devedor Price"},
+              std::tuple{"juros.sac", 0, "Juros SAC"}, std::tuple{"venc.1", 1, "Vencimento"},
+              std::tuple{"venc.2", 2, "Vencimento"}, std::tuple{"venc.24", 24, "Vencimento"}})
             c_.textos.insert(QStringLiteral("cmp.datas.") + QString::fromLatin1(nome),
-                             tabela->index(linha, coluna).data().toString());
+                             tabela->index(linha, coluna(titulo)).data().toString());
         for (QWidget* w : std::initializer_list<QWidget*>{p->lbDataContrato_Cmp, p->lbPrimeiroVenc_Cmp})
             c_.textos.insert(QStringLiteral("cmp.datas.") + w->objectName(), w->property("text").toString());
         clica(t_.btLimpar);

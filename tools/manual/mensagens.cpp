@@ -351,6 +351,14 @@ GrupoMensagens comparar_e_avista()
                    QStringLiteral("As tarifas pagas na assinatura saem do dinheiro que você recebe; se passam do "
                                   "valor financiado, você não recebe nada."),
                    QStringLiteral("Confira o valor das tarifas, ou marque a opção de incluí-las no financiamento."));
+    recusa_da_tela(g,
+                   calc::Calcula_Custo_Efetivo(calc::Sistema::Price, {999999999999900, 999, 99999},
+                                               com([](auto& k) { k.Com_IOF = false; }))
+                       .recusa.mensagem,
+                   cmp, "a loan beyond the range of the cents",
+                   QStringLiteral("Com essa taxa e esse prazo, os juros somados passariam de R$ 10 trilhões, "
+                                  "além do que o programa conta centavo por centavo."),
+                   QStringLiteral("Confira o valor, a taxa (e se ela é ao mês ou ao ano) e o número de parcelas."));
 
     calc::Entrada_Avista e{100000, 10, 10000, false, 1};
     const auto avista = [&](auto muda) {
