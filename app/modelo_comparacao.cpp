@@ -68,11 +68,15 @@ QVariant ModeloComparacao::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    // Two lines: what the column holds, then the system.
+    // A word a line: what the column holds, then the system ("Saldo",
+    // "devedor", "Price"; at most three lines), so twelve columns of money
+    // fit the width.
     QString t = colunas_[static_cast<size_t>(section)].titulo;
-    const qsizetype espaco = t.lastIndexOf(QLatin1Char(' '));
-    if (section > 1 && espaco > 0)
-        t[espaco] = QLatin1Char('\n');
+    if (section > 1) {
+        t.replace(QLatin1Char(' '), QLatin1Char('\n'));
+        // The one word wider than a column of money, split as it is written.
+        t.replace(QStringLiteral("Amortização"), QStringLiteral("Amorti-\nzação"));
+    }
     return t;
 }
 

@@ -21,6 +21,9 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QSplitter>
+#include <QScrollArea>
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 namespace app {
@@ -34,6 +37,8 @@ constexpr int kTexto = 15;
 constexpr int kTextoCustos = 13;
 constexpr int kLarguraEntradas = 330;
 constexpr int kAlturaLinhaTabela = 24;
+// Rows of the schedules in view without scrolling the window.
+constexpr int kLinhasVisiveis = 10;
 
 QRadioButton* opcao(const char* nome, const QString& texto, QButtonGroup* grupo, QWidget* parent)
 {
@@ -93,6 +98,12 @@ void pinta_entrada(QWidget* w, QRgb fundo, QRgb texto)
                          .arg(QColor::fromRgba(fundo).name(), QColor::fromRgba(texto).name()));
 }
 
+// The caption over the schedules, which names the currency of their amounts.
+QString Texto_Tabela(const QString& moeda)
+{
+    return QStringLiteral("Cronogramas (valores em %1)").arg(moeda);
+}
+
 } // namespace
 
 PainelComparar::PainelComparar(QWidget* parent) : QWidget(parent)
@@ -140,10 +151,43 @@ PainelComparar::PainelComparar(QWidget* parent) : QWidget(parent)
     resultados->addWidget(lbAvisos_Cmp);
     topo->addLayout(entradas);
     topo->addLayout(resultados, 1);
-    corpo->addLayout(topo);
 
-    Modelo_Cmp = new ModeloComparacao([](double v) { return calc::Ret_VLR(v); }, this);
-    tbTabela_Cmp = cria<QTableView>("tbTabela_Cmp", Ret_Comparar);
+    // The inputs and results over the schedules. At 1366 × 768 the schedules
+    // keep room for ten rows, and the part above scrolls on its own (it
+    // follows the focus); the handle between them moves the line.
+    spComparar_Cmp = cria<QSplitter>("spComparar_Cmp", Ret_Comparar);
+    spComparar_Cmp->setOrientation(Qt::Vertical);
+    spComparar_Cmp->setChildrenCollapsible(false);
+    spComparar_Cmp->setHandleWidth(7);
+    scTopo_Cmp = cria<QScrollArea>("scTopo_Cmp", spComparar_Cmp);
+    scTopo_Cmp->setWidgetResizable(true);
+    scTopo_Cmp->setFrameShape(QFrame::NoFrame);
+    scTopo_Cmp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scTopo_Cmp->setFocusPolicy(Qt::NoFocus);
+    auto* conteudo = cria<QWidget>("scTopo_Cmp_Conteudo");
+    auto* acima = new QVBoxLayout(conteudo);
+    acima->setContentsMargins(0, 0, 4, 0);
+    acima->setSpacing(4);
+    acima->addLayout(topo);
+    lbNota_Cmp = rotulo("lbNota_Cmp", calc::Nota_Arredondamento(), 12, cores::Branco, conteudo);
+    lbNota_Cmp->setWordWrap(true);
+    acima->addWidget(lbNota_Cmp);
+    acima->addStretch(1);
+    scTopo_Cmp->setWidget(conteudo);
+    spComparar_Cmp->addWidget(scTopo_Cmp);
+
+    auto* abaixo = cria<QWidget>("Cronogramas_Cmp", spComparar_Cmp);
+    auto* cronogramas = new QVBoxLayout(abaixo);
+    cronogramas->setContentsMargins(0, 0, 0, 0);
+    cronogramas->setSpacing(2);
+    lbTabela_Cmp = rotulo("lbTabela_Cmp", Texto_Tabela(moeda_), 13, cores::Branco, abaixo);
+    lbTabela_Cmp->setFont(fonte(13, QFont::DemiBold));
+    cronogramas->addWidget(lbTabela_Cmp);
+
+    // The amounts without the currency, which the caption names: twelve
+    // columns of money fit the width.
+    Modelo_Cmp = new ModeloComparacao([](double v) { return calc::Ret_Valor_Sem_Moeda(v); }, this);
+    tbTabela_Cmp = cria<QTableView>("tbTabela_Cmp", abaixo);
     tbTabela_Cmp->setModel(Modelo_Cmp);
     tbTabela_Cmp->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbTabela_Cmp->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -156,18 +200,22 @@ PainelComparar::PainelComparar(QWidget* parent) : QWidget(parent)
     QHeaderView* colunas = tbTabela_Cmp->horizontalHeader();
     colunas->setSectionResizeMode(QHeaderView::Stretch);
     colunas->setSectionResizeMode(0, QHeaderView::Fixed);
-    colunas->resizeSection(0, 48);
+    colunas->resizeSection(0, 44);
     colunas->setSectionResizeMode(1, QHeaderView::Fixed);
-    colunas->resizeSection(1, 92);
+    colunas->resizeSection(1, 88);
     colunas->setDefaultAlignment(Qt::AlignCenter);
     tbTabela_Cmp->setFont(fonte(13));
-    colunas->setFont(fonte(13, QFont::DemiBold));
-    tbTabela_Cmp->setMinimumHeight(6 * kAlturaLinhaTabela);
-    corpo->addWidget(tbTabela_Cmp, 1);
-
-    lbNota_Cmp = rotulo("lbNota_Cmp", calc::Nota_Arredondamento(), 12, cores::Branco, Ret_Comparar);
-    lbNota_Cmp->setWordWrap(true);
-    corpo->addWidget(lbNota_Cmp);
+    colunas->setFont(fonte(12, QFont::DemiBold));
+    // Room for the three lines of "Saldo\ndevedor\nPrice" and ten rows.
+    const int cabecalho = 3 * QFontMetrics(colunas->font()).height() + 8;
+    colunas->setFixedHeight(cabecalho);
+    tbTabela_Cmp->setMinimumHeight(cabecalho + kLinhasVisiveis * kAlturaLinhaTabela + 2 * tbTabela_Cmp->frameWidth());
+    cronogramas->addWidget(tbTabela_Cmp, 1);
+    spComparar_Cmp->addWidget(abaixo);
+    spComparar_Cmp->setStretchFactor(0, 1);
+    spComparar_Cmp->setStretchFactor(1, 0);
+    scTopo_Cmp->setMinimumHeight(120);
+    corpo->addWidget(spComparar_Cmp, 1);
 
     // A typed change withdraws the results until the next calculation.
     for (MoneyEdit* ed : {edPresente_Cmp, edQtde_Cmp, edJuros_Cmp, edTarifa_Cmp, edIOFDiario_Cmp, edIOFAdicional_Cmp,
@@ -769,6 +817,7 @@ void PainelComparar::Aplica_Definicoes(const DefinicoesTela& d)
     moeda_ = d.moeda;
     for (QLabel* l : {lbMoeda_Cmp, lbMoedaTarifa_Cmp, lbMoedaSeguro_Cmp})
         l->setText(d.moeda);
+    lbTabela_Cmp->setText(Texto_Tabela(d.moeda));
     for (MoneyEdit* ed : {edPresente_Cmp, edExtraValor_Cmp, edTarifa_Cmp, edSeguro_Cmp}) {
         ed->setPrecision(d.precisao_valores);
         ed->setCurrencySymbol(d.moeda);

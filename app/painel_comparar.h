@@ -23,6 +23,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class QScrollArea;
+class QSplitter;
 class QTableWidget;
 
 namespace widgets {
@@ -130,6 +132,9 @@ public:
     QLabel* lbAvisos_Cmp = nullptr;
     QRadioButton *rbParcelas_Cmp = nullptr, *rbSaldo_Cmp = nullptr;
     GraficoComparacao* grParcelas_Cmp = nullptr;
+    QSplitter* spComparar_Cmp = nullptr;  // the inputs and results over the schedules
+    QScrollArea* scTopo_Cmp = nullptr;
+    QLabel* lbTabela_Cmp = nullptr;       // "Cronogramas (valores em R$)"
     QTableView* tbTabela_Cmp = nullptr;
     ModeloComparacao* Modelo_Cmp = nullptr;
     QLabel* lbNota_Cmp = nullptr;

@@ -1,5 +1,7 @@
 #include "app/painel_rende.h"
 
+#include "app/estilo_tabela.h"
+
 #include "app/construcao.h"
 #include "app/cores.h"
 #include "app/grafico_rende.h"
@@ -597,6 +599,8 @@ void PainelRende::Aplica_Tema(const TemaTela& t)
         ed->setStyleSheet(folha);
     for (QDateEdit* ed : {edInicio_Rende, edFim_Rende})
         ed->setStyleSheet(folha);
+    for (QAbstractItemView* tabela : std::initializer_list<QAbstractItemView*>{tbResumo_Rende, tbMeses_Rende})
+        Pinta_Tabela(tabela, t.escuro);
     grGrafico_Rende->setCores(
         t.escuro ? workbooks::CoresGrafico{sheet::Color::fromRgb(0x87CEFA), sheet::Color::fromRgb(0xFFB366),
                                            sheet::Color::fromRgb(0x1E1E1E), sheet::Color::fromRgb(0xE0E0E0),

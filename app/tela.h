@@ -352,6 +352,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Puts the focus on the menu entry that `parte` (the entry, its
+    // rectangle, picture or label) belongs to.
+    void Foca_Entrada_Menu(const QWidget* parte);
     // Enter in a calculator's edit calculates; Escape goes back where the
     // back button shows.
     void keyPressEvent(QKeyEvent* event) override;

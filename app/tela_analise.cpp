@@ -88,6 +88,7 @@ void TpTela::btPDFClick()
     pedido.filter = QStringLiteral("Arquivos Portable Document Format (*.PDF)|*.PDF|Todos os arquivos (*.*)|*.*");
     pedido.defaultSuffix = QStringLiteral("PDF");
     pedido.proposedName = Nome_Exportacao(QStringLiteral(".PDF"));
+    pedido.folder = Pasta_Documentos();
     const QString arquivo = Arquivo_Exportacao(pedido, QStringLiteral(".PDF"));
     if (arquivo.isEmpty())
         return;

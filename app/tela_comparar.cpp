@@ -1,6 +1,7 @@
 #include "app/tela_comparar.h"
 
 #include "app/campos_salvos.h"
+#include "app/estilo_tabela.h"
 #include "app/exporta_csv.h"
 #include "app/painel_comparar.h"
 
@@ -15,6 +16,8 @@
 #include "widgets/money_edit.h"
 #include "widgets/picture_container.h"
 
+#include <QTableView>
+#include <QTableWidget>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -55,7 +58,7 @@ PainelComparar::Tema Tema_Comparar(const TemaTela& t)
         return {0xFF2E8B57, t.linha_impar, t.linha_par, 0xFFF0F8FF, t.legenda, 0xFFFFFFFF, 0xFF000000,
                 {sheet::Color::fromRgb(0x4169E1), sheet::Color::fromRgb(0xFF8C00), sheet::Color::fromRgb(0xFFFFFF),
                  sheet::Color::fromRgb(0x404040), sheet::Color::fromRgb(0xBFBFBF)}};
-    return {0xFF2F4F4F, t.linha_impar, t.linha_par, 0xFFDCDCDC, t.legenda, 0xFF000000, 0xFFFFFFFF,
+    return {0xFF2F4F4F, t.linha_impar, t.linha_par, kLinhaParTabelaEscura, t.legenda, 0xFF000000, 0xFFFFFFFF,
             {sheet::Color::fromRgb(0x87CEFA), sheet::Color::fromRgb(0xFFB366), sheet::Color::fromRgb(0x1E1E1E),
              sheet::Color::fromRgb(0xE0E0E0), sheet::Color::fromRgb(0x808080)}};
 }
@@ -215,6 +218,9 @@ void TelaComparar::Aplica_Definicoes(const DefinicoesTela& definicoes)
 void TelaComparar::Aplica_Tema(const TemaTela& tema)
 {
     painel_->Aplica_Tema(Tema_Comparar(tema));
+    for (QAbstractItemView* tabela : std::initializer_list<QAbstractItemView*>{
+             painel_->tbResumo_Cmp, painel_->tbTabela_Cmp, painel_->tbExtras_Cmp})
+        Pinta_Tabela(tabela, tema.escuro);
 }
 
 RelatorioTela TelaComparar::Monta_Relatorio(OficinaRelatorio& o)

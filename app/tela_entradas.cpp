@@ -53,7 +53,10 @@ void TpTela::Liga_Eventos()
             cliques_menu_.insert(parte, e.handler);
             parte->installEventFilter(this);
         }
-        connect(e.figura, &widgets::ImageButton::clicked, this, e.handler);
+        connect(e.figura, &widgets::ImageButton::clicked, this, [this, handler = e.handler, rt = e.retangulo] {
+            handler();
+            Foca_Entrada_Menu(rt);
+        });
         // The keyboard stops at the entry's rectangle, in this table's order.
         menu_teclado_.push_back(e.retangulo);
         e.figura->setFocusPolicy(Qt::NoFocus);

@@ -1,6 +1,7 @@
 #include "app/tela_imovel.h"
 
 #include "app/campos_salvos.h"
+#include "app/estilo_tabela.h"
 #include "app/exporta_csv.h"
 #include "app/painel_imovel.h"
 #include "app/construcao.h"
@@ -12,6 +13,8 @@
 #include "widgets/money_edit.h"
 #include "widgets/picture_container.h"
 
+#include <QTableView>
+#include <QTableWidget>
 #include <QLineEdit>
 
 namespace app {
@@ -38,7 +41,7 @@ PainelImovel::Tema Tema_Imovel(const TemaTela& t)
         return {0xFF8B4513, t.linha_impar, t.linha_par, 0xFFF5EFE6, t.legenda, 0xFFFFFFFF, 0xFF000000,
                 {sheet::Color::fromRgb(0x4169E1), sheet::Color::fromRgb(0xFF8C00), sheet::Color::fromRgb(0xFFFFFF),
                  sheet::Color::fromRgb(0x404040), sheet::Color::fromRgb(0xBFBFBF)}};
-    return {0xFF3B2F2F, t.linha_impar, t.linha_par, 0xFFDCDCDC, t.legenda, 0xFF000000, 0xFFFFFFFF,
+    return {0xFF3B2F2F, t.linha_impar, t.linha_par, kLinhaParTabelaEscura, t.legenda, 0xFF000000, 0xFFFFFFFF,
             {sheet::Color::fromRgb(0x87CEFA), sheet::Color::fromRgb(0xFFB366), sheet::Color::fromRgb(0x1E1E1E),
              sheet::Color::fromRgb(0xE0E0E0), sheet::Color::fromRgb(0x808080)}};
 }
@@ -132,6 +135,9 @@ void TelaImovel::Aplica_Definicoes(const DefinicoesTela& definicoes)
 void TelaImovel::Aplica_Tema(const TemaTela& tema)
 {
     painel_->Aplica_Tema(Tema_Imovel(tema));
+    for (QAbstractItemView* tabela :
+         std::initializer_list<QAbstractItemView*>{painel_->tbResumo_Imob, painel_->tbTabela_Imob})
+        Pinta_Tabela(tabela, tema.escuro);
 }
 
 QString TelaImovel::Sufixo_Arquivo() const

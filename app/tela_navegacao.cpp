@@ -346,6 +346,16 @@ void TpTela::msg_PriceAnchorClick(const QString& AAnchor)
         btUndoClick();
 }
 
+void TpTela::Foca_Entrada_Menu(const QWidget* parte)
+{
+    // A click leaves the ring on the entry clicked, as Enter on it does.
+    for (QWidget* entrada : menu_teclado_)
+        if ((entrada == parte || entrada->isAncestorOf(parte) || parte->isAncestorOf(entrada)) && entrada->isVisible()) {
+            entrada->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+}
+
 bool TpTela::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -353,6 +363,7 @@ bool TpTela::eventFilter(QObject* watched, QEvent* event)
             const auto* w = static_cast<QWidget*>(watched);
             if (w->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
                 it.value()();
+                Foca_Entrada_Menu(w);
                 return true;
             }
         }

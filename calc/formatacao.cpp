@@ -36,13 +36,20 @@ QString Formata_Numero(double value, const QString& mask)
 
 QString Ret_VLR(double wValor)
 {
-    Formato_Valor_Cache = mascara_com_decimais(QStringLiteral("###,###,##0"), Precisao_Valores);
     // Beyond the largest double (about 1,8 × 10³⁰⁸): say so instead of a
     // number no one could read.
     if (std::isinf(wValor))
         return wValor > 0 ? QStringLiteral("mais de ") + Moeda + QStringLiteral(" 10³⁰⁸")
                           : QStringLiteral("menos de ") + Moeda + QStringLiteral(" -10³⁰⁸");
-    return Moeda + QLatin1Char(' ') + Formata_Numero(wValor, Formato_Valor_Cache);
+    return Moeda + QLatin1Char(' ') + Ret_Valor_Sem_Moeda(wValor);
+}
+
+QString Ret_Valor_Sem_Moeda(double wValor)
+{
+    if (std::isinf(wValor))
+        return Ret_VLR(wValor);
+    Formato_Valor_Cache = mascara_com_decimais(QStringLiteral("###,###,##0"), Precisao_Valores);
+    return Formata_Numero(wValor, Formato_Valor_Cache);
 }
 
 QString Ret_PER(double wValor)

@@ -29,6 +29,10 @@ QString Formata_Numero(double value, const QString& mask);
 // R$ -10³⁰⁸").
 QString Ret_VLR(double wValor);
 
+// The same amount without the currency ("1.234,56"), for tables whose
+// heading names the currency. Not finite: as Ret_VLR.
+QString Ret_Valor_Sem_Moeda(double wValor);
+
 // Percentage text: the value (already in percent) with Precisao_Percentuais
 // decimals, no thousands grouping, followed by "%" ("1,500%"). Keeps its mask
 // in Formato_Percentual_Cache.

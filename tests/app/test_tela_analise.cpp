@@ -150,7 +150,8 @@ TEST_F(Analise, PdfExportWritesThePreviewsPagesWithTheDocumentInformation)
                   QStringLiteral("Arquivos Portable Document Format (*.PDF)|*.PDF|Todos os arquivos (*.*)|*.*"));
         EXPECT_EQ(pedido.defaultSuffix, QStringLiteral("PDF"));
         EXPECT_EQ(pedido.proposedName, QStringLiteral("Quantivo.PDF"));
-        EXPECT_EQ(pedido.folder, QString());
+        // In the documents folder, as the spreadsheet and the CSV.
+        EXPECT_EQ(pedido.folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         EXPECT_EQ(dialogos.texts("information"), QStringList{kSucesso + gerado});
         EXPECT_TRUE(dialogos.texts("error").isEmpty());
     }

@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QHeaderView>
+#include <QFontMetrics>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -138,6 +141,20 @@ TEST_F(Comparar, EntradaDoMenuLogoAposOInvestimento)
     EXPECT_TRUE(t.Lay_Menu->isVisible());
 }
 
+// A click on any part of a menu entry leaves the focus ring on the entry,
+// as Enter on it does, on this screen's entry and a calculator's alike.
+TEST_F(Comparar, CliqueDeixaOFocoNaEntrada)
+{
+    app::TpTela& t = abre();
+    for (QWidget* parte : std::initializer_list<QWidget*>{t.lbComparar, t.imComparar, t.rtPrice, t.lbComparar}) {
+        SCOPED_TRACE(parte->objectName().toStdString());
+        clica(parte);
+        QApplication::processEvents();
+        QWidget* entrada = parte == t.rtPrice ? static_cast<QWidget*>(t.rtPrice) : t.rtComparar;
+        EXPECT_EQ(QApplication::focusWidget(), entrada);
+    }
+}
+
 TEST_F(Comparar, OcultaOMenuComoAsOutrasEntradas)
 {
     calc::Ocultar = true;
@@ -183,10 +200,10 @@ TEST_F(Comparar, ResumoTabelaEFrase)
                                                                 "(26,824% ao ano)."));
 
     ASSERT_EQ(painel().tbTabela_Cmp->model()->rowCount(), 24);
-    const QStringList mes1 = {"1",         "15/02/2025", "R$ 528,71", "R$ 200,00", "R$ 328,71", "R$ 9.671,29",
-                              "R$ 616,67", "R$ 200,00",  "R$ 416,67", "R$ 9.583,33"};
-    const QStringList mes24 = {"24",        "15/01/2027", "R$ 528,60", "R$ 10,36", "R$ 518,24", "R$ 0,00",
-                               "R$ 425,00", "R$ 8,33",    "R$ 416,67", "R$ 0,00"};
+    const QStringList mes1 = {"1",         "15/02/2025", "528,71", "200,00", "328,71", "9.671,29",
+                              "616,67", "200,00",  "416,67", "9.583,33"};
+    const QStringList mes24 = {"24",        "15/01/2027", "528,60", "10,36", "518,24", "0,00",
+                               "425,00", "8,33",    "416,67", "0,00"};
     ASSERT_EQ(painel().tbTabela_Cmp->model()->columnCount(), 10);
     EXPECT_EQ(painel().tbTabela_Cmp->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Vencimento"));
     for (int c = 0; c < 10; ++c) {
@@ -553,10 +570,10 @@ TEST_F(Comparar, AmortizacaoExtraReduzPrazoOuParcela)
     EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Extra\nPrice"));
     EXPECT_EQ(m->headerData(10, Qt::Horizontal).toString(), QStringLiteral("Extra\nSAC"));
     ASSERT_EQ(m->rowCount(), 3);
-    EXPECT_EQ(linha_tabela(0), QStringList({"1", "R$ 256,28", "R$ 10,00", "R$ 246,28", "R$ 300,00", "R$ 453,72",
-                                            "R$ 260,00", "R$ 10,00", "R$ 250,00", "R$ 300,00", "R$ 450,00"}));
-    EXPECT_EQ(linha_tabela(2), QStringList({"3", "R$ 203,98", "R$ 2,01", "R$ 201,97", "", "R$ 0,00", "R$ 202,00",
-                                            "R$ 2,00", "R$ 200,00", "", "R$ 0,00"}));
+    EXPECT_EQ(linha_tabela(0), QStringList({"1", "256,28", "10,00", "246,28", "300,00", "453,72",
+                                            "260,00", "10,00", "250,00", "300,00", "450,00"}));
+    EXPECT_EQ(linha_tabela(2), QStringList({"3", "203,98", "2,01", "201,97", "", "0,00", "202,00",
+                                            "2,00", "200,00", "", "0,00"}));
 
     // The other choice recomputes at once.
     clica(painel().rbReduzParcela_Cmp);
@@ -571,8 +588,8 @@ TEST_F(Comparar, AmortizacaoExtraReduzPrazoOuParcela)
                        "R$ 154,27. No SAC, as amortizações extras de R$ 300,00 economizam R$ 6,00 de juros e a "
                        "parcela passa a R$ 154,50.")));
     ASSERT_EQ(m->rowCount(), 4);
-    EXPECT_EQ(linha_tabela(2), QStringList({"3", "R$ 154,27", "R$ 3,03", "R$ 151,24", "", "R$ 152,74", "R$ 153,00",
-                                            "R$ 3,00", "R$ 150,00", "", "R$ 150,00"}));
+    EXPECT_EQ(linha_tabela(2), QStringList({"3", "154,27", "3,03", "151,24", "", "152,74", "153,00",
+                                            "3,00", "150,00", "", "150,00"}));
 
     // Taking the payment out gives the plain comparison back.
     painel().tbExtras_Cmp->selectRow(0);
@@ -603,8 +620,8 @@ TEST_F(Comparar, AmortizacoesMaioresQueOSaldoERepetidas)
     EXPECT_EQ(coluna_resumo(1).mid(11), QStringList({"2", "R$ 500,00", "R$ 7,50", "2"}));
     const QAbstractItemModel* m = painel().tbTabela_Cmp->model();
     ASSERT_EQ(m->rowCount(), 2);
-    EXPECT_EQ(linha_tabela(1), QStringList({"2", "R$ 256,28", "R$ 7,53", "R$ 248,75", "R$ 504,97", "R$ 0,00",
-                                            "R$ 257,50", "R$ 7,50", "R$ 250,00", "R$ 500,00", "R$ 0,00"}));
+    EXPECT_EQ(linha_tabela(1), QStringList({"2", "256,28", "7,53", "248,75", "504,97", "0,00",
+                                            "257,50", "7,50", "250,00", "500,00", "0,00"}));
     // Lowering the instalment instead: none is left to lower.
     clica(painel().rbReduzParcela_Cmp);
     EXPECT_EQ(linha_resumo(QStringLiteral("Nova parcela")), QStringList({"nenhuma (quitado)", "nenhuma (quitado)"}));
@@ -619,10 +636,10 @@ TEST_F(Comparar, AmortizacoesMaioresQueOSaldoERepetidas)
     inclui(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("2"));
     EXPECT_EQ(painel().tbExtras_Cmp->item(0, 3)->text(), QStringLiteral("a cada 2 meses"));
     ASSERT_EQ(m->rowCount(), 4);
-    EXPECT_EQ(tabela(2, 5), QStringLiteral("R$ 100,00"));
+    EXPECT_EQ(tabela(2, 5), QStringLiteral("100,00"));
     EXPECT_EQ(tabela(1, 5), QString());
     EXPECT_EQ(linha_tabela(3).mid(0, 6),
-              QStringList({"4", "R$ 52,23", "R$ 0,51", "R$ 51,72", "", "R$ 0,00"}));
+              QStringList({"4", "52,23", "0,51", "51,72", "", "0,00"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("Total de amortizações extras"))[0], QStringLiteral("R$ 200,00"));
 }
 
@@ -652,12 +669,12 @@ TEST_F(Comparar, DatasDoContratoELinhaZero)
     ASSERT_EQ(m->rowCount(), 4);
     EXPECT_EQ(tabela(0, 0), QStringLiteral("Juros até um mês antes do 1º vencimento"));
     EXPECT_EQ(painel().tbTabela_Cmp->columnSpan(0, 0), 2);
-    EXPECT_EQ(linha_tabela(0), QStringList({"Juros até um mês antes do 1º vencimento", "", "R$ 15,50", "",
-                                            "R$ 1.015,50", "", "R$ 15,50", "", "R$ 1.015,50"}));
+    EXPECT_EQ(linha_tabela(0), QStringList({"Juros até um mês antes do 1º vencimento", "", "15,50", "",
+                                            "1.015,50", "", "15,50", "", "1.015,50"}));
     EXPECT_EQ(tabela(1, 1), QStringLiteral("31/03/2025"));
     EXPECT_EQ(tabela(2, 1), QStringLiteral("30/04/2025"));
-    EXPECT_EQ(linha_tabela(3), QStringList({"3", "R$ 348,69", "R$ 5,15", "R$ 343,54", "R$ 0,00", "R$ 343,57",
-                                            "R$ 5,07", "R$ 338,50", "R$ 0,00"}));
+    EXPECT_EQ(linha_tabela(3), QStringList({"3", "348,69", "5,15", "343,54", "0,00", "343,57",
+                                            "5,07", "338,50", "0,00"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), QStringList({"R$ 1.000,00", "R$ 1.000,00"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("Total de juros")), QStringList({"R$ 46,11", "R$ 45,95"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("Total pago")), QStringList({"R$ 1.046,11", "R$ 1.045,95"}));
@@ -826,10 +843,10 @@ TEST_F(CompararCustos, CronogramasSobreOValorFinanciado)
     clica(tela->btAnalisar);
     ASSERT_EQ(painel().tbTabela_Cmp->model()->rowCount(), 24);
     // The monthly insurance has a column per system, as in the CSV.
-    EXPECT_EQ(linha_tabela(0), QStringList({"1", "R$ 512,88", "R$ 288,25", "R$ 224,63", "R$ 25,00", "R$ 8.011,31",
-                                            "R$ 630,25", "R$ 287,72", "R$ 342,53", "R$ 25,00", "R$ 7.878,10"}));
-    EXPECT_EQ(linha_tabela(23), QStringList({"24", "R$ 512,51", "R$ 17,33", "R$ 495,18", "R$ 25,00", "R$ 0,00",
-                                             "R$ 354,51", "R$ 11,98", "R$ 342,53", "R$ 25,00", "R$ 0,00"}));
+    EXPECT_EQ(linha_tabela(0), QStringList({"1", "512,88", "288,25", "224,63", "25,00", "8.011,31",
+                                            "630,25", "287,72", "342,53", "25,00", "7.878,10"}));
+    EXPECT_EQ(linha_tabela(23), QStringList({"24", "512,51", "17,33", "495,18", "25,00", "0,00",
+                                             "354,51", "11,98", "342,53", "25,00", "0,00"}));
     // The Price costs less in the end here: the insurance is the same in
     // both, and the SAC's IOF saving is outweighed by its larger early
     // instalments, discounted less.
@@ -853,8 +870,8 @@ TEST_F(CompararCustos, SemCustosOCetEhATaxa)
     EXPECT_EQ(linha_resumo(QStringLiteral("Total pago")), QStringList({"R$ 12.688,93", "R$ 12.499,92"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("CET ao mês")), QStringList({"2,000%", "2,000%"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("CET ao ano")), QStringList({"26,824%", "26,824%"}));
-    EXPECT_EQ(linha_tabela(0), QStringList({"1", "R$ 528,71", "R$ 200,00", "R$ 328,71", "R$ 9.671,29", "R$ 616,67",
-                                            "R$ 200,00", "R$ 416,67", "R$ 9.583,33"}));
+    EXPECT_EQ(linha_tabela(0), QStringList({"1", "528,71", "200,00", "328,71", "9.671,29", "616,67",
+                                            "200,00", "416,67", "9.583,33"}));
     EXPECT_TRUE(painel().lbComparacao_Cmp->text().endsWith(
         QStringLiteral("Os dois sistemas têm o mesmo CET, de 2,000% ao mês (26,824% ao ano).")))
         << painel().lbComparacao_Cmp->text().toStdString();
@@ -943,6 +960,61 @@ TEST_F(CompararCustos, CaixasRecalculamEdicaoRetiraResultados)
     EXPECT_TRUE(painel().ckIOF_Cmp->isChecked());
     EXPECT_TRUE(painel().ckTarifaFinanciada_Cmp->isChecked());
     EXPECT_TRUE(painel().edIOFDiario_Cmp->isEnabled());
+}
+
+// At 1366 × 768, in both looks, with fees, the IOF, insurance, extra
+// payments and the due dates (fourteen columns in the schedules): the window
+// does not scroll, the schedules show ten rows, and no heading nor any
+// amount of those rows is cut. The client area is that of a maximised
+// window under a desktop's top bar and title bar.
+TEST_F(CompararCustos, CabeEm1366x768)
+{
+    app::OpcoesTela o;
+    o.tamanho_tela = QSize(1366, 768);
+    app::TpTela& t = abre(o);
+    t.setGeometry(0, 0, 1366, 700);
+    preenche(QStringLiteral("400000"), QStringLiteral("420"), QStringLiteral("0,8"));
+    custos({"3500", true, true, "120"});
+    inclui(QStringLiteral("24"), QStringLiteral("20000"), QStringLiteral("24"));
+    clica(tela->btAnalisar);
+    ASSERT_NE(painel().Comparacao(), nullptr);
+    QTableView* tb = painel().tbTabela_Cmp;
+    const QAbstractItemModel* m = tb->model();
+    ASSERT_EQ(m->columnCount(), 14);
+    for (int modo : {0, 1}) {
+        SCOPED_TRACE(modo);
+        t.Aplica_Tema(modo, false);
+        QApplication::processEvents();
+        EXPECT_EQ(t.Scroll_Tela->verticalScrollBar()->maximum(), 0);
+        EXPECT_GE(tb->viewport()->height(), 10 * tb->verticalHeader()->defaultSectionSize());
+        const QFontMetrics cabecalho(tb->horizontalHeader()->font());
+        const QFontMetrics celula(tb->font());
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QString titulo = m->headerData(c, Qt::Horizontal).toString();
+            SCOPED_TRACE(titulo.toStdString());
+            const int largura = tb->columnWidth(c);
+            const QStringList linhas = titulo.split(QLatin1Char('\n'));
+            // Each line of the heading within its padding of 6 a side, every
+            // line within the heading's height.
+            for (const QString& linha : linhas)
+                EXPECT_LE(cabecalho.horizontalAdvance(linha) + 12, largura) << linha.toStdString();
+            EXPECT_LE(int(linhas.size()) * cabecalho.lineSpacing(), tb->horizontalHeader()->height());
+            for (int r = 0; r < 10; ++r)
+                EXPECT_LE(celula.horizontalAdvance(tabela(r, c)) + 6, largura) << tabela(r, c).toStdString();
+        }
+        // And the summary's captions and values.
+        QTableWidget* resumo = painel().tbResumo_Cmp;
+        const QFontMetrics texto(resumo->font());
+        for (int r = 0; r < resumo->rowCount(); ++r) {
+            EXPECT_LE(QFontMetrics(resumo->verticalHeader()->font())
+                          .horizontalAdvance(resumo->verticalHeaderItem(r)->text()) + 12,
+                      resumo->verticalHeader()->width());
+            for (int c = 0; c < 2; ++c)
+                EXPECT_LE(texto.horizontalAdvance(resumo->item(r, c)->text()) + 6, resumo->columnWidth(c))
+                    << resumo->item(r, c)->text().toStdString();
+            EXPECT_GE(resumo->rowHeight(r), texto.height());
+        }
+    }
 }
 
 } // namespace

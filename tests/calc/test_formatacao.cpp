@@ -82,6 +82,9 @@ TEST_F(Formatacao, RetVlrComMoedaEPrecisao)
         Moeda = c.moeda;
         Precisao_Valores = c.precisao;
         EXPECT_EQ(Ret_VLR(c.valor), QString::fromUtf8(c.esperado)) << c.valor;
+        // Without the currency: the same figure.
+        if (std::isfinite(c.valor))
+            EXPECT_EQ(Moeda + QLatin1Char(' ') + Ret_Valor_Sem_Moeda(c.valor), QString::fromUtf8(c.esperado));
     }
 }
 

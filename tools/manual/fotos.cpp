@@ -356,8 +356,14 @@ public:
              {std::tuple{"juros.price", 0, "Juros Price"}, std::tuple{"saldo.price", 0, "Saldo devedor Price"},
               std::tuple{"juros.sac", 0, "Juros SAC"}, std::tuple{"venc.1", 1, "Vencimento"},
               std::tuple{"venc.2", 2, "Vencimento"}, std::tuple{"venc.24", 24, "Vencimento"}})
+        {
+            // The schedules' amounts come without the currency, which their caption names.
+            const QString celula = tabela->index(linha, coluna(titulo)).data().toString();
             c_.textos.insert(QStringLiteral("cmp.datas.") + QString::fromLatin1(nome),
-                             tabela->index(linha, coluna(titulo)).data().toString());
+                             QString::fromLatin1(nome).startsWith(QLatin1String("venc"))
+                                 ? celula
+                                 : p->lbMoeda_Cmp->text() + QLatin1Char(' ') + celula);
+        }
         for (QWidget* w : std::initializer_list<QWidget*>{p->lbDataContrato_Cmp, p->lbPrimeiroVenc_Cmp})
             c_.textos.insert(QStringLiteral("cmp.datas.") + w->objectName(), w->property("text").toString());
         clica(t_.btLimpar);
