@@ -7,6 +7,8 @@
 #include "calc/validacao.h"
 #include "widgets/money_edit.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -61,7 +63,7 @@ void cor_rotulo(QWidget* w, QRgb cor)
     w->setPalette(p);
 }
 
-constexpr int kLarguraResumo = 116;
+constexpr int kLarguraResumo = 108;
 constexpr int kAlturaLinhaResumo = 21;
 
 // A row of inputs in the inputs' column.
@@ -89,7 +91,7 @@ void Ajusta_Resumo(QTableWidget* t)
 {
     t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + t->rowCount() * kAlturaLinhaResumo +
                       2 * t->frameWidth());
-    t->setFixedWidth(t->verticalHeader()->sizeHint().width() + 2 * kLarguraResumo + 2 * t->frameWidth());
+    t->setFixedWidth(t->verticalHeader()->width() + 2 * kLarguraResumo + 2 * t->frameWidth());
 }
 
 void pinta_entrada(QWidget* w, QRgb fundo, QRgb texto)
@@ -647,13 +649,21 @@ void PainelComparar::Monta_Resumo(QVBoxLayout* coluna)
     tbResumo_Cmp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tbResumo_Cmp->setFont(fonte(13));
     tbResumo_Cmp->horizontalHeader()->setFont(fonte(13, QFont::DemiBold));
-    tbResumo_Cmp->verticalHeader()->setFont(fonte(13));
+    tbResumo_Cmp->verticalHeader()->setFont(fonte(12));
     tbResumo_Cmp->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tbResumo_Cmp->horizontalHeader()->setDefaultSectionSize(kLarguraResumo);
     tbResumo_Cmp->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tbResumo_Cmp->verticalHeader()->setMinimumSectionSize(kAlturaLinhaResumo);
     tbResumo_Cmp->verticalHeader()->setDefaultSectionSize(kAlturaLinhaResumo);
     tbResumo_Cmp->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The captions' column as wide as the longest caption the summary can
+    // have, from the start: the results appearing move nothing beside it.
+    int rotulos = 0;
+    const QFontMetrics medida(tbResumo_Cmp->verticalHeader()->font());
+    for (const char* rotulo : {"Valor financiado (com custos)", "Total de amortizações extras",
+                               "Parcela após a 1ª amortização extra", "Data da contratação"})
+        rotulos = std::max(rotulos, medida.horizontalAdvance(QString::fromUtf8(rotulo)));
+    tbResumo_Cmp->verticalHeader()->setFixedWidth(rotulos + 14);
     coluna->addWidget(tbResumo_Cmp);
 
     coluna->addStretch(1);

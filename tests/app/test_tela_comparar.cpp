@@ -976,8 +976,19 @@ TEST_F(CompararCustos, CabeEm1366x768)
     preenche(QStringLiteral("400000"), QStringLiteral("420"), QStringLiteral("0,8"));
     custos({"3500", true, true, "120"});
     inclui(QStringLiteral("24"), QStringLiteral("20000"), QStringLiteral("24"));
+    QApplication::processEvents();
+    // The costs box stays where it was, its captions wrapped as they were.
+    const auto caixa = [&] {
+        QList<QRect> g{painel().rtCustos_Cmp->geometry()};
+        for (QWidget* w : painel().rtCustos_Cmp->findChildren<QWidget*>())
+            g << w->geometry();
+        return g;
+    };
+    const QList<QRect> antes = caixa();
     clica(tela->btAnalisar);
     ASSERT_NE(painel().Comparacao(), nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(caixa(), antes);
     QTableView* tb = painel().tbTabela_Cmp;
     const QAbstractItemModel* m = tb->model();
     ASSERT_EQ(m->columnCount(), 14);
@@ -987,6 +998,8 @@ TEST_F(CompararCustos, CabeEm1366x768)
         QApplication::processEvents();
         EXPECT_EQ(t.Scroll_Tela->verticalScrollBar()->maximum(), 0);
         EXPECT_GE(tb->viewport()->height(), 10 * tb->verticalHeader()->defaultSectionSize());
+        // Nothing above the schedules is cut at the right.
+        EXPECT_LE(painel().scTopo_Cmp->widget()->minimumSizeHint().width(), painel().scTopo_Cmp->viewport()->width());
         const QFontMetrics cabecalho(tb->horizontalHeader()->font());
         const QFontMetrics celula(tb->font());
         for (int c = 0; c < m->columnCount(); ++c) {
