@@ -3,6 +3,7 @@
 #include "calc/definicoes.h"
 #include "calc/fabricante.h"
 #include "calc/formatacao.h"
+#include "calc/rende.h"
 #include "calc/validacao.h"
 
 #include <QFont>
@@ -959,6 +960,27 @@ void rende(Texto& t, const Capturas& c)
     t.p(QStringLiteral("Embaixo, a tabela mês a mês mostra a aplicação escolhida na lista acima dela: em cada data, "
                        "quanto já foi depositado, o valor bruto, o imposto se você resgatasse naquele dia e o valor "
                        "líquido. O gráfico ao lado traça o valor líquido de todas as aplicações mês a mês."));
+
+    t.secao(QStringLiteral("Um exemplo"));
+    // A value of the summary: its row's caption, the product's column.
+    const QStringList linhas = calc::Linhas_Resumo_Rende();
+    const auto valor = [&](const char* linha, int produto) {
+        const qsizetype k = linhas.indexOf(QString::fromUtf8(linha));
+        return e(lido(c, QStringLiteral("ren.%1.%2").arg(k).arg(produto).toLatin1().constData()));
+    };
+    t.p(QStringLiteral("Você aplica R$ 20.000,00 em 31/03/2025 e mais R$ 1.000,00 todo mês durante 120 meses, com o "
+                       "CDI a 10,65% ao ano, a Selic a 10,75%, a TR a 0,08% ao mês e o IPCA esperado a 4,5% ao ano. "
+                       "Escolha <b>Poupança</b>, <b>CDB/RDB/LC (% do CDI)</b> com a taxa 110 e <b>LCI/LCA (% do "
+                       "CDI)</b> com a taxa 92, sem custódia, e calcule. Foram depositados %1. O CDB rende %2 "
+                       "brutos e paga %3 de imposto de renda: ficam <b>%4</b> na sua mão. A LCI, isenta, deixa "
+                       "<b>%5</b>, e a poupança, <b>%6</b>. Descontada a inflação, o CDB rende %7 ao ano, a LCI %8 e a "
+                       "poupança %9.")
+            .arg(valor("Total depositado", 0), valor("Valor bruto", 1), valor("Imposto de renda", 1),
+                 valor("Valor líquido", 1), valor("Valor líquido", 2), valor("Valor líquido", 0),
+                 valor("Rentabilidade real ao ano", 1), valor("Rentabilidade real ao ano", 2),
+                 valor("Rentabilidade real ao ano", 0)));
+    t.p(QStringLiteral("A frase sob a tabela resume: “%1”").arg(e(lido(c, "ren.frase"))));
+    t.figura(foto(c, "rende"), 150, QStringLiteral("Três aplicações ao longo de dez anos"));
 
     t.secao(QStringLiteral("Bom saber"));
     t.itens({QStringLiteral("Um valor que o programa não consegue usar (uma data de resgate antes da aplicação, um "

@@ -1,6 +1,7 @@
 #include "fotos.h"
 
 #include "app/painel_avista.h"
+#include "app/painel_rende.h"
 #include "app/painel_comparar.h"
 #include "app/tela.h"
 #include "calc/definicoes.h"
@@ -12,6 +13,7 @@
 #include "widgets/page_source.h"
 #include "widgets/picture_container.h"
 
+#include <QDateEdit>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -403,6 +405,39 @@ public:
         texto(QStringLiteral("av2.veredito"), p->lRes_Veredito_Avista);
     }
 
+    // R$ 20 000 applied on 31/03/2025 and R$ 1 000 a month for ten years, in
+    // poupança, a CDB at 110 % of the CDI and an LCI at 92 %.
+    void rende()
+    {
+        clica(t_.imRende);
+        app::PainelRende* p = t_.Lay_Rende;
+        p->Limpa_Entradas();
+        digita(p->edInicial_Rende, QStringLiteral("20000"));
+        digita(p->edAporte_Rende, QStringLiteral("1000"));
+        p->edInicio_Rende->setDate(QDate(2025, 3, 31));
+        digita(p->edMeses_Rende, QStringLiteral("120"));
+        digita(p->edCDI_Rende, QStringLiteral("10,65"));
+        digita(p->edSelic_Rende, QStringLiteral("10,75"));
+        digita(p->edTR_Rende, QStringLiteral("0,08"));
+        digita(p->edIPCA_Rende, QStringLiteral("4,5"));
+        const std::pair<calc::Produto_Rende, const char*> produtos[] = {
+            {calc::Produto_Rende::Poupanca, "0"}, {calc::Produto_Rende::CDB, "110"}, {calc::Produto_Rende::LCI, "92"}};
+        for (int i = 0; i < 3; ++i) {
+            p->Escolhe_Produto(i, produtos[i].first);
+            digita(p->edTaxa_Rende[i], QString::fromLatin1(produtos[i].second));
+        }
+        calcula("savings over ten years in three products");
+        janela(QStringLiteral("rende"));
+        texto(QStringLiteral("ren.frase"), p->lRes_Frase_Rende);
+        // By row (the summary's order, calc::Linhas_Resumo_Rende) and product.
+        QTableWidget* resumo = p->tbResumo_Rende;
+        for (int linha = 0; linha < resumo->rowCount(); ++linha)
+            for (int coluna = 0; coluna < 3; ++coluna)
+                if (const QTableWidgetItem* item = resumo->item(linha, coluna))
+                    c_.textos.insert(QStringLiteral("ren.%1.%2").arg(linha).arg(coluna), item->text());
+        clica(t_.btLimpar);
+    }
+
     // What one click showed: exactly one box, kept under `situacao`.
     void aviso(const QString& situacao, QWidget* botao)
     {
@@ -619,6 +654,7 @@ Capturas Fotografa_Telas()
         r.relatorio(c.pasta_documentos);
         r.comparar(c.pasta_documentos);
         r.avista();
+        r.rende();
         r.definicoes();
         r.informacoes();
         r.escuro();
