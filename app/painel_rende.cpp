@@ -486,7 +486,8 @@ void PainelRende::Calcula()
     if (!Le_Textos())
         return;
     Limpa_Resultados();
-    calc::Resultado_Rende r = calc::Calcula_Rende(Entrada());
+    entrada_ = Entrada();
+    calc::Resultado_Rende r = calc::Calcula_Rende(entrada_);
     if (r.recusa.recusada()) {
         dialogs_.warning(r.recusa.mensagem);
         if (QWidget* foco = Campo(r.recusa.foco, r.recusa.Produto))
