@@ -266,6 +266,23 @@ TEST_F(Rende, DefinicoesEmDolarEmTodosOsRotulos)
     EXPECT_FALSE(p.lRes_Frase_Rende->text().contains(QStringLiteral("R$")));
 }
 
+// Every product's name shows whole in its combo box ("CDB/RDB/LC (% do
+// CDI)" is the longest), and the row still holds the rate and the custody
+// fee.
+TEST_F(Rende, ProdutosInteirosNasCaixas)
+{
+    app::PainelRende& p = abreRende();
+    for (int i = 0; i < calc::kProdutos_Rende; ++i) {
+        QComboBox* cb = p.cbProduto_Rende[i];
+        cb->setCurrentIndex(2);
+        EXPECT_LE(cb->sizeHint().width(), cb->width()) << i;
+        const QWidget* linha = cb->parentWidget();
+        EXPECT_LE(cb->geometry().right(), p.edTaxa_Rende[i]->geometry().left()) << i;
+        EXPECT_LE(p.edCustodia_Rende[i]->mapTo(linha, QPoint(p.edCustodia_Rende[i]->width(), 0)).x(), linha->width())
+            << i;
+    }
+}
+
 TEST_F(Rende, TecladoPercorreAsEntradasNaOrdem)
 {
     app::PainelRende& p = abreRende();
