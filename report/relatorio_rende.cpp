@@ -63,7 +63,10 @@ QString prazo(const calc::Entrada_Rende& e)
 // rate as the screen's text.
 class TabelaResumo : public sheet::ReportTable {
 public:
-    explicit TabelaResumo(const calc::Resultado_Rende& r) : produtos_(r.Produtos), rotulos_(calc::Linhas_Resumo_Rende()) {}
+    explicit TabelaResumo(std::shared_ptr<const calc::Resultado_Rende> r)
+        : r_(std::move(r)), rotulos_(calc::Linhas_Resumo_Rende())
+    {
+    }
     QStringList fields() const override
     {
         QStringList campos{QStringLiteral("Rotulo")};
@@ -77,9 +80,9 @@ public:
         if (field == 0)
             return rotulos_.at(row);
         const size_t p = static_cast<size_t>(field - 1);
-        if (p >= produtos_.size())
+        if (p >= r_->Produtos.size())
             return {};
-        const calc::Resultado_Produto& r = produtos_[p];
+        const calc::Resultado_Produto& r = r_->Produtos[p];
         if (row >= kLinhasDinheiro)
             return calc::Texto_Resumo_Rende(r, row);
         const calc::Mes_Rende& m = r.Resgate();
@@ -88,7 +91,7 @@ public:
     }
 
 private:
-    std::vector<calc::Resultado_Produto> produtos_;
+    std::shared_ptr<const calc::Resultado_Rende> r_;
     QStringList rotulos_;
 };
 
@@ -201,9 +204,10 @@ ResultadoRelatorio Gera_Relatorio_Rende(const QString& textoModelo, const calc::
     valor("NOTA", Nota_Rende());
     valor("USUARIO", Linha_Usuario());
     valor("VERSAO", calc::fabricante::Versao);
-    wRelatorio.setTable(QStringLiteral("RESUMO"), std::make_shared<TabelaResumo>(resultado));
-    wRelatorio.setTable(QStringLiteral("TABELA"),
-                        std::make_shared<TabelaMeses>(std::make_shared<const calc::Resultado_Rende>(resultado)));
+    // Both tables read one copy of the result, which outlives the caller's.
+    const auto dados = std::make_shared<const calc::Resultado_Rende>(resultado);
+    wRelatorio.setTable(QStringLiteral("RESUMO"), std::make_shared<TabelaResumo>(dados));
+    wRelatorio.setTable(QStringLiteral("TABELA"), std::make_shared<TabelaMeses>(dados));
 
     const sheet::numfmt::Separators separadores = calc::Separadores_Regionais();
     wRelatorio.setSeparators(separadores);

@@ -53,7 +53,9 @@ sheet::Workbook buildTemplateRende()
     defineAlturas(ws, {4, 5, 7, 8, 9, 11, 12, 13, 14}, 15.6);
     defineAlturas(ws, {16}, 27);
     defineAlturas(ws, {20, 21}, 15);
-    defineAlturas(ws, {41, 42}, 13.5);
+    // The products' names over the months take two lines with a custody fee.
+    defineAlturas(ws, {41}, 24);
+    defineAlturas(ws, {42}, 13.5);
     defineAlturas(ws, {46, 47}, 14.45);
 
     escreve(wb, ws, {"B2:O2", QStringLiteral("<#TITULO>"), titulo()});
