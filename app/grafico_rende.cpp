@@ -8,21 +8,6 @@
 
 namespace app {
 
-namespace {
-
-// The products' lines: the comparison's two colours first, then two more.
-sheet::Color cor_produto(const workbooks::CoresGrafico& cores, int i)
-{
-    switch (i) {
-    case 0: return cores.price;
-    case 1: return cores.sac;
-    case 2: return sheet::Color::fromRgb(0x2E8B57); // sea green
-    default: return sheet::Color::fromRgb(0xC71585); // medium violet red
-    }
-}
-
-} // namespace
-
 GraficoRende::GraficoRende(QWidget* parent) : QWidget(parent)
 {
     dados_.sheet(0).name = QStringLiteral("Dados");
@@ -65,10 +50,10 @@ void GraficoRende::setCores(const workbooks::CoresGrafico& cores)
 
 void GraficoRende::Monta_Grafico()
 {
-    std::vector<workbooks::LinhaGrafico> linhas;
+    QStringList colunas;
     for (int j = 0; j < nomes_.size(); ++j)
-        linhas.push_back({nomes_[j], QString(QChar(u'B' + j)), cor_produto(cores_, j)});
-    grafico_ = workbooks::Grafico_Linhas(QStringLiteral("Dados"), 1, meses_, QStringLiteral("A"), linhas, cores_);
+        colunas << QString(QChar(u'B' + j));
+    grafico_ = workbooks::Grafico_Rende(QStringLiteral("Dados"), 1, meses_, QStringLiteral("A"), colunas, nomes_, cores_);
     update();
 }
 

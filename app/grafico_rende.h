@@ -2,7 +2,7 @@
 // The savings comparison's chart on screen, drawn by the report renderer's
 // chart painting: a line per product through its net amount month by month.
 #include "calc/rende.h"
-#include "resources/workbooks/grafico_comparacao.h"
+#include "resources/workbooks/grafico_rende.h"
 #include "sheet/model/workbook.h"
 #include "sheet/render/fonts.h"
 

@@ -32,7 +32,10 @@ constexpr int kLarguraValor = 120;
 constexpr int kLarguraTaxa = 76;
 constexpr int kLarguraMoeda = 30;
 constexpr int kLarguraData = 120;
-constexpr int kLarguraProduto = 175;
+// Wide enough for the longest product, "CDB/RDB/LC (% do CDI)", with the
+// arrow; the gap between the rate and the custody fee gives way to it.
+constexpr int kLarguraProduto = 199;
+constexpr int kEspacoCustodia = 12;
 constexpr int kAlturaLinhaResumo = 22;
 constexpr int kLarguraResumo = 116;
 constexpr QRgb kFundoClaro = 0xFF6A5ACD; // slate blue
@@ -193,6 +196,9 @@ void PainelRende::Monta()
         lbCustodias_Rende = rotulo("lbCustodias_Rende", QStringLiteral("Custódia % a.a."), kTexto, cores::Preto,
                                    l.fundo);
         lbTaxas_Rende->setFixedWidth(kLarguraTaxa);
+        // Over the middle of the rate edits, which stand right of this
+        // caption by about the custody fee's caption overhang.
+        lbTaxas_Rende->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l.entradas->addWidget(lbProdutos_Rende);
         l.entradas->addStretch(1);
         l.entradas->addWidget(lbTaxas_Rende);
@@ -206,6 +212,7 @@ void PainelRende::Monta()
         Linha l = linha(QByteArray("rtProduto" + n + "_Rende").constData(), cor, nullptr, entradas);
         auto* cb = cria<QComboBox>(QByteArray("cbProduto" + n + "_Rende").constData(), l.fundo);
         cb->addItems(calc::Nomes_Produtos_Rende());
+        cb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         cb->setFixedWidth(kLarguraProduto);
         cb->setFont(fonte(kTexto));
         cb->setAccessibleName(QStringLiteral("Produto %1").arg(i + 1));
@@ -219,7 +226,7 @@ void PainelRende::Monta()
         l.entradas->addWidget(cb);
         l.entradas->addStretch(1);
         l.entradas->addWidget(edTaxa_Rende[i]);
-        l.entradas->addSpacing(kLarguraTaxa - 40);
+        l.entradas->addSpacing(kEspacoCustodia);
         l.entradas->addWidget(edCustodia_Rende[i]);
         linhas_Rende.push_back(l.fundo);
         coluna->addWidget(l.fundo);
@@ -488,7 +495,8 @@ void PainelRende::Calcula()
     if (!Le_Textos())
         return;
     Limpa_Resultados();
-    calc::Resultado_Rende r = calc::Calcula_Rende(Entrada());
+    entrada_ = Entrada();
+    calc::Resultado_Rende r = calc::Calcula_Rende(entrada_);
     if (r.recusa.recusada()) {
         dialogs_.warning(r.recusa.mensagem);
         if (QWidget* foco = Campo(r.recusa.foco, r.recusa.Produto))

@@ -48,6 +48,8 @@ public:
     bool Tem_Resultados() const { return resultado_.has_value(); }
     // The result shown (with Tem_Resultados()).
     const calc::Resultado_Rende& Resultado() const { return *resultado_; }
+    // The inputs of the result shown (with Tem_Resultados()).
+    const calc::Entrada_Rende& Entrada_Calculada() const { return entrada_; }
     // What the inputs hold now (amounts in cents).
     calc::Entrada_Rende Entrada() const;
     // Reads what the edits show as numbers; false, with the focus on the
@@ -107,6 +109,7 @@ private:
 
     widgets::DialogService& dialogs_;
     std::optional<calc::Resultado_Rende> resultado_;
+    calc::Entrada_Rende entrada_;
     QString moeda_ = QStringLiteral("R$");
     int casas_ = 2;
     bool sincronizando_ = false;

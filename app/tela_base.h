@@ -103,6 +103,9 @@ struct OficinaRelatorio {
     sheet::ReportEngine& motor;
     QString formato_moeda;
     QString formato_percentual;
+    // Money without the currency symbol ("###,###,##0.00"), for tables
+    // whose headings carry it.
+    QString formato_valor;
 };
 
 // What a report build gives: ok, or the template loader's warning and the error.

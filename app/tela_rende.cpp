@@ -7,6 +7,7 @@
 #include "app/exporta_csv.h"
 #include "calc/definicoes.h"
 #include "report/csv_rende.h"
+#include "report/relatorio_rende.h"
 #include "widgets/image_button.h"
 #include "widgets/picture_container.h"
 #include "storage/indices_rende.h"
@@ -113,6 +114,7 @@ bool TelaRende::Tem_Resultados() const
 
 void TelaRende::Aplica_Definicoes(const DefinicoesTela& definicoes)
 {
+    moeda_ = definicoes.moeda;
     painel_->Aplica_Definicoes(definicoes);
 }
 
@@ -145,6 +147,22 @@ void TelaRende::Le_Indices()
         Coloca_Valor_Salvo(*painel_->edTR_Rende, i->TR);
         Coloca_Valor_Salvo(*painel_->edIPCA_Rende, i->IPCA);
     }
+}
+
+RelatorioTela TelaRende::Monta_Relatorio(OficinaRelatorio& o)
+{
+    if (!painel_->Tem_Resultados())
+        return {};
+    const report::ResultadoRelatorio r = report::Gera_Relatorio_Rende(
+        painel_->Entrada_Calculada(), painel_->Resultado(),
+        {moeda_, o.formato_moeda, o.formato_valor, o.formato_percentual}, o.buffer, o.relatorio, o.motor);
+    return {r.ok, r.aviso, r.erro};
+}
+
+QString TelaRende::Nome_Exportacao() const
+{
+    // The report goes by the name its CSV has.
+    return QStringLiteral("Quanto_rende");
 }
 
 QString TelaRende::Sufixo_Arquivo() const

@@ -2,8 +2,8 @@
 // The "Quanto rende de verdade?" screen: its panel (PainelRende, which
 // calculates and refuses by itself), the indices remembered between runs
 // (storage/indices_rende.h), and saving and recovering its inputs
-// ("QUANTIVO_REN.DAT" or "<nome>_REN.DAT"), and the CSV of its months
-// (btCSV_Rende, Ctrl+E while it shows).
+// ("QUANTIVO_REN.DAT" or "<nome>_REN.DAT"), its report, and the CSV of its
+// months (btCSV_Rende, Ctrl+E while it shows).
 #include "app/tela_base.h"
 
 #include <QObject>
@@ -32,6 +32,10 @@ public:
     void Aplica_Definicoes(const DefinicoesTela& definicoes) override;
     void Aplica_Tema(const TemaTela& tema) override;
 
+    bool Tem_Relatorio() const override { return true; }
+    RelatorioTela Monta_Relatorio(OficinaRelatorio& oficina) override;
+    QString Nome_Exportacao() const override;
+
     QString Sufixo_Arquivo() const override;
     QList<storage::ChaveTela> Chaves() const override;
     bool Le_Textos() override;
@@ -50,6 +54,7 @@ private:
     ServicosTela& servicos_;
     PainelRende* painel_ = nullptr;
     bool indices_lidos_ = false;
+    QString moeda_ = QStringLiteral("R$"); // the currency symbol of the settings
 };
 
 } // namespace app

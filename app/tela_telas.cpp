@@ -128,7 +128,7 @@ bool TpTela::Prepara_Relatorio_Tela(TelaBase& tela)
     Ret_PER(0);
     OficinaRelatorio oficina{wBuffer_XLS, wRelatorio_XLS, wRelatorio,
                              calc::Formato_Moeda(calc::Moeda, calc::Formato_Valor_Cache),
-                             calc::Formato_Percentual(calc::Formato_Percentual_Cache)};
+                             calc::Formato_Percentual(calc::Formato_Percentual_Cache), calc::Formato_Valor_Cache};
     const RelatorioTela r = tela.Monta_Relatorio(oficina);
     if (!r.ok) {
         Mostra_Falha_Relatorio(r.aviso, r.erro);

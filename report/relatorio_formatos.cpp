@@ -83,4 +83,16 @@ void Formata_Valores(sheet::Workbook& wb, uint8_t tipoCalculo, const QString& fo
     }
 }
 
+void Formata_Celulas(sheet::Workbook& wb, std::initializer_list<const char*> celulas, const QString& formato)
+{
+    sheet::Worksheet& ws = wb.sheet(0);
+    for (const char* nome : celulas) {
+        const sheet::CellRef ref = *sheet::parseCellName(QString::fromLatin1(nome));
+        const sheet::Cell* cell = ws.find(ref.row, ref.col);
+        sheet::CellFormat f = wb.format(cell ? cell->format : 0);
+        f.numberFormat = formato;
+        ws.setFormat(ref.row, ref.col, wb.addFormat(f));
+    }
+}
+
 } // namespace report

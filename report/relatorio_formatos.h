@@ -3,6 +3,7 @@
 #include "sheet/model/workbook.h"
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 
 namespace report {
 
@@ -12,5 +13,9 @@ namespace report {
 // alignment of its row.
 void Formata_Valores(sheet::Workbook& wb, uint8_t tipoCalculo, const QString& formatoMoeda,
                      const QString& formatoPercentual);
+
+// Gives the cells named ("E4", on the first sheet) the number format
+// `formato`, keeping the rest of their format.
+void Formata_Celulas(sheet::Workbook& wb, std::initializer_list<const char*> celulas, const QString& formato);
 
 } // namespace report

@@ -97,6 +97,25 @@ void paginaRelatorioLongo(sheet::PageSetup& p, int primeiraRepetida, int ultimaR
                QStringLiteral("&R&8Pág. nº &P de &N");
 }
 
+CellFormat cabecalhoTabela(const Color& fundo)
+{
+    CellFormat f = valor(fundo, QStringLiteral("General"));
+    f.font.size = 9;
+    f.hAlign = HAlign::Center;
+    f.wrap = true;
+    return f;
+}
+
+CellFormat celulaTabela(const QString& formato, HAlign h, bool negrito)
+{
+    CellFormat f;
+    f.numberFormat = formato;
+    f.hAlign = h;
+    f.font.bold = negrito;
+    f.font.size = 10;
+    return f;
+}
+
 QString textoGerador()
 {
     namespace fab = calc::fabricante;

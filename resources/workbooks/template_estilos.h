@@ -40,6 +40,10 @@ sheet::CellFormat textoObs();
 sheet::CellFormat marcaEntrada();
 sheet::CellFormat linhaUsuario();
 sheet::CellFormat linhaGerador();
+// The headings of a table band: 9 pt bold white on `fundo`, centred and
+// wrapped; and its cells: 10 pt in `formato`.
+sheet::CellFormat cabecalhoTabela(const sheet::Color& fundo);
+sheet::CellFormat celulaTabela(const QString& formato, sheet::HAlign h, bool negrito = false);
 
 // "Gerado pelo Quantivo versão <#VERSAO> - by Veltrin (<site>)".
 QString textoGerador();

@@ -9,5 +9,6 @@ sheet::Workbook buildTemplateFinanciamento();   // Analise_Novo_2.xlsx
 sheet::Workbook buildTemplateInvestimento();    // Analise_Investimento_Novo.xlsx
 sheet::Workbook buildTemplateSAC();             // Analise_SAC.xlsx
 sheet::Workbook buildTemplateComparacao();      // Analise_Comparacao.xlsx
+sheet::Workbook buildTemplateRende();           // Analise_Rende.xlsx
 
 } // namespace workbooks

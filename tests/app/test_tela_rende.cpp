@@ -9,8 +9,11 @@
 #include "app/grafico_rende.h"
 #include "app/retangulo.h"
 #include "calc/definicoes.h"
+#include "sheet/xlsx/reader.h"
+#include "tests/support/ferramentas_pdf.h"
 
 #include <QComboBox>
+#include <QScrollArea>
 #include <QDateEdit>
 #include <QFile>
 #include <QTemporaryDir>
@@ -263,6 +266,23 @@ TEST_F(Rende, DefinicoesEmDolarEmTodosOsRotulos)
     EXPECT_FALSE(p.lRes_Frase_Rende->text().contains(QStringLiteral("R$")));
 }
 
+// Every product's name shows whole in its combo box ("CDB/RDB/LC (% do
+// CDI)" is the longest), and the row still holds the rate and the custody
+// fee.
+TEST_F(Rende, ProdutosInteirosNasCaixas)
+{
+    app::PainelRende& p = abreRende();
+    for (int i = 0; i < calc::kProdutos_Rende; ++i) {
+        QComboBox* cb = p.cbProduto_Rende[i];
+        cb->setCurrentIndex(2);
+        EXPECT_LE(cb->sizeHint().width(), cb->width()) << i;
+        const QWidget* linha = cb->parentWidget();
+        EXPECT_LE(cb->geometry().right(), p.edTaxa_Rende[i]->geometry().left()) << i;
+        EXPECT_LE(p.edCustodia_Rende[i]->mapTo(linha, QPoint(p.edCustodia_Rende[i]->width(), 0)).x(), linha->width())
+            << i;
+    }
+}
+
 TEST_F(Rende, TecladoPercorreAsEntradasNaOrdem)
 {
     app::PainelRende& p = abreRende();
@@ -371,4 +391,72 @@ TEST_F(Rende, CsvDosMesesEBotoesQueSeguemOsResultados)
     EXPECT_FALSE(tela->btAnalise->isVisible());
     clica(tela->btBack);
     EXPECT_FALSE(csv->isVisible());
+}
+
+// The report: the button shows with a result and opens the preview of the
+// savings report; PDF and XLSX go through the window's one export path
+// under the screen's own name, and hold plan 1's figures.
+TEST_F(Rende, RelatorioNaPreviaEmPdfEXlsx)
+{
+    QTemporaryDir pasta;
+    app::PainelRende& p = abreRende();
+    EXPECT_FALSE(tela->btAnalise->isVisible());
+    preenche(kPlano1);
+    clica(tela->btAnalisar);
+    ASSERT_TRUE(p.Tem_Resultados());
+    ASSERT_TRUE(tela->btAnalise->isVisible());
+    EXPECT_TRUE(tela->btAnalise->isEnabled());
+    clica(tela->btAnalise);
+    EXPECT_TRUE(tela->Lay_Analise->isVisible());
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_TRUE(tela->ly_Botoes_Analise->isVisible());
+    const sheet::Worksheet& ws = tela->Workbook_Relatorio().sheet(0);
+    EXPECT_EQ(std::get<QString>(ws.find(1, 1)->value), QStringLiteral("Quanto rende de verdade?"));
+
+    // The export dialogs propose the screen's own name (here cancelled).
+    dialogos.saveAnswer.clear();
+    dialogos.reset();
+    clica(tela->btPDF);
+    clica(tela->btXLS);
+    ASSERT_EQ(dialogos.saveRequests.size(), 2u);
+    EXPECT_EQ(dialogos.saveRequests[0].proposedName, QStringLiteral("Quanto_rende.PDF"));
+    EXPECT_EQ(dialogos.saveRequests[1].proposedName, QStringLiteral("Quanto_rende.XLSx"));
+
+    // The spreadsheet: the fixed rate's net amount on the redemption (row
+    // 61, column O), the CDB's tax in the first month (row 50, column E).
+    const QString xlsx = QDir(pasta.path()).filePath(QStringLiteral("rende"));
+    dialogos.reset();
+    dialogos.saveAnswer = xlsx;
+    clica(tela->btXLS);
+    EXPECT_EQ(dialogos.texts("information").size(), 1);
+    {
+        QFile f(xlsx + QStringLiteral(".XLSx"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        sheet::Workbook lido;
+        QString erro;
+        ASSERT_TRUE(sheet::readXlsx(f.readAll(), lido, &erro)) << erro.toStdString();
+        EXPECT_EQ(lido.sheet(0).value(60, 14), sheet::Value(11035.59));
+        EXPECT_EQ(lido.sheet(0).value(49, 4), sheet::Value(20.96));
+        EXPECT_EQ(lido.sheet(0).value(47, 2), sheet::Value(QStringLiteral("Depositado (R$)")));
+    }
+
+    if (testing_support::ferramentasPdf()) {
+        const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("rende"));
+        dialogos.reset();
+        dialogos.saveAnswer = pdf;
+        clica(tela->btPDF);
+        EXPECT_EQ(dialogos.texts("information").size(), 1);
+        const QString texto = testing_support::pdfTexto(pdf + QStringLiteral(".PDF"));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Quanto rende de verdade?")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Equivale a (% do CDI)")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("R$ 11.035,59")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Pág. nº 1 de")));
+    }
+
+    clica(tela->btBack);
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_TRUE(tela->btAnalise->isVisible());
+    // Results withdrawn: no report.
+    digita(p.edAporte_Rende, "1");
+    EXPECT_FALSE(tela->btAnalise->isVisible());
 }

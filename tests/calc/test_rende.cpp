@@ -11,6 +11,7 @@
 #include "calc/poupanca.h"
 #include "calc/rende.h"
 #include "calc/taxa_datada.h"
+#include "tests/support/planos_rende.h"
 
 #include <QFile>
 #include <QStringList>
@@ -24,49 +25,12 @@ using namespace calc;
 
 namespace {
 
-QStringList linhasDe(const char* nome)
-{
-    QFile f(QStringLiteral(QUANTIVO_CALC_FIXTURES "/") + QLatin1String(nome));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << qPrintable(f.fileName());
-    QStringList linhas;
-    while (!f.atEnd()) {
-        const QString l = QString::fromUtf8(f.readLine()).trimmed();
-        if (!l.isEmpty() && !l.startsWith(QLatin1Char('#')))
-            linhas << l;
-    }
-    if (!linhas.isEmpty())
-        linhas.removeFirst();  // header
-    return linhas;
-}
-
-std::map<int, Entrada_Rende> planos()
-{
-    std::map<int, Entrada_Rende> p;
-    for (const QString& l : linhasDe("rende_in.csv")) {
-        const QStringList c = l.split(QLatin1Char(','));
-        Entrada_Rende e;
-        e.Inicial = c[1].toLongLong();
-        e.Aporte = c[2].toLongLong();
-        e.Inicio = QDate::fromString(c[3], Qt::ISODate);
-        e.Fim = QDate::fromString(c[4], Qt::ISODate);
-        e.Indices = {c[5].toDouble(), c[6].toDouble(), c[7].toDouble(), c[8].toDouble()};
-        const QStringList produtos = c[9].split(QLatin1Char(';'));
-        for (int k = 0; k < produtos.size(); ++k) {
-            const QStringList t = produtos[k].split(QLatin1Char('/'));
-            e.Produtos[static_cast<size_t>(k)] = {static_cast<Produto_Rende>(t[0].toInt()), t[1].toDouble(),
-                                                  t[2].toDouble()};
-        }
-        p[c[0].toInt()] = e;
-    }
-    return p;
-}
-
 TEST(Rende, EveryPlanMatchesTheIndependentFigures)
 {
-    const std::map<int, Entrada_Rende> entradas = planos();
+    const std::map<int, Entrada_Rende> entradas = testes::Planos_Rende();
     std::map<int, Resultado_Rende> resultados;
     int conferidas = 0;
-    for (const QString& l : linhasDe("rende.csv")) {
+    for (const QString& l : testes::Linhas_Fixture("rende.csv")) {
         const QStringList c = l.split(QLatin1Char(','));
         ASSERT_EQ(c.size(), 12) << qPrintable(l);
         const int id = c[0].toInt();
@@ -155,7 +119,7 @@ TEST(Rende, OneYearOfExactly252BusinessDaysByHand)
 
 TEST(Rende, MonthRowsAreEveryMonthlyDateThenTheRedemption)
 {
-    const Entrada_Rende e = planos().at(16);
+    const Entrada_Rende e = testes::Planos_Rende().at(16);
     const Resultado_Rende r = Calcula_Rende(e);
     ASSERT_EQ(r.Produtos.size(), 4u);
     for (const Resultado_Produto& p : r.Produtos) {
@@ -340,14 +304,14 @@ TEST(Rende, SentenceNamesTheBestAndByHowMuch)
 {
     // Plan 1 of the fixture: Prefixado 12,5 % nets 11.035,59, the CDB at
     // 110 % of the CDI 10.975,53, the LCI 10.979,85, poupança 10.719,15.
-    const Resultado_Rende r = Calcula_Rende(planos().at(1));
+    const Resultado_Rende r = Calcula_Rende(testes::Planos_Rende().at(1));
     ASSERT_EQ(r.Melhores, std::vector<int>{3});
     EXPECT_EQ(r.Vantagem, 1103559 - 1097985);
     EXPECT_EQ(r.Frase.toStdString(), QStringLiteral("O produto 4, Prefixado a 12,500% ao ano, deixa mais dinheiro no bolso: "
                                       "R$ 11.035,59, R$ 55,74 a mais que o produto 2, LCI/LCA a 92,000% do CDI.").toStdString());
 
     // The same product twice ties; a third one is behind.
-    Entrada_Rende e = planos().at(1);
+    Entrada_Rende e = testes::Planos_Rende().at(1);
     e.Produtos = {Produto_Plano{Produto_Rende::Poupanca, 0, 0}, Produto_Plano{Produto_Rende::LCI, 92, 0},
                   Produto_Plano{}, Produto_Plano{Produto_Rende::LCI, 92, 0}};
     const Resultado_Rende empate = Calcula_Rende(e);
@@ -364,7 +328,7 @@ TEST(Rende, SentenceNamesTheBestAndByHowMuch)
 
 TEST(Rende, SummaryTexts)
 {
-    const Resultado_Rende r = Calcula_Rende(planos().at(1));
+    const Resultado_Rende r = Calcula_Rende(testes::Planos_Rende().at(1));
     const Resultado_Produto& cdb = r.Produtos[0];
     const QStringList titulos = Linhas_Resumo_Rende();
     ASSERT_EQ(titulos.size(), 9);

@@ -230,7 +230,8 @@ QString quando_aparece(const QString& objeto)
         {QStringLiteral("btConfirmar"),
          QStringLiteral("Nas definições depois de uma alteração, na tela de salvar e na lista de cálculos salvos.")},
         {QStringLiteral("btAnalise"),
-         QStringLiteral("Nas calculadoras e na comparação Price × SAC, depois de um cálculo bem-sucedido.")},
+         QStringLiteral("Nas calculadoras, na comparação Price × SAC e em Quanto rende de verdade?, depois de um "
+                        "cálculo bem-sucedido.")},
         {QStringLiteral("btCSV"), QStringLiteral("Na comparação Price × SAC; fica apagado até o primeiro cálculo.")},
         {QStringLiteral("btCSV_Imob"),
          QStringLiteral("No financiamento imobiliário; fica apagado até o primeiro cálculo.")},
@@ -991,6 +992,11 @@ void rende(Texto& t, const Capturas& c)
                  .arg(t.icone(botao(c, "btLimpar").figura)),
              QStringLiteral("O botão CSV, ou <b>Ctrl+E</b>, exporta a tabela mês a mês de todas as aplicações para "
                             "uma planilha."),
+             QStringLiteral("O botão %1 abre o relatório do cálculo: os valores digitados, o resumo de cada aplicação, "
+                            "a frase, o gráfico e a tabela mês a mês com o valor bruto, o imposto e o valor líquido de "
+                            "todas as aplicações lado a lado. Como nas calculadoras, ele pode ser guardado em PDF, "
+                            "aberto como planilha ou impresso; com três ou quatro aplicações a página fica deitada.")
+                 .arg(t.icone(botao(c, "btAnalise").figura)),
              QStringLiteral("Como nas calculadoras, %1 guarda o plano com um nome e %2 o traz de volta a partir da "
                             "lista. Os arquivos terminam em _REN.DAT.")
                  .arg(t.icone(botao(c, "btSalvar").figura), t.icone(botao(c, "btLer").figura))});
