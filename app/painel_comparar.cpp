@@ -1,5 +1,6 @@
 #include "app/painel_comparar.h"
 
+#include "app/caixa_extras.h"
 #include "app/cores.h"
 #include "app/grafico_comparacao.h"
 #include "app/modelo_comparacao.h"
@@ -360,146 +361,47 @@ QLineEdit* PainelComparar::Edit_Data(calc::Campo_Data campo) const
 
 void PainelComparar::Atualiza_Vencimentos_Extras()
 {
-    // Each payment is made on its month's due date; none is shown while the
-    // dates typed cannot be used.
-    if (!tbExtras_Cmp)
-        return;
-    const bool validas = !Verifica_Datas().recusada();
-    const calc::Datas_Contrato d = Le_Datas();
-    for (int r = 0; r < tbExtras_Cmp->rowCount(); ++r) {
-        const int mes = extras_[static_cast<size_t>(r)].Mes;
-        auto* item = new QTableWidgetItem(validas ? calc::Texto_Data(calc::Vencimento(d, mes)) : QString());
-        item->setTextAlignment(Qt::AlignCenter);
-        tbExtras_Cmp->setItem(r, 1, item);
-    }
+    // None is shown while the dates typed cannot be used.
+    if (caixa_)
+        caixa_->Atualiza_Vencimentos(Verifica_Datas().recusada() ? std::nullopt
+                                                                  : std::optional<calc::Datas_Contrato>(Le_Datas()));
 }
 
 void PainelComparar::Monta_Extras(QVBoxLayout* coluna)
 {
-    lbExtras_Cmp = rotulo("lbExtras_Cmp", QStringLiteral("Amortizações extraordinárias"), kTexto, cores::Branco,
-                          Ret_Comparar);
-    lbExtras_Cmp->setFont(fonte(kTexto, QFont::DemiBold));
-    coluna->addSpacing(4);
-    coluna->addWidget(lbExtras_Cmp);
-
-    const auto linha = [&](const char* nome, QRgb cor) { return linha_entrada(nome, cor, Ret_Comparar, coluna); };
-    Linha mv = linha("rtExtra_Cmp", cores::Linha_Impar);
-    rtExtra_Cmp = mv.fundo;
-    lbExtraMes_Cmp = rotulo("lbExtraMes_Cmp", QStringLiteral("Mês"), kTexto, cores::Preto, mv.fundo);
-    edExtraMes_Cmp = edit_meses("edExtraMes_Cmp", 48, mv.fundo);
-    lbExtraValor_Cmp = rotulo("lbExtraValor_Cmp", QStringLiteral("Valor"), kTexto, cores::Preto, mv.fundo);
-    edExtraValor_Cmp = cria<MoneyEdit>("edExtraValor_Cmp", MoneyEdit::Kind::Money, mv.fundo);
-    edExtraValor_Cmp->setPrecision(2);
-    edExtraValor_Cmp->setFixedWidth(112);
-    edExtraValor_Cmp->setFont(fonte(kTexto));
-    mv.entradas->addWidget(lbExtraMes_Cmp);
-    mv.entradas->addWidget(edExtraMes_Cmp);
-    mv.entradas->addStretch(1);
-    mv.entradas->addWidget(lbExtraValor_Cmp);
-    mv.entradas->addWidget(edExtraValor_Cmp);
-
-    Linha cada = linha("rtExtraCada_Cmp", cores::Linha_Par);
-    rtExtraCada_Cmp = cada.fundo;
-    lbExtraCada_Cmp = rotulo("lbExtraCada_Cmp", QStringLiteral("A cada (meses; 0 = uma vez)"), kTexto, cores::Preto,
-                             cada.fundo);
-    edExtraCada_Cmp = edit_meses("edExtraCada_Cmp", 48, cada.fundo);
-    cada.entradas->addWidget(lbExtraCada_Cmp);
-    cada.entradas->addStretch(1);
-    cada.entradas->addWidget(edExtraCada_Cmp);
-
-    auto* botoes = new QHBoxLayout;
-    btExtraIncluir_Cmp = cria<QPushButton>("btExtraIncluir_Cmp", QStringLiteral("Incluir"), Ret_Comparar);
-    btExtraExcluir_Cmp = cria<QPushButton>("btExtraExcluir_Cmp", QStringLiteral("Excluir"), Ret_Comparar);
-    for (QPushButton* b : {btExtraIncluir_Cmp, btExtraExcluir_Cmp}) {
-        b->setFont(fonte(14));
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-    }
-    coluna->addLayout(botoes);
-
-    tbExtras_Cmp = cria<QTableWidget>("tbExtras_Cmp", 0, 4, Ret_Comparar);
-    tbExtras_Cmp->setHorizontalHeaderLabels({QStringLiteral("Mês"), QStringLiteral("Vencimento"), QStringLiteral("Valor"),
-                                             QStringLiteral("Repetição")});
-    tbExtras_Cmp->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tbExtras_Cmp->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tbExtras_Cmp->setSelectionMode(QAbstractItemView::SingleSelection);
-    tbExtras_Cmp->verticalHeader()->hide();
-    tbExtras_Cmp->verticalHeader()->setDefaultSectionSize(22);
-    tbExtras_Cmp->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tbExtras_Cmp->horizontalHeader()->setFont(fonte(13, QFont::DemiBold));
-    tbExtras_Cmp->setFont(fonte(13));
-    tbExtras_Cmp->setFixedWidth(kLarguraEntradas);
-    tbExtras_Cmp->setFixedHeight(4 * 22 + 28);
-    coluna->addWidget(tbExtras_Cmp);
-
-    Linha modo = linha("rtModo_Cmp", cores::Linha_Impar);
-    rtModo_Cmp = modo.fundo;
-    auto* grupo = cria<QButtonGroup>("pModo_Cmp", modo.fundo);
-    rbReduzPrazo_Cmp = opcao("rbReduzPrazo_Cmp", QStringLiteral("Reduzir o prazo"), grupo, modo.fundo);
-    rbReduzParcela_Cmp = opcao("rbReduzParcela_Cmp", QStringLiteral("Reduzir a parcela"), grupo, modo.fundo);
-    rbReduzPrazo_Cmp->setChecked(true);
-    modo.entradas->addWidget(rbReduzPrazo_Cmp);
-    modo.entradas->addStretch(1);
-    modo.entradas->addWidget(rbReduzParcela_Cmp);
-
-    const auto selecao = [this] { btExtraExcluir_Cmp->setEnabled(!tbExtras_Cmp->selectedItems().isEmpty()); };
-    connect(tbExtras_Cmp, &QTableWidget::itemSelectionChanged, this, selecao);
-    // Delete on a selected payment takes it out, as the button does.
-    tbExtras_Cmp->installEventFilter(this);
-    connect(btExtraExcluir_Cmp, &QPushButton::clicked, this, &PainelComparar::Exclui_Extra);
-    connect(rbReduzPrazo_Cmp, &QRadioButton::toggled, this, &PainelComparar::extrasMudaram);
-    selecao();
+    caixa_ = new CaixaExtras(QStringLiteral("_Cmp"), Ret_Comparar, coluna, kLarguraEntradas, kTexto);
+    lbExtras_Cmp = caixa_->lbExtras;
+    rtExtra_Cmp = caixa_->rtExtra;
+    rtExtraCada_Cmp = caixa_->rtExtraCada;
+    rtModo_Cmp = caixa_->rtModo;
+    lbExtraMes_Cmp = caixa_->lbExtraMes;
+    lbExtraValor_Cmp = caixa_->lbExtraValor;
+    lbExtraCada_Cmp = caixa_->lbExtraCada;
+    edExtraMes_Cmp = caixa_->edExtraMes;
+    edExtraValor_Cmp = caixa_->edExtraValor;
+    edExtraCada_Cmp = caixa_->edExtraCada;
+    btExtraIncluir_Cmp = caixa_->btExtraIncluir;
+    btExtraExcluir_Cmp = caixa_->btExtraExcluir;
+    tbExtras_Cmp = caixa_->tbExtras;
+    rbReduzPrazo_Cmp = caixa_->rbReduzPrazo;
+    rbReduzParcela_Cmp = caixa_->rbReduzParcela;
+    connect(caixa_, &CaixaExtras::mudaram, this, &PainelComparar::extrasMudaram);
 }
 
-calc::Amortizacao_Extra PainelComparar::Le_Extra() const
-{
-    return {edExtraMes_Cmp->intValue(), std::llround(edExtraValor_Cmp->floatValue() * 100), edExtraCada_Cmp->intValue()};
-}
+calc::Amortizacao_Extra PainelComparar::Le_Extra() const { return caixa_->Le_Extra(); }
 
-void PainelComparar::Inclui_Extra(const calc::Amortizacao_Extra& e)
-{
-    Acrescenta_Linha(e);
-    emit extrasMudaram();
-}
+void PainelComparar::Inclui_Extra(const calc::Amortizacao_Extra& e) { caixa_->Inclui_Extra(e); }
 
 void PainelComparar::Substitui_Extras(const std::vector<calc::Amortizacao_Extra>& extras)
 {
-    extras_.clear();
-    tbExtras_Cmp->setRowCount(0);
-    for (const calc::Amortizacao_Extra& e : extras)
-        Acrescenta_Linha(e);
+    caixa_->Substitui_Extras(extras);
 }
 
-void PainelComparar::Acrescenta_Linha(const calc::Amortizacao_Extra& e)
-{
-    extras_.push_back(e);
-    const int r = tbExtras_Cmp->rowCount();
-    tbExtras_Cmp->insertRow(r);
-    const QString textos[] = {QString::number(e.Mes), QString(), calc::Ret_VLR(static_cast<double>(e.Valor) / 100),
-                              calc::Texto_Repeticao(e.Cada)};
-    for (int c = 0; c < 4; ++c) {
-        auto* item = new QTableWidgetItem(textos[c]);
-        item->setTextAlignment((c == 2 ? Qt::AlignRight : Qt::AlignCenter) | Qt::AlignVCenter);
-        tbExtras_Cmp->setItem(r, c, item);
-    }
-    Atualiza_Vencimentos_Extras();
-}
+void PainelComparar::Exclui_Extra() { caixa_->Exclui_Extra(); }
 
-void PainelComparar::Exclui_Extra()
-{
-    const QList<QTableWidgetItem*> itens = tbExtras_Cmp->selectedItems();
-    if (itens.isEmpty())
-        return;
-    const int r = itens.front()->row();
-    tbExtras_Cmp->removeRow(r);
-    extras_.erase(extras_.begin() + r);
-    emit extrasMudaram();
-}
+const std::vector<calc::Amortizacao_Extra>& PainelComparar::Extras() const { return caixa_->Extras(); }
 
-calc::Modo_Extra PainelComparar::Modo() const
-{
-    return rbReduzParcela_Cmp->isChecked() ? calc::Modo_Extra::Reduzir_Parcela : calc::Modo_Extra::Reduzir_Prazo;
-}
+calc::Modo_Extra PainelComparar::Modo() const { return caixa_->Modo(); }
 
 void PainelComparar::Monta_Custos(QVBoxLayout* coluna)
 {
@@ -840,11 +742,7 @@ void PainelComparar::Limpa()
     edPresente_Cmp->setFloatValue(0.0);
     edQtde_Cmp->setIntValue(0);
     edJuros_Cmp->setFloatValue(0.0);
-    edExtraMes_Cmp->setIntValue(0);
-    edExtraValor_Cmp->setFloatValue(0.0);
-    edExtraCada_Cmp->setIntValue(0);
-    extras_.clear();
-    tbExtras_Cmp->setRowCount(0);
+    caixa_->Limpa();
     Datas_Padrao();
     {
         // Back to the defaults without a recalculation per box.
@@ -854,29 +752,12 @@ void PainelComparar::Limpa()
     Limpa_Resultados();
 }
 
-bool PainelComparar::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == tbExtras_Cmp && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete
-        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && !tbExtras_Cmp->selectedItems().isEmpty()) {
-        Exclui_Extra();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void PainelComparar::keyPressEvent(QKeyEvent* event)
 {
-    // Enter in an edit calculates, as in the calculators; in the edits of an
-    // extra payment it adds the payment, as the button beside them does.
+    // Enter in an edit calculates, as in the calculators (in the edits of an
+    // extra payment the box adds the payment instead).
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        const QWidget* foco = QApplication::focusWidget();
-        if (foco && (foco == edExtraMes_Cmp || foco == edExtraValor_Cmp || foco == edExtraCada_Cmp)) {
-            if (btExtraIncluir_Cmp->isEnabled())
-                btExtraIncluir_Cmp->click();
-            return;
-        }
         emit calcular();
         return;
     }

@@ -35,6 +35,7 @@ namespace app {
 
 class GraficoComparacao;
 class ModeloComparacao;
+class CaixaExtras;
 class Retangulo;
 
 class PainelComparar : public QWidget {
@@ -93,8 +94,9 @@ public:
     void Exclui_Extra();
     // The list replaced by `extras` at once, without extrasMudaram().
     void Substitui_Extras(const std::vector<calc::Amortizacao_Extra>& extras);
-    const std::vector<calc::Amortizacao_Extra>& Extras() const { return extras_; }
+    const std::vector<calc::Amortizacao_Extra>& Extras() const;
     calc::Modo_Extra Modo() const;
+    CaixaExtras& Caixa_Extras() { return *caixa_; }
 
     // The contract's costs as typed (amounts in cents, rates in percent).
     calc::Custos_Contrato Le_Custos() const;
@@ -150,7 +152,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Monta_Entradas(QVBoxLayout* coluna);
@@ -164,10 +165,9 @@ private:
     void Custos_Padrao();
     QWidget* Monta_Grafico();
     void Preenche_Resumo();
-    void Acrescenta_Linha(const calc::Amortizacao_Extra& extra);
 
     std::unique_ptr<calc::Comparacao> comparacao_;
-    std::vector<calc::Amortizacao_Extra> extras_;
+    CaixaExtras* caixa_ = nullptr;  // the extra payments' box, whose controls the members above name
     QString moeda_ = QStringLiteral("R$");
     QDate contrato_;  // the signing date last read, which the first due date follows
 };

@@ -1,5 +1,6 @@
 #include "app/tela_comparar.h"
 
+#include "app/caixa_extras.h"
 #include "app/campos_salvos.h"
 #include "app/estilo_tabela.h"
 #include "app/exporta_csv.h"
@@ -48,8 +49,6 @@ const QString kIOFAdicional = QStringLiteral("edIOFADIC_CMP");
 const QString kSeguro = QStringLiteral("edSEGURO_CMP");
 const QString kDataContrato = QStringLiteral("DATACONTRATO_CMP");
 const QString kPrimeiroVenc = QStringLiteral("PRIMEIROVENC_CMP");
-const QString kPrazo = QStringLiteral("PRAZO");
-const QString kParcela = QStringLiteral("PARCELA");
 
 // The look's colours of the comparison panel and its chart.
 PainelComparar::Tema Tema_Comparar(const TemaTela& t)
@@ -176,23 +175,8 @@ void TelaComparar::Calcula()
 
 void TelaComparar::Inclui_Extra()
 {
-    PainelComparar* p = painel_;
-    for (MoneyEdit* ed : {p->edQtde_Cmp, p->edExtraMes_Cmp, p->edExtraValor_Cmp, p->edExtraCada_Cmp}) {
-        if (!ed->readText()) {
-            ed->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    const calc::Amortizacao_Extra extra = p->Le_Extra();
-    if (const calc::Recusa_Extra r = calc::Verifica_Extra(extra, p->edQtde_Cmp->intValue()); r.recusada()) {
-        servicos_.Dialogos().warning(r.mensagem);
-        MoneyEdit* const edits[] = {p->edExtraMes_Cmp, p->edExtraValor_Cmp, p->edExtraCada_Cmp};
-        const int k = static_cast<int>(r.foco) - static_cast<int>(calc::Campo_Extra::Mes);
-        if (k >= 0 && k < 3 && servicos_.Pode_Focar(edits[k]))
-            edits[k]->setFocus();
-        return;
-    }
-    p->Inclui_Extra(extra);
+    painel_->Caixa_Extras().Inclui(*painel_->edQtde_Cmp, servicos_.Dialogos(),
+                                   [this](const QWidget* w) { return servicos_.Pode_Focar(w); });
 }
 
 void TelaComparar::Limpa()
@@ -257,7 +241,7 @@ QList<ChaveTela> TelaComparar::Chaves() const
     using T = ChaveTela::Tipo;
     return {{kPresente, T::Numero, {}},      {kQtde, T::Numero, {}},
             {kJuros, T::Numero, {}},         {kAno, T::Marca, {}},
-            {kModo, T::Opcao, {kPrazo, kParcela}}, {kExtras, T::Texto, {}},
+            {kModo, T::Opcao, {CaixaExtras::kPrazo, CaixaExtras::kParcela}}, {kExtras, T::Texto, {}},
             {kTarifa, T::Numero, {}},        {kTarifaFinanciada, T::Marca, {}},
             {kIOF, T::Marca, {}},            {kIOFDiario, T::Numero, {}},
             {kIOFAdicional, T::Numero, {}},  {kSeguro, T::Numero, {}},
@@ -286,11 +270,7 @@ void TelaComparar::Grava(storage::SecaoTela& s) const
     s.Numero(kQtde, p->edQtde_Cmp->intValue());
     s.Numero(kJuros, p->edJuros_Cmp->floatValue());
     s.Marca(kAno, p->Ano_Cmp->isChecked());
-    s.Texto(kModo, p->Modo() == calc::Modo_Extra::Reduzir_Parcela ? kParcela : kPrazo);
-    QList<storage::ExtraSalvo> extras;
-    for (const calc::Amortizacao_Extra& e : p->Extras())
-        extras.append({double(e.Mes), static_cast<double>(e.Valor) / 100, double(e.Cada)});
-    s.Texto(kExtras, storage::Texto_Extras(extras, s.Decimal()));
+    painel_->Caixa_Extras().Grava(s, kModo, kExtras);
     s.Numero(kTarifa, p->edTarifa_Cmp->floatValue());
     s.Marca(kTarifaFinanciada, p->ckTarifaFinanciada_Cmp->isChecked());
     s.Marca(kIOF, p->ckIOF_Cmp->isChecked());
@@ -312,7 +292,6 @@ QString TelaComparar::Recupera(const storage::LeituraTela& l)
         Coloca_Valor_Salvo(*p->edQtde_Cmp, l.Numero(kQtde));
         Coloca_Valor_Salvo(*p->edJuros_Cmp, l.Numero(kJuros));
         (l.Marca(kAno).value_or(false) ? p->Ano_Cmp : p->Mes_Cmp)->setChecked(true);
-        (l.Opcao(kModo) == kParcela ? p->rbReduzParcela_Cmp : p->rbReduzPrazo_Cmp)->setChecked(true);
         Coloca_Valor_Salvo(*p->edTarifa_Cmp, l.Numero(kTarifa));
         p->ckTarifaFinanciada_Cmp->setChecked(l.Marca(kTarifaFinanciada).value_or(false));
         p->ckIOF_Cmp->setChecked(l.Marca(kIOF).value_or(false));
@@ -325,34 +304,9 @@ QString TelaComparar::Recupera(const storage::LeituraTela& l)
                         l.Texto(kPrimeiroVenc).value_or(p->Texto_Primeiro_Vencimento()));
     }
 
-    // The payments the engine would refuse for the loan recovered stay out,
-    // as those that are not three numbers.
-    const storage::ExtrasLidos lidos = storage::Le_Extras(l.Texto(kExtras).value_or(QString()), l.Decimal());
-    int omitidos = lidos.ilegiveis;
-    std::vector<calc::Amortizacao_Extra> extras;
-    const int parcelas = p->edQtde_Cmp->intValue();
-    for (const storage::ExtraSalvo& e : lidos.extras) {
-        const calc::Amortizacao_Extra extra{
-            static_cast<int>(Valor_Salvo(*p->edExtraMes_Cmp, e.mes)),
-            centavos(Valor_Salvo(*p->edExtraValor_Cmp, e.valor)),
-            static_cast<int>(Valor_Salvo(*p->edExtraCada_Cmp, e.cada))};
-        const bool inteiros = e.mes == std::floor(e.mes) && e.cada == std::floor(e.cada);
-        if (!inteiros || calc::Verifica_Extra(extra, parcelas).recusada()) {
-            ++omitidos;
-            continue;
-        }
-        extras.push_back(extra);
-    }
-    p->Substitui_Extras(extras);
+    const QString omitidos = p->Caixa_Extras().Recupera(l, kModo, kExtras, p->edQtde_Cmp->intValue());
     p->Limpa_Resultados();
-    if (omitidos == 0)
-        return {};
-    return omitidos == 1
-        ? QStringLiteral("Uma amortização extraordinária fora das regras (mês fora do prazo ou valor zero) foi deixada "
-                         "de fora.")
-        : QStringLiteral("%1 amortizações extraordinárias fora das regras (mês fora do prazo ou valor zero) foram "
-                         "deixadas de fora.")
-              .arg(omitidos);
+    return omitidos;
 }
 
 } // namespace app
