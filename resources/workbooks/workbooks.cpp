@@ -13,6 +13,7 @@ constexpr EmbeddedWorkbook kWorkbooks[] = {
     {"Analise_Investimento_Novo.xlsx", buildTemplateInvestimento},
     {"Analise_SAC.xlsx", buildTemplateSAC},
     {"Analise_Comparacao.xlsx", buildTemplateComparacao},
+    {"Analise_Comparacao_Extras.xlsx", buildTemplateComparacaoExtras},
 };
 
 } // namespace

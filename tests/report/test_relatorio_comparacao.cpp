@@ -20,7 +20,8 @@ struct Relatorio {
 
     bool gera(double pv, int n, double juros, std::vector<calc::Amortizacao_Extra> extras = {},
               std::optional<calc::Custos_Contrato> custos = std::nullopt,
-              std::optional<calc::Datas_Contrato> datas = std::nullopt)
+              std::optional<calc::Datas_Contrato> datas = std::nullopt,
+              calc::Modo_Extra modo = calc::Modo_Extra::Reduzir_Prazo)
     {
         calc::Restaura_Padroes();
         calc::Pedido p;
@@ -31,8 +32,8 @@ struct Relatorio {
         calc::Ret_PER(0);
         const calc::Comparacao c = custos || datas
                                        ? calc::Compara_Price_SAC(p, custos.value_or(calc::Custos_Contrato{0, true, false}),
-                                                                 extras, calc::Modo_Extra::Reduzir_Prazo, datas)
-                                       : calc::Compara_Price_SAC(p, extras);
+                                                                 extras, modo, datas)
+                                       : calc::Compara_Price_SAC(p, extras, modo);
         return report::Gera_Relatorio_Comparacao(c,
                                                  calc::Formato_Moeda(calc::Moeda, calc::Formato_Valor_Cache),
                                                  calc::Formato_Percentual(calc::Formato_Percentual_Cache), buffer,
@@ -80,7 +81,7 @@ TEST(RelatorioComparacao, Preenchido)
     EXPECT_EQ(r.numero("I6"), 24);
     EXPECT_DOUBLE_EQ(r.numero("I8"), 0.02);
 
-    const char* const rotulos[] = {"Valor financiado", "IOF",           "Tarifas",        "Primeira parcela",
+    const char* const rotulos[] = {"Valor financiado (com custos)", "IOF", "Tarifas",    "Primeira parcela",
                                    "Última parcela",   "Maior parcela", "Total de juros", "Seguro (total)",
                                    "Total pago",       "CET ao mês",    "CET ao ano"};
     for (int k = 0; k < 11; ++k) {
@@ -178,7 +179,15 @@ TEST(RelatorioComparacao, AmortizacoesExtraordinarias)
     EXPECT_EQ(r.texto(celula('B', titulo + 2).constData()), QStringLiteral("Mês 2"));
     EXPECT_EQ(r.numero(celula('E', titulo + 2).constData()), 50);
     EXPECT_EQ(r.texto(celula('H', titulo + 2).constData()), QStringLiteral("a cada 12 meses"));
-    EXPECT_EQ(r.valor(celula('B', titulo + 3).constData()).index(), sheet::Value().index());
+    // What the payments lower, under their list.
+    EXPECT_EQ(r.texto(celula('B', titulo + 3).constData()), QStringLiteral("As amortizações extras reduzem o prazo."));
+    EXPECT_EQ(r.valor(celula('B', titulo + 4).constData()).index(), sheet::Value().index());
+
+    ASSERT_TRUE(r.gera(1000, 4, 1, {{1, 30000, 0}}, std::nullopt, std::nullopt, calc::Modo_Extra::Reduzir_Parcela));
+    const int outro = r.linha_com(QStringLiteral("Amortizações extraordinárias"));
+    ASSERT_GT(outro, 0);
+    EXPECT_EQ(r.texto(celula('B', outro + 2).constData()),
+              QStringLiteral("As amortizações extras reduzem o valor da parcela."));
 }
 
 // The vehicle offer of the screen's tests with a monthly insurance and an
@@ -251,9 +260,10 @@ TEST(RelatorioComparacao, Datado)
     ASSERT_GT(zero, 1);
     const auto celula = [&](char coluna, int linha) { return QByteArray(1, coluna) + QByteArray::number(linha); };
     EXPECT_EQ(r.texto(celula('A', zero).constData()), QStringLiteral("Juros até um mês antes do 1º vencimento"));
+    // With an extra payment each system has five columns: the balances are in G and M.
     EXPECT_EQ(r.numero(celula('D', zero).constData()), 15.50);
-    EXPECT_EQ(r.numero(celula('F', zero).constData()), 1015.50);
-    EXPECT_EQ(r.numero(celula('K', zero).constData()), 1015.50);
+    EXPECT_EQ(r.numero(celula('G', zero).constData()), 1015.50);
+    EXPECT_EQ(r.numero(celula('M', zero).constData()), 1015.50);
     EXPECT_EQ(r.numero(celula('A', zero + 1).constData()), 1);
     EXPECT_EQ(r.texto(celula('B', zero + 1).constData()), QStringLiteral("31/03/2025"));
     EXPECT_EQ(r.texto(celula('B', zero + 2).constData()), QStringLiteral("30/04/2025"));
