@@ -59,11 +59,14 @@ sheet::Workbook Monta_Modelo_Comparacao(const Colunas_Comparacao& k)
     const int por_sistema = k.Por_Sistema();
     // A holds only the schedules' numbers, B their due dates (and the
     // captions above the schedules); a narrow column after each system.
-    const double largura = k.extras ? 10.5 : 11.5;
-    defineLarguras(ws, {{"A", 5}, {"B", 9.5}});
-    for (int c = k.Price(); c <= ultima + 1; ++c) {
-        const bool vao = c == k.Price() + por_sistema || c == ultima + 1;
-        ws.setColWidth(c, sheet::columnWidthFromShown(vao ? 1.5 : largura));
+    // With the Extra columns the instalment, the interest and the
+    // amortisation get narrower, and the extra payment, which can be as
+    // large as the balance, as wide as the balance.
+    defineLarguras(ws, {{"A", k.extras ? 4.5 : 5}, {"B", 9.5}});
+    for (int sistema : {k.Price(), k.SAC()}) {
+        for (int j = 0; j < por_sistema; ++j)
+            ws.setColWidth(sistema + j, sheet::columnWidthFromShown(k.extras && j < 3 ? 10.5 : 11.5));
+        ws.setColWidth(sistema + por_sistema, sheet::columnWidthFromShown(k.extras ? 1 : 1.5));
     }
     defineAlturas(ws, {1}, 1.5);
     defineAlturas(ws, {2}, 18);
@@ -94,16 +97,18 @@ sheet::Workbook Monta_Modelo_Comparacao(const Colunas_Comparacao& k)
         escreve(wb, ws, {faixa(8, ultima, e.linha), QString::fromLatin1(e.valor), valor(cor::rgb(e.cor), e.formato, true)});
     }
 
-    // The summary: one band row per line, the row after it removed.
+    // The summary: one band row per line, the row after it removed. The
+    // SAC's values take as much room as the Price's.
+    const int fim_sac = k.extras ? 9 : 8;
     escreve(wb, ws,
             {{"B12:D12", QStringLiteral("Resumo"), cabecalho(0x2E8B57)},
              {"E12:G12", QStringLiteral("Price"), cabecalho(0x4169E1)},
-             {"H12:I12", QStringLiteral("SAC"), cabecalho(0xFF8C00)},
+             {faixa(7, fim_sac, 12), QStringLiteral("SAC"), cabecalho(0xFF8C00)},
              {"B13:D13", QStringLiteral("<#RESUMO.Rotulo>"), celula(QStringLiteral("General"), HAlign::Left, true)},
              {"E13:G13", QStringLiteral("<#RESUMO.Price>"), celula(kFormatoMoeda, HAlign::Right)},
-             {"H13:I13", QStringLiteral("<#RESUMO.SAC>"), celula(kFormatoMoeda, HAlign::Right)}});
-    for (const char* r : {"B14:D14", "E14:G14", "H14:I14"})
-        ws.merge(*sheet::parseRangeName(QString::fromLatin1(r)));
+             {faixa(7, fim_sac, 13), QStringLiteral("<#RESUMO.SAC>"), celula(kFormatoMoeda, HAlign::Right)}});
+    for (const QString& r : {QStringLiteral("B14:D14"), QStringLiteral("E14:G14"), faixa(7, fim_sac, 14)})
+        ws.merge(*sheet::parseRangeName(r));
     wb.names.push_back({QStringLiteral("__RESUMO__X"), QStringLiteral("'Análise'!$13:$13")});
 
     // The sentence that compares them.

@@ -2,6 +2,7 @@
 // the summaries add up the schedules, the sentence compares them.
 #include "calc/comparacao.h"
 #include "calc/definicoes.h"
+#include "calc/formatacao.h"
 #include "calc/sac.h"
 #include "calc/tabela_comparacao.h"
 

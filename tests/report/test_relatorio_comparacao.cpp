@@ -274,6 +274,90 @@ TEST(RelatorioComparacao, Datado)
     EXPECT_EQ(r.texto(celula('B', extras + 1).constData()), QStringLiteral("Mês 1 (31/03/2025)"));
 }
 
+// The house loan of the findings (R$ 400.000,00 over 420 months at 0,79 %,
+// R$ 20.000,00 of FGTS every 24 months from month 24): with extra payments
+// each schedule has an "Extra" column before its balance, as on the screen;
+// month 24 of the Price amortises 144,28 and the payment takes the balance
+// from 396.976,43 (month 23) to 376.832,15 (fixtures/make_casa_fgts.py's
+// rules). Both schedules end early, the Price's in month 360, and the chart
+// covers those months. The page stays one page wide, and the last
+// instalment says its month.
+TEST(RelatorioComparacao, ColunaExtraNasTabelas)
+{
+    Relatorio r;
+    ASSERT_TRUE(r.gera(400000, 420, 0.79, {{24, 2000000, 24}}, std::nullopt, std::nullopt,
+                       calc::Modo_Extra::Reduzir_Parcela));
+    EXPECT_TRUE(r.motor.unknownTags().isEmpty()) << r.motor.unknownTags().join(',').toStdString();
+    const int cabecalho = r.linha_com(QStringLiteral("Vencimento")) + 1;
+    ASSERT_GT(cabecalho, 1);
+    const auto celula = [&](char coluna, int linha) { return QByteArray(1, coluna) + QByteArray::number(linha); };
+    const char* const titulos[] = {"Parcela", "Juros", "Amortização", "Extra", "Saldo devedor"};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(r.texto(celula(char('C' + k), cabecalho).constData()), QString::fromUtf8(titulos[k])) << k;
+        EXPECT_EQ(r.texto(celula(char('I' + k), cabecalho).constData()), QString::fromUtf8(titulos[k])) << k;
+    }
+    const int mes24 = cabecalho + 24;
+    ASSERT_EQ(r.numero(celula('A', mes24).constData()), 24);
+    EXPECT_EQ(r.numero(celula('G', mes24 - 1).constData()), 396976.43);
+    EXPECT_EQ(r.numero(celula('C', mes24).constData()), 3280.39);
+    EXPECT_EQ(r.numero(celula('E', mes24).constData()), 144.28);
+    EXPECT_EQ(r.numero(celula('F', mes24).constData()), 20000);
+    EXPECT_EQ(r.numero(celula('G', mes24).constData()), 376832.15);
+    EXPECT_EQ(r.numero(celula('L', mes24).constData()), 20000);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(r.valor(celula('F', mes24 + 1).constData())));
+    EXPECT_EQ(r.numero(celula('C', mes24 + 1).constData()), 3115.06);
+
+    // The summary's last rows, as on the screen.
+    const int ultima = r.linha_com(QStringLiteral("Última parcela"));
+    ASSERT_GT(ultima, 0);
+    EXPECT_EQ(r.texto(celula('B', ultima - 1).constData()), QStringLiteral("Parcela após a 1ª amortização extra"));
+    EXPECT_EQ(r.numero(celula('E', ultima - 1).constData()), 3115.06);
+    EXPECT_EQ(r.texto(celula('E', ultima).constData()), QStringLiteral("R$ 405,28 (mês 360)"));
+    EXPECT_EQ(r.texto(celula('H', ultima).constData()), QStringLiteral("R$ 175,00 (mês 288)"));
+
+    const sheet::Worksheet& ws = r.relatorio.sheet(0);
+    ASSERT_EQ(ws.charts.size(), 1u);
+    EXPECT_EQ(ws.charts[0].series[1].values,
+              QStringLiteral("'Análise'!$I$%1:$I$%2").arg(cabecalho + 1).arg(cabecalho + 360));
+    sheet::render::PageRenderer paginas;
+    paginas.setWorkbook(&r.relatorio);
+    for (const sheet::render::Page& p : paginas.layout().pages) {
+        ASSERT_EQ(p.cols.size(), 1u);
+        EXPECT_EQ(p.cols[0].first, 0);
+        EXPECT_GE(p.cols[0].last, 12);  // through M
+    }
+}
+
+// A printed page carries the schedules' headings only above months: a page
+// that holds nothing but what follows the schedules (the notes, the extra
+// payments, the costs) goes without them. 10 000,00 at 2 % with a payment
+// of 1 000,00 after month 6: over 22 and 87 months the notes spill onto a
+// page of their own, over 60 every page has months.
+TEST(RelatorioComparacao, CabecalhosSoSobreMeses)
+{
+    int sem_meses = 0;
+    for (int n : {22, 60, 87}) {
+        Relatorio r;
+        ASSERT_TRUE(r.gera(10000, n, 2, {{6, 100000, 0}}));
+        const sheet::Worksheet& ws = r.relatorio.sheet(0);
+        int ultimo_mes = -1;  // zero-based row of the last month
+        for (int linha = 0; linha < ws.rowCount(); ++linha)
+            if (std::holds_alternative<double>(ws.value(linha, 0)))
+                ultimo_mes = linha;
+        ASSERT_GT(ultimo_mes, 0);
+        sheet::render::PageRenderer paginas;
+        paginas.setWorkbook(&r.relatorio);
+        const auto& pages = paginas.layout().pages;
+        ASSERT_GT(pages.size(), 1u);
+        for (size_t i = 1; i < pages.size(); ++i) {
+            const bool com_meses = pages[i].rows.back().first <= ultimo_mes;
+            EXPECT_EQ(pages[i].rows.size(), com_meses ? 2u : 1u) << n << " página " << i + 1;
+            sem_meses += com_meses ? 0 : 1;
+        }
+    }
+    EXPECT_GT(sem_meses, 0);
+}
+
 // What the screen says under the summary the report says after the sentence,
 // and the list of extra payments names the systems in which one was not
 // made. 10 000,00 over 12 months at 1 % (worked in the engine's tests):
