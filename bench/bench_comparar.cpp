@@ -1,6 +1,7 @@
 // The Price × SAC comparison: the schedules alone (also with 40 extra
 // payments), the CSV, the screen after a calculate click or after adding an
-// extra payment, and the report's first page in the preview.
+// extra payment, the report's first page in the preview, and the house
+// loan's report with its extra payments to its first page and to its PDF.
 #include "bench/bench_support.h"
 #include "bench/primeira_pagina.h"
 #include "bench/sem_dialogos.h"
@@ -9,7 +10,12 @@
 #include "calc/comparacao.h"
 #include "calc/definicoes.h"
 #include "calc/cronograma.h"
+#include "calc/formatacao.h"
+#include "calc/formatos_planilha.h"
 #include "report/csv_comparacao.h"
+#include "report/exportacao.h"
+#include "report/relatorio_comparacao.h"
+#include "sheet/render/page_renderer.h"
 #include "widgets/dialog_service.h"
 #include "widgets/image_button.h"
 #include "widgets/image_button.h"
@@ -19,6 +25,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -165,6 +172,88 @@ void BM_Relatorio_Ate_Primeira_Pagina_999(benchmark::State& state)
     state.counters["paginas"] = preview->pagesInView().size();
 }
 BENCHMARK(BM_Relatorio_Ate_Primeira_Pagina_999)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The house loan: R$ 400.000,00 over 420 months at 0,79 % a month, with
+// nine FGTS payments of R$ 20.000,00 (months 24, 48, … 216) lowering the
+// instalment, so that the report has its Extra columns.
+calc::Pedido pedido_casa()
+{
+    calc::Pedido p;
+    p.vPresente = 400000;
+    p.vQtde = 420;
+    p.vJuros = 0.79;
+    return p;
+}
+
+std::vector<calc::Amortizacao_Extra> fgts()
+{
+    std::vector<calc::Amortizacao_Extra> extras;
+    for (int k = 1; k <= 9; ++k)
+        extras.push_back({24 * k, 2000000, 0});
+    return extras;
+}
+
+// The report button to the first page painted, with the house loan shown.
+void BM_Relatorio_Casa_Ate_Primeira_Pagina(benchmark::State& state)
+{
+    SemDialogos dialogos;
+    app::TpTela tela(dialogos, opcoes());
+    if (!abre(tela, 420))
+        state.SkipWithError("window not exposed");
+    app::PainelComparar& p = *tela.Lay_Comparar;
+    p.edPresente_Cmp->setFloatValue(400000);
+    p.edJuros_Cmp->setFloatValue(0.79);
+    p.rbReduzParcela_Cmp->click();
+    for (const calc::Amortizacao_Extra& x : fgts())
+        p.Inclui_Extra(x);
+    widgets::PagePreviewer* preview = tela.FlexCelPreviewer1;
+    bool pintada = false;
+    QObject::connect(preview, &widgets::PagePreviewer::pagesPainted, [&] { pintada = true; });
+    for (auto _ : state) {
+        if (tela.Lay_Analise->isVisible())
+            tela.btBackClick();
+        tela.btAnalisarClick();
+        QCoreApplication::processEvents();
+        bench::Mede_Primeira_Pagina(state, tela, pintada);
+    }
+    if (dialogos.mostrados || !p.Comparacao() || p.Comparacao()->extras.size() != 9)
+        state.SkipWithError("no comparison with the payments");
+    state.counters["paginas"] = preview->pagesInView().size();
+}
+BENCHMARK(BM_Relatorio_Casa_Ate_Primeira_Pagina)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same report made from the comparison, laid out and written as a PDF
+// in memory: what the PDF export does before it writes the file.
+void BM_Relatorio_Casa_Pdf(benchmark::State& state)
+{
+    calc::Restaura_Padroes();
+    calc::Ret_VLR(0);
+    calc::Ret_PER(0);
+    const QString moeda = calc::Formato_Moeda(calc::Moeda, calc::Formato_Valor_Cache);
+    const QString percentual = calc::Formato_Percentual(calc::Formato_Percentual_Cache);
+    const std::vector<calc::Amortizacao_Extra> extras = fgts();
+    const calc::Comparacao c = calc::Compara_Price_SAC(pedido_casa(), extras, calc::Modo_Extra::Reduzir_Parcela);
+    qint64 bytes = 0;
+    int paginas = 0;
+    for (auto _ : state) {
+        sheet::Workbook buffer, relatorio;
+        sheet::ReportEngine motor;
+        if (!report::Gera_Relatorio_Comparacao(c, moeda, percentual, buffer, relatorio, motor).ok) {
+            state.SkipWithError("no report");
+            break;
+        }
+        sheet::render::PageRenderer r;
+        r.setWorkbook(&relatorio);
+        QString erro;
+        const QByteArray pdf = report::Gera_Pdf(r, report::Propriedades_Pdf(), &erro);
+        bytes = pdf.size();
+        paginas = r.pageCount();
+    }
+    if (bytes == 0)
+        state.SkipWithError("no PDF");
+    state.counters["paginas"] = paginas;
+}
+BENCHMARK(BM_Relatorio_Casa_Pdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -63,7 +63,12 @@ QString Texto_Economia(const Economia& e, Modo_Extra modo, const QString& sistem
         return QStringLiteral("%1, nenhuma amortização extra é feita.").arg(sistema);
     QString t = QStringLiteral("%1, as amortizações extras de %2 economizam %3 de juros")
                     .arg(sistema, Ret_VLR(e.Total_Extras), Ret_VLR(e.Juros_Economizados));
-    if (modo == Modo_Extra::Reduzir_Prazo || e.Nova_Parcela <= 0) {
+    if (modo == Modo_Extra::Reduzir_Parcela && e.Quitado_Por_Extra) {
+        // Lowering the instalment keeps n: a loan that ends early ended
+        // because a payment covered what was left.
+        t += QStringLiteral(" e o financiamento termina no mês %1, quitado por uma amortização extra")
+                 .arg(e.Parcelas_Pagas);
+    } else if (modo == Modo_Extra::Reduzir_Prazo || e.Nova_Parcela <= 0) {
         const int meses = e.Meses_a_Menos;
         if (meses > 0)
             t += meses == 1 ? QStringLiteral(" e 1 mês") : QStringLiteral(" e %1 meses").arg(meses);
@@ -73,13 +78,22 @@ QString Texto_Economia(const Economia& e, Modo_Extra modo, const QString& sistem
     return t + QLatin1Char('.');
 }
 
-// Why a system has no new instalment to show: its last extra payment paid
-// the loan off, or it had no extra payment at all. Empty when it has one.
-QString Sem_Nova_Parcela(const Economia& e)
+// Why a system has no instalment after its first extra payment: that
+// payment paid the loan off, or it had no extra payment at all. Empty when
+// it has one.
+QString Sem_Parcela_Apos_Primeira(const Economia& e)
 {
-    if (e.Mes_Nova_Parcela > 0)
+    if (e.Mes_Apos_Primeira > 0)
         return {};
     return e.Total_Extras > 0 ? QStringLiteral("nenhuma (quitado)") : QStringLiteral("—");
+}
+
+// The last instalment paid with its month: "R$ 405,28 (mês 360)".
+QString Texto_Ultima_Parcela(const Cronograma& t)
+{
+    if (t.empty())
+        return QStringLiteral("—");
+    return QStringLiteral("%1 (mês %2)").arg(Ret_VLR(t.back().Parcela)).arg(t.back().Mes);
 }
 
 // Which system costs less in the end, by the CET as shown: "O CET do SAC, de
@@ -95,6 +109,34 @@ QString Texto_CET(const ResumoSistema& p, const ResumoSistema& s)
             .arg(sm, sa, pm, pa);
     return QStringLiteral("O CET da Price, de %1 ao mês (%2 ao ano), é menor que o do SAC, de %3 ao mês (%4 ao ano).")
         .arg(pm, pa, sm, sa);
+}
+
+// When the CETs and the interest point different ways, why: the system that
+// pays less interest repays faster, so the costs charged on the amount
+// financed weigh on less money for less time. Empty when they agree, when
+// either shows the same for both, or when there are neither fees nor IOF to
+// explain it.
+QString Texto_CET_Contra_Juros(const ResumoSistema& p, const ResumoSistema& s)
+{
+    if (mesmos_centavos(p.Total_Juros, s.Total_Juros))
+        return {};
+    if (Ret_PER(p.CET_Mensal) == Ret_PER(s.CET_Mensal) && Ret_PER(p.CET_Anual) == Ret_PER(s.CET_Anual))
+        return {};
+    const bool sac_menos_juros = s.Total_Juros < p.Total_Juros;
+    const bool sac_menor_cet = s.CET_Mensal < p.CET_Mensal;
+    if (sac_menos_juros == sac_menor_cet)
+        return {};
+    const bool tarifas = p.Tarifas > 0 || s.Tarifas > 0;
+    const bool iof = p.IOF > 0 || s.IOF > 0;
+    if (!tarifas && !iof)
+        return {};
+    const QString custos = tarifas && iof ? QStringLiteral("as tarifas e o IOF, cobrados")
+                           : tarifas      ? QStringLiteral("as tarifas, cobradas")
+                                          : QStringLiteral("o IOF, cobrado");
+    const QString pesam = tarifas ? QStringLiteral("pesam") : QStringLiteral("pesa");
+    return QStringLiteral("%1 paga menos juros porque o seu saldo devedor cai mais depressa; o seu CET é maior "
+                          "porque %2 sobre o valor financiado, %3 sobre menos dinheiro emprestado por menos tempo.")
+        .arg(sac_menos_juros ? QStringLiteral("O SAC") : QStringLiteral("A Price"), custos, pesam);
 }
 
 // Where the Price schedule without extra payments, `sem_extras`, of `valor`
@@ -274,11 +316,17 @@ std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c)
                               Vencimento(d, std::max(s.Parcelas, 1))));
     }
     linhas.insert(linhas.end(), {
-        {QStringLiteral("Valor financiado"), T::Dinheiro, p.Valor_Financiado, s.Valor_Financiado},
+        {QStringLiteral("Valor financiado (com custos)"), T::Dinheiro, p.Valor_Financiado, s.Valor_Financiado},
         {QStringLiteral("IOF"), T::Dinheiro, p.IOF, s.IOF},
         {QStringLiteral("Tarifas"), T::Dinheiro, p.Tarifas, s.Tarifas},
         {QStringLiteral("Primeira parcela"), T::Dinheiro, p.Primeira, s.Primeira},
-        {QStringLiteral("Última parcela"), T::Dinheiro, p.Ultima, s.Ultima},
+    });
+    // Lowering the instalment, the last instalment goes with the other
+    // instalments the extra payments bring, below.
+    const bool reduz_parcela = !c.extras.empty() && c.modo == Modo_Extra::Reduzir_Parcela;
+    if (!reduz_parcela)
+        linhas.push_back({QStringLiteral("Última parcela"), T::Dinheiro, p.Ultima, s.Ultima});
+    linhas.insert(linhas.end(), {
         {QStringLiteral("Maior parcela"), T::Dinheiro, p.Maior, s.Maior},
         {QStringLiteral("Total de juros"), T::Dinheiro, p.Total_Juros, s.Total_Juros},
         {QStringLiteral("Seguro (total)"), T::Dinheiro, p.Seguro_Total, s.Seguro_Total},
@@ -293,11 +341,14 @@ std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c)
     linhas.push_back({QStringLiteral("Parcelas pagas"), T::Inteiro, double(ep.Parcelas_Pagas), double(es.Parcelas_Pagas)});
     linhas.push_back({QStringLiteral("Total de amortizações extras"), T::Dinheiro, ep.Total_Extras, es.Total_Extras});
     linhas.push_back({QStringLiteral("Juros economizados"), T::Dinheiro, ep.Juros_Economizados, es.Juros_Economizados});
-    if (c.modo == Modo_Extra::Reduzir_Prazo)
+    if (!reduz_parcela) {
         linhas.push_back({QStringLiteral("Meses a menos"), T::Inteiro, double(ep.Meses_a_Menos), double(es.Meses_a_Menos)});
-    else
-        linhas.push_back({QStringLiteral("Nova parcela"), T::Dinheiro, ep.Nova_Parcela, es.Nova_Parcela,
-                          Sem_Nova_Parcela(ep), Sem_Nova_Parcela(es)});
+        return linhas;
+    }
+    linhas.push_back({QStringLiteral("Parcela após a 1ª amortização extra"), T::Dinheiro, ep.Parcela_Apos_Primeira,
+                      es.Parcela_Apos_Primeira, Sem_Parcela_Apos_Primeira(ep), Sem_Parcela_Apos_Primeira(es)});
+    linhas.push_back({QStringLiteral("Última parcela"), T::Texto, p.Ultima, s.Ultima, Texto_Ultima_Parcela(c.price),
+                      Texto_Ultima_Parcela(c.sac)});
     return linhas;
 }
 
@@ -339,6 +390,8 @@ QString Texto_Comparacao(const Comparacao& c)
     else
         texto += QStringLiteral("A primeira parcela da Price é %1 maior que a do SAC.").arg(Ret_VLR(p.Primeira - s.Primeira));
     texto += QLatin1Char(' ') + Texto_CET(p, s);
+    if (const QString porque = Texto_CET_Contra_Juros(p, s); !porque.isEmpty())
+        texto += QLatin1Char(' ') + porque;
     if (!c.extras.empty())
         texto += QLatin1Char(' ') + Texto_Economia(c.economia_price, c.modo, QStringLiteral("Na Price")) +
                  QLatin1Char(' ') + Texto_Economia(c.economia_sac, c.modo, QStringLiteral("No SAC"));

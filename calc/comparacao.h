@@ -140,18 +140,22 @@ struct LinhaResumo {
     double price = 0;
     double sac = 0;
     // Shown instead of the value when not empty: a row that has no amount
-    // for a system ("Nova parcela" once an extra payment paid the loan off).
+    // for a system ("nenhuma (quitado)"), or an amount with more to say
+    // ("R$ 405,28 (mês 360)").
     QString texto_price;
     QString texto_sac;
 };
 // Dated, first "Data da contratação", "1º vencimento" and "Último
-// vencimento" (texts, dd/mm/aaaa); then "Valor financiado", "IOF", "Tarifas", "Primeira parcela", "Última
-// parcela", "Maior parcela", "Total de juros", "Seguro (total)", "Total pago",
-// "CET ao mês", "CET ao ano", in that order; with extra payments then
-// "Parcelas pagas", "Total de amortizações extras", "Juros economizados" and
-// "Meses a menos" (shortening the term) or "Nova parcela" (lowering the
-// instalment; "nenhuma (quitado)" where the last extra payment paid the loan
-// off, "—" where that system had none).
+// vencimento" (texts, dd/mm/aaaa); then "Valor financiado (com custos)",
+// "IOF", "Tarifas", "Primeira parcela", "Última parcela", "Maior parcela",
+// "Total de juros", "Seguro (total)", "Total pago", "CET ao mês", "CET ao
+// ano", in that order; with extra payments then "Parcelas pagas", "Total de
+// amortizações extras", "Juros economizados" and, shortening the term,
+// "Meses a menos". Lowering the instalment, "Última parcela" leaves its
+// place above and the rows end with "Parcela após a 1ª amortização extra"
+// (the instalment of the month after the first payment; "nenhuma (quitado)"
+// where that payment paid the loan off, "—" where that system had none) and
+// "Última parcela" with its month ("R$ 405,28 (mês 360)").
 std::vector<LinhaResumo> Linhas_Resumo(const Comparacao& c);
 
 // What a summary row shows for Price (`price` true) or SAC: its own text
@@ -170,8 +174,11 @@ std::vector<LinhaCusto> Linhas_Custos(const Comparacao& c);
 
 // Which system pays less interest and by how much, how much lower the
 // Price's first instalment is, and which system has the lower CET, with the
-// texts of Ret_VLR and Ret_PER; with extra payments, what they save in each
-// system.
+// texts of Ret_VLR and Ret_PER; when the lower CET belongs to the system
+// that pays more interest and fees or IOF explain it, why; with extra
+// payments, what they save in each system (lowering the instalment, the
+// instalment after the last payment, or the month in which a payment paid
+// the loan off).
 QString Texto_Comparacao(const Comparacao& c);
 
 // The notes under the summary, in plain words, where a result is not what

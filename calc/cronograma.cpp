@@ -167,13 +167,23 @@ Economia Calcula_Economia(const Cronograma& com_extras, const Cronograma& sem_ex
     e.Meses_a_Menos = static_cast<int>(sem_extras.size()) - e.Parcelas_Pagas;
     e.Juros_Economizados = Reais(juros_centavos(sem_extras) - juros_centavos(com_extras));
 
-    int ultimo = -1;
+    int primeiro = -1, ultimo = -1;
     for (size_t k = 0; k < com_extras.size(); ++k) {
         if (com_extras[k].Extra > 0) {
             e.Total_Extras += com_extras[k].Extra;
+            if (primeiro < 0)
+                primeiro = static_cast<int>(k);
             ultimo = static_cast<int>(k);
         }
     }
+    const auto apos_primeira = static_cast<size_t>(primeiro + 1);
+    if (primeiro >= 0 && apos_primeira < com_extras.size()) {
+        e.Mes_Apos_Primeira = com_extras[apos_primeira].Mes;
+        e.Parcela_Apos_Primeira = com_extras[apos_primeira].Parcela;
+    }
+    // Every schedule ends on a zero balance, so a payment in its last row
+    // is the one that paid it off.
+    e.Quitado_Por_Extra = !com_extras.empty() && com_extras.back().Extra > 0;
     const auto seguinte = static_cast<size_t>(ultimo + 1);
     if (ultimo >= 0 && seguinte < com_extras.size()) {
         e.Mes_Nova_Parcela = com_extras[seguinte].Mes;

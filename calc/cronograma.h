@@ -124,6 +124,14 @@ struct Economia {
     int Mes_Nova_Parcela = 0;
     double Nova_Parcela = 0;
     double Parcela_Anterior = 0;
+    // The instalment of the month after the first extra payment, and that
+    // month; both 0 when no payment was made or the first one paid the loan
+    // off.
+    int Mes_Apos_Primeira = 0;
+    double Parcela_Apos_Primeira = 0;
+    // The last extra payment paid the balance off: the schedule ends in its
+    // month, with that month's instalment as its last.
+    bool Quitado_Por_Extra = false;
 };
 
 Economia Calcula_Economia(const Cronograma& com_extras, const Cronograma& sem_extras);

@@ -6,6 +6,7 @@
 #include "relatorio_conteudo.h"
 #include "resources/workbooks/embedded.h"
 #include "resources/workbooks/grafico_comparacao.h"
+#include "resources/workbooks/templates.h"
 #include "sheet/formula/calculator.h"
 #include "sheet/model/cell_ref.h"
 #include "template_loader.h"
@@ -188,11 +189,11 @@ private:
 };
 
 // The cells whose number format comes from the settings.
-void Formata(sheet::Workbook& wb, std::initializer_list<const char*> celulas, const QString& formato)
+void Formata(sheet::Workbook& wb, const std::vector<QString>& celulas, const QString& formato)
 {
     sheet::Worksheet& ws = wb.sheet(0);
-    for (const char* nome : celulas) {
-        const sheet::CellRef ref = *sheet::parseCellName(QString::fromLatin1(nome));
+    for (const QString& nome : celulas) {
+        const sheet::CellRef ref = *sheet::parseCellName(nome);
         const sheet::Cell* cell = ws.find(ref.row, ref.col);
         sheet::CellFormat f = wb.format(cell ? cell->format : 0);
         f.numberFormat = formato;
@@ -202,16 +203,17 @@ void Formata(sheet::Workbook& wb, std::initializer_list<const char*> celulas, co
 
 } // namespace
 
-QString Nome_Modelo_Comparacao()
+QString Nome_Modelo_Comparacao(bool extras)
 {
-    return QStringLiteral("Analise_Comparacao.xlsx");
+    return extras ? QStringLiteral("Analise_Comparacao_Extras.xlsx") : QStringLiteral("Analise_Comparacao.xlsx");
 }
 
 ResultadoRelatorio Gera_Relatorio_Comparacao(const calc::Comparacao& comparacao, const QString& formatoMoeda,
                                              const QString& formatoPercentual, sheet::Workbook& wBuffer_XLS,
                                              sheet::Workbook& wRelatorio_XLS, sheet::ReportEngine& wRelatorio)
 {
-    return Gera_Relatorio_Comparacao(embedded::Texto_Workbook(Nome_Modelo_Comparacao()), comparacao, formatoMoeda,
+    return Gera_Relatorio_Comparacao(embedded::Texto_Workbook(Nome_Modelo_Comparacao(!comparacao.extras.empty())),
+                                     comparacao, formatoMoeda,
                                      formatoPercentual, wBuffer_XLS, wRelatorio_XLS, wRelatorio);
 }
 
@@ -226,11 +228,8 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
         return resultado;
     }
     wRelatorio_XLS = wBuffer_XLS;
-    Formata(wRelatorio_XLS,
-            {"I4", "E13", "H13", "D38", "F38", "I38", "K38", "C39", "D39", "E39", "F39", "H39", "I39", "J39", "K39",
-             "E48"},
-            formatoMoeda);
-    Formata(wRelatorio_XLS, {"I8", "I10"}, formatoPercentual);
+    Formata(wRelatorio_XLS, workbooks::Celulas_Moeda_Comparacao({!comparacao.extras.empty()}), formatoMoeda);
+    Formata(wRelatorio_XLS, workbooks::Celulas_Percentual_Comparacao(), formatoPercentual);
 
     wRelatorio.clearValues();
     wRelatorio.clearTables();
@@ -263,6 +262,11 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
                         std::make_shared<Titulo>(QStringLiteral("Custos do contrato (CET)"), !custos.empty()));
     wRelatorio.setTable(QStringLiteral("CUSTOS"), std::make_shared<TabelaCustos>(std::move(custos)));
     wRelatorio.setTable(QStringLiteral("EXTRAS"), std::make_shared<TabelaExtras>(comparacao));
+    wRelatorio.setTable(QStringLiteral("EXTRAS_MODO"),
+                        std::make_shared<Titulo>(comparacao.modo == calc::Modo_Extra::Reduzir_Parcela
+                                                     ? QStringLiteral("As amortizações extras reduzem o valor da parcela.")
+                                                     : QStringLiteral("As amortizações extras reduzem o prazo."),
+                                                 !comparacao.extras.empty()));
     wRelatorio.setTable(QStringLiteral("ZERO"), std::make_shared<TabelaZero>(comparacao));
     wRelatorio.setTable(QStringLiteral("TABELA"),
                         std::make_shared<TabelaMeses>(std::make_shared<const calc::Comparacao>(comparacao)));

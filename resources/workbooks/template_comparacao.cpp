@@ -1,13 +1,17 @@
-// The template of the Price × SAC comparison report: the inputs, the summary
+// The templates of the Price × SAC comparison report: the inputs, the summary
 // of both systems (a band, one row per line of the summary), the sentence
 // that compares them, the chart of the instalments, both schedules side by
 // side (a band, one row per month, its number in column A and its due date
-// in B, opened by row 0 when there is one) under headings that repeat on every
-// printed page, the note on rounding, the closing remark, the extra payments
-// and the contract's costs when there are any, and a page footer.
+// in B, opened by row 0 when there is one) under headings that repeat on
+// every printed page that has months under them, the note on rounding, the
+// closing remark, the extra payments and the contract's costs when there are
+// any, and a page footer. With extra payments each system has one more
+// column, "Extra", in narrower columns, so that the page keeps its width.
 #include "grafico_comparacao.h"
 #include "template_estilos.h"
 #include "templates.h"
+#include "sheet/model/cell_ref.h"
+#include "sheet/model/units.h"
 
 namespace workbooks {
 
@@ -41,15 +45,29 @@ sheet::CellFormat rotuloValor(uint32_t fundo)
     return f;
 }
 
-} // namespace
 
-sheet::Workbook buildTemplateComparacao()
+// The template with the columns `k`.
+sheet::Workbook Monta_Modelo_Comparacao(const Colunas_Comparacao& k)
 {
     sheet::Workbook wb = novoModelo();
     sheet::Worksheet& ws = wb.sheet(0);
+    const auto letra = [](int coluna) { return sheet::columnName(coluna); };
+    const auto faixa = [&](int c1, int c2, int linha) {
+        return QStringLiteral("%1%3:%2%3").arg(letra(c1), letra(c2)).arg(linha);
+    };
+    const int ultima = k.Ultima();
+    const int por_sistema = k.Por_Sistema();
     // A holds only the schedules' numbers, B their due dates (and the
-    // captions above the schedules).
-    defineLarguras(ws, {{"A", 5}, {"B", 9.5}, {"C:F", 11.5}, {"G", 1.5}, {"H:K", 11.5}, {"L", 1.5}});
+    // captions above the schedules); a narrow column after each system.
+    // With the Extra columns the instalment, the interest and the
+    // amortisation get narrower, and the extra payment, which can be as
+    // large as the balance, as wide as the balance.
+    defineLarguras(ws, {{"A", k.extras ? 4.5 : 5}, {"B", 9.5}});
+    for (int sistema : {k.Price(), k.SAC()}) {
+        for (int j = 0; j < por_sistema; ++j)
+            ws.setColWidth(sistema + j, sheet::columnWidthFromShown(k.extras && j < 3 ? 10.5 : 11.5));
+        ws.setColWidth(sistema + por_sistema, sheet::columnWidthFromShown(k.extras ? 1 : 1.5));
+    }
     defineAlturas(ws, {1}, 1.5);
     defineAlturas(ws, {2}, 18);
     defineAlturas(ws, {3, 11, 15, 18, 35, 41}, 6);
@@ -59,7 +77,7 @@ sheet::Workbook buildTemplateComparacao()
     defineAlturas(ws, {36, 37}, 13.5);
     defineAlturas(ws, {42, 43, 44, 45}, 14.45);
 
-    escreve(wb, ws, {"B2:K2", QStringLiteral("<#TITULO>"), titulo()});
+    escreve(wb, ws, {faixa(1, ultima, 2), QStringLiteral("<#TITULO>"), titulo()});
 
     // The inputs.
     const struct {
@@ -75,47 +93,53 @@ sheet::Workbook buildTemplateComparacao()
         {10, "<#IA>", "<#VIA>", 0xCC6600, kFormatoPercentual},
     };
     for (const auto& e : entradas) {
-        escreve(wb, ws, {QStringLiteral("B%1:H%1").arg(e.linha), QString::fromLatin1(e.rotulo), rotuloValor(e.cor)});
-        escreve(wb, ws,
-                {QStringLiteral("I%1:K%1").arg(e.linha), QString::fromLatin1(e.valor), valor(cor::rgb(e.cor), e.formato, true)});
+        escreve(wb, ws, {faixa(1, 7, e.linha), QString::fromLatin1(e.rotulo), rotuloValor(e.cor)});
+        escreve(wb, ws, {faixa(8, ultima, e.linha), QString::fromLatin1(e.valor), valor(cor::rgb(e.cor), e.formato, true)});
     }
 
-    // The summary: one band row per line, the row after it removed.
+    // The summary: one band row per line, the row after it removed. The
+    // SAC's values take as much room as the Price's.
+    const int fim_sac = k.extras ? 9 : 8;
     escreve(wb, ws,
             {{"B12:D12", QStringLiteral("Resumo"), cabecalho(0x2E8B57)},
              {"E12:G12", QStringLiteral("Price"), cabecalho(0x4169E1)},
-             {"H12:I12", QStringLiteral("SAC"), cabecalho(0xFF8C00)},
+             {faixa(7, fim_sac, 12), QStringLiteral("SAC"), cabecalho(0xFF8C00)},
              {"B13:D13", QStringLiteral("<#RESUMO.Rotulo>"), celula(QStringLiteral("General"), HAlign::Left, true)},
              {"E13:G13", QStringLiteral("<#RESUMO.Price>"), celula(kFormatoMoeda, HAlign::Right)},
-             {"H13:I13", QStringLiteral("<#RESUMO.SAC>"), celula(kFormatoMoeda, HAlign::Right)}});
-    for (const char* r : {"B14:D14", "E14:G14", "H14:I14"})
-        ws.merge(*sheet::parseRangeName(QString::fromLatin1(r)));
+             {faixa(7, fim_sac, 13), QStringLiteral("<#RESUMO.SAC>"), celula(kFormatoMoeda, HAlign::Right)}});
+    for (const QString& r : {QStringLiteral("B14:D14"), QStringLiteral("E14:G14"), faixa(7, fim_sac, 14)})
+        ws.merge(*sheet::parseRangeName(r));
     wb.names.push_back({QStringLiteral("__RESUMO__X"), QStringLiteral("'Análise'!$13:$13")});
 
     // The sentence that compares them.
-    escreve(wb, ws, {"B16:K17", QStringLiteral("<#COMPARACAO>"), textoObs()});
+    escreve(wb, ws, {QStringLiteral("B16:%1").arg(sheet::cellName(16, ultima)), QStringLiteral("<#COMPARACAO>"), textoObs()});
 
     // The chart of the instalments, over rows 19 to 34; its series reach from
     // the schedule band into the row after it, so they cover every month.
-    sheet::Chart grafico = workbooks::Grafico_Comparacao(ws.name, 39, 2, QStringLiteral("A"), QStringLiteral("C"),
-                                                      QStringLiteral("H"), workbooks::Cores_Relatorio());
+    sheet::Chart grafico = workbooks::Grafico_Comparacao(ws.name, 39, 2, QStringLiteral("A"), letra(k.Price()),
+                                                         letra(k.SAC()), workbooks::Cores_Relatorio());
     grafico.anchor.from = {18, 1};
-    grafico.anchor.to = {34, 11};
+    grafico.anchor.to = {34, ultima + 1};
     ws.charts.push_back(grafico);
 
     // The schedules: the systems over their columns, the columns' headings
-    // (both rows repeat on every printed page), the band and the row after it.
+    // (both rows repeat on every printed page with months), the band and the
+    // row after it.
     escreve(wb, ws,
             {{"A36:A37", QStringLiteral("nº"), cabecalho(0x2E8B57)},
              {"B36:B37", QStringLiteral("Vencimento"), cabecalho(0x2E8B57)},
-             {"C36:F36", QStringLiteral("Price"), cabecalho(0x4169E1)},
-             {"H36:K36", QStringLiteral("SAC"), cabecalho(0xFF8C00)}});
-    const char* const colunas[] = {"Parcela", "Juros", "Amortização", "Saldo devedor"};
-    for (int k = 0; k < 4; ++k) {
-        escreve(wb, ws, {QStringLiteral("%1").arg(QChar(u'C' + k)) + QStringLiteral("37"), QString::fromUtf8(colunas[k]),
-                         cabecalho(0x4169E1)});
-        escreve(wb, ws, {QStringLiteral("%1").arg(QChar(u'H' + k)) + QStringLiteral("37"), QString::fromUtf8(colunas[k]),
-                         cabecalho(0xFF8C00)});
+             {faixa(k.Price(), k.Price() + por_sistema - 1, 36), QStringLiteral("Price"), cabecalho(0x4169E1)},
+             {faixa(k.SAC(), ultima, 36), QStringLiteral("SAC"), cabecalho(0xFF8C00)}});
+    std::vector<std::pair<QString, QString>> colunas = {{QStringLiteral("Parcela"), QStringLiteral("Parcela")},
+                                                        {QStringLiteral("Juros"), QStringLiteral("Juros")},
+                                                        {QStringLiteral("Amortização"), QStringLiteral("Amortizacao")}};
+    if (k.extras)
+        colunas.emplace_back(QStringLiteral("Extra"), QStringLiteral("Extra"));
+    colunas.emplace_back(QStringLiteral("Saldo devedor"), QStringLiteral("Saldo"));
+    for (int j = 0; j < por_sistema; ++j) {
+        const QString& titulo = colunas[static_cast<size_t>(j)].first;
+        escreve(wb, ws, {sheet::cellName(36, k.Price() + j), titulo, cabecalho(0x4169E1)});
+        escreve(wb, ws, {sheet::cellName(36, k.SAC() + j), titulo, cabecalho(0xFF8C00)});
     }
     // Row 0, when the first due date is not one month after the signing: a
     // band of one record, its caption over the number and the date, then
@@ -126,60 +150,87 @@ sheet::Workbook buildTemplateComparacao()
     legenda_zero.wrap = true;
     escreve(wb, ws,
             {{"A38:B38", QStringLiteral("<#ZERO.Rotulo>"), legenda_zero},
-             {"D38", QStringLiteral("<#ZERO.Price_Juros>"), celula(kFormatoMoeda, HAlign::Right)},
-             {"F38", QStringLiteral("<#ZERO.Price_Saldo>"), celula(kFormatoMoeda, HAlign::Right)},
-             {"I38", QStringLiteral("<#ZERO.SAC_Juros>"), celula(kFormatoMoeda, HAlign::Right)},
-             {"K38", QStringLiteral("<#ZERO.SAC_Saldo>"), celula(kFormatoMoeda, HAlign::Right)}});
+             {sheet::cellName(37, k.Price() + 1), QStringLiteral("<#ZERO.Price_Juros>"), celula(kFormatoMoeda, HAlign::Right)},
+             {sheet::cellName(37, k.Price() + por_sistema - 1), QStringLiteral("<#ZERO.Price_Saldo>"),
+              celula(kFormatoMoeda, HAlign::Right)},
+             {sheet::cellName(37, k.SAC() + 1), QStringLiteral("<#ZERO.SAC_Juros>"), celula(kFormatoMoeda, HAlign::Right)},
+             {sheet::cellName(37, ultima), QStringLiteral("<#ZERO.SAC_Saldo>"), celula(kFormatoMoeda, HAlign::Right)}});
     wb.names.push_back({QStringLiteral("__ZERO__"), QStringLiteral("'Análise'!$38:$38")});
 
-    const char* const campos[] = {"Parcela", "Juros", "Amortizacao", "Saldo"};
     escreve(wb, ws,
             {{"A39", QStringLiteral("<#TABELA.Numero>"), celula(QStringLiteral("#,##0"), HAlign::Center)},
              {"B39", QStringLiteral("<#TABELA.Vencimento>"), celula(QStringLiteral("General"), HAlign::Center)}});
-    for (int k = 0; k < 4; ++k) {
-        const sheet::CellFormat f = celula(kFormatoMoeda, HAlign::Right, k == 0);
-        escreve(wb, ws, {QStringLiteral("%1").arg(QChar(u'C' + k)) + QStringLiteral("39"),
-                         QStringLiteral("<#TABELA.Price_%1>").arg(QLatin1String(campos[k])), f});
-        escreve(wb, ws, {QStringLiteral("%1").arg(QChar(u'H' + k)) + QStringLiteral("39"),
-                         QStringLiteral("<#TABELA.SAC_%1>").arg(QLatin1String(campos[k])), f});
+    for (int j = 0; j < por_sistema; ++j) {
+        const sheet::CellFormat f = celula(kFormatoMoeda, HAlign::Right, j == 0);
+        const QString& campo = colunas[static_cast<size_t>(j)].second;
+        escreve(wb, ws, {sheet::cellName(38, k.Price() + j), QStringLiteral("<#TABELA.Price_%1>").arg(campo), f});
+        escreve(wb, ws, {sheet::cellName(38, k.SAC() + j), QStringLiteral("<#TABELA.SAC_%1>").arg(campo), f});
     }
     wb.names.push_back({QStringLiteral("__TABELA__X"), QStringLiteral("'Análise'!$39:$39")});
     sheet::CellFormat par;
     par.fill = cor::linhaPar();
     ws.conditionalFormats.push_back(
-        {*sheet::parseRangeName(u"A39:K39"), QStringLiteral("MOD($A39,2)=0"), wb.addFormat(par)});
+        {*sheet::parseRangeName(QStringLiteral("A39:%1").arg(sheet::cellName(38, ultima))), QStringLiteral("MOD($A39,2)=0"),
+         wb.addFormat(par)});
 
     // The note on rounding and the closing remark.
-    escreve(wb, ws, {"B42:K43", QStringLiteral("<#NOTA>"), textoObs()});
-    escreve(wb, ws, {"B44:K45", QStringLiteral("<#OBS_H>"), textoObs()});
+    escreve(wb, ws, {QStringLiteral("B42:%1").arg(sheet::cellName(42, ultima)), QStringLiteral("<#NOTA>"), textoObs()});
+    escreve(wb, ws, {QStringLiteral("B44:%1").arg(sheet::cellName(44, ultima)), QStringLiteral("<#OBS_H>"), textoObs()});
 
     // The extra payments, when there are any: a heading band of one record
-    // over the band of the payments (month, amount, repetition); with none
-    // both rows go.
-    defineAlturas(ws, {47, 48}, 14.45);
+    // over the band of the payments (month, amount, repetition) and the
+    // sentence on what they lower; with none all three rows go.
+    defineAlturas(ws, {47, 48, 49}, 14.45);
     escreve(wb, ws,
             {{"B47:D47", QStringLiteral("<#EXTRAS_TITULO.Titulo>"), cabecalho(0x2E8B57)},
              {"E47:F47", QStringLiteral("Valor"), cabecalho(0x2E8B57)},
-             {"H47:K47", QStringLiteral("Repetição"), cabecalho(0x2E8B57)},
+             {faixa(7, ultima, 47), QStringLiteral("Repetição"), cabecalho(0x2E8B57)},
              {"B48:D48", QStringLiteral("<#EXTRAS.Mes>"), celula(QStringLiteral("General"), HAlign::Left, true)},
              {"E48:F48", QStringLiteral("<#EXTRAS.Valor>"), celula(kFormatoMoeda, HAlign::Right)},
-             {"H48:K48", QStringLiteral("<#EXTRAS.Repeticao>"), celula(QStringLiteral("General"), HAlign::Left)}});
+             {faixa(7, ultima, 48), QStringLiteral("<#EXTRAS.Repeticao>"), celula(QStringLiteral("General"), HAlign::Left)},
+             {faixa(1, ultima, 49), QStringLiteral("<#EXTRAS_MODO.Titulo>"), celula(QStringLiteral("General"), HAlign::Left)}});
     wb.names.push_back({QStringLiteral("__EXTRAS_TITULO__"), QStringLiteral("'Análise'!$47:$47")});
     wb.names.push_back({QStringLiteral("__EXTRAS__"), QStringLiteral("'Análise'!$48:$48")});
+    wb.names.push_back({QStringLiteral("__EXTRAS_MODO__"), QStringLiteral("'Análise'!$49:$49")});
 
     // The contract's costs, when there are any: a heading of one record over
     // the band of the costs (caption, value); with none both rows go.
-    defineAlturas(ws, {50, 51}, 14.45);
+    defineAlturas(ws, {51, 52}, 14.45);
     escreve(wb, ws,
-            {{"B50:F50", QStringLiteral("<#CUSTOS_TITULO.Titulo>"), cabecalho(0x2E8B57)},
-             {"H50:K50", QStringLiteral("Valor"), cabecalho(0x2E8B57)},
-             {"B51:F51", QStringLiteral("<#CUSTOS.Rotulo>"), celula(QStringLiteral("General"), HAlign::Left, true)},
-             {"H51:K51", QStringLiteral("<#CUSTOS.Valor>"), celula(QStringLiteral("General"), HAlign::Right)}});
-    wb.names.push_back({QStringLiteral("__CUSTOS_TITULO__"), QStringLiteral("'Análise'!$50:$50")});
-    wb.names.push_back({QStringLiteral("__CUSTOS__"), QStringLiteral("'Análise'!$51:$51")});
+            {{"B51:F51", QStringLiteral("<#CUSTOS_TITULO.Titulo>"), cabecalho(0x2E8B57)},
+             {faixa(7, ultima, 51), QStringLiteral("Valor"), cabecalho(0x2E8B57)},
+             {"B52:F52", QStringLiteral("<#CUSTOS.Rotulo>"), celula(QStringLiteral("General"), HAlign::Left, true)},
+             {faixa(7, ultima, 52), QStringLiteral("<#CUSTOS.Valor>"), celula(QStringLiteral("General"), HAlign::Right)}});
+    wb.names.push_back({QStringLiteral("__CUSTOS_TITULO__"), QStringLiteral("'Análise'!$51:$51")});
+    wb.names.push_back({QStringLiteral("__CUSTOS__"), QStringLiteral("'Análise'!$52:$52")});
 
+    // The headings repeat over the months only: a page that holds nothing
+    // but the notes and the lists after them goes without.
     paginaRelatorioLongo(ws.pageSetup, 35, 36);
+    ws.pageSetup.repeatRowUntil = 38;
     return wb;
 }
+
+} // namespace
+
+sheet::Workbook buildTemplateComparacao() { return Monta_Modelo_Comparacao(Colunas_Comparacao{false}); }
+
+sheet::Workbook buildTemplateComparacaoExtras() { return Monta_Modelo_Comparacao(Colunas_Comparacao{true}); }
+
+std::vector<QString> Celulas_Moeda_Comparacao(const Colunas_Comparacao& k)
+{
+    std::vector<QString> celulas = {QStringLiteral("I4"), QStringLiteral("E13"), QStringLiteral("H13"),
+                                    QStringLiteral("E48")};
+    // Row 0: each system's interest and balance; the band: every column of
+    // the systems but the narrow one between them.
+    for (int c : {k.Price() + 1, k.Price() + k.Por_Sistema() - 1, k.SAC() + 1, k.Ultima()})
+        celulas.push_back(sheet::cellName(37, c));
+    for (int c = k.Price(); c <= k.Ultima(); ++c)
+        if (c != k.Price() + k.Por_Sistema())
+            celulas.push_back(sheet::cellName(38, c));
+    return celulas;
+}
+
+std::vector<QString> Celulas_Percentual_Comparacao() { return {QStringLiteral("I8"), QStringLiteral("I10")}; }
 
 } // namespace workbooks

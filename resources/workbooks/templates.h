@@ -3,6 +3,9 @@
 // build time).
 #include "sheet/model/workbook.h"
 
+#include <QString>
+#include <vector>
+
 namespace workbooks {
 
 sheet::Workbook buildTemplateFinanciamento();   // Analise_Novo_2.xlsx
@@ -10,5 +13,26 @@ sheet::Workbook buildTemplateInvestimento();    // Analise_Investimento_Novo.xls
 sheet::Workbook buildTemplateSAC();             // Analise_SAC.xlsx
 sheet::Workbook buildTemplateComparacao();      // Analise_Comparacao.xlsx
 sheet::Workbook buildTemplateRende();           // Analise_Rende.xlsx
+// The same with an "Extra" column per system, for a comparison with extra
+// payments.
+sheet::Workbook buildTemplateComparacaoExtras();  // Analise_Comparacao_Extras.xlsx
+
+// Where the comparison templates place the schedules (zero-based columns):
+// A the month, B the due date, then the Price's columns (Parcela, Juros,
+// Amortização, Extra with extra payments, Saldo devedor), a narrow column,
+// the SAC's and another narrow column. Everything above and below the
+// schedules reaches to the SAC's last column.
+struct Colunas_Comparacao {
+    bool extras = false;
+    int Por_Sistema() const { return extras ? 5 : 4; }
+    int Price() const { return 2; }
+    int SAC() const { return Price() + Por_Sistema() + 1; }
+    int Ultima() const { return SAC() + Por_Sistema() - 1; }
+};
+
+// The cells of a comparison template that take the money format of the
+// settings, and those that take its rate format.
+std::vector<QString> Celulas_Moeda_Comparacao(const Colunas_Comparacao& colunas);
+std::vector<QString> Celulas_Percentual_Comparacao();
 
 } // namespace workbooks

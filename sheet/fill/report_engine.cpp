@@ -306,6 +306,9 @@ private:
             p.repeatRowFirst = rows ? rows->row1 : -1;
             p.repeatRowLast = rows ? rows->row2 : -1;
         }
+        // The rows the headings head end where a band there ends: its last copy.
+        if (p.repeatRowUntil >= 0)
+            p.repeatRowUntil = std::max(-1, layout.mapEnd(p.repeatRowUntil));
 
         for (Chart& ch : ws.charts) {
             ch.anchor.from.row = layout.mapEdge(ch.anchor.from.row);

@@ -6,6 +6,10 @@
 
 namespace sheet {
 
+// The sheet's own defined name that carries PageSetup::repeatRowUntil in an
+// XLSX file: the whole rows the print titles head ("$3:$420").
+inline constexpr QLatin1String kPrintTitlesUntil{"Print_Titles_Until"};
+
 struct PageSetup {
     int paperSize = 9;           // OOXML paper code; 9 = A4
     bool landscape = false;
@@ -24,6 +28,10 @@ struct PageSetup {
     // Rows repeated at the top of every page (zero-based, inclusive); -1 = none.
     int repeatRowFirst = -1;
     int repeatRowLast = -1;
+    // The last row the repeated rows head (zero-based): a page whose own
+    // rows all come after it prints without them, so headings never stand
+    // over rows they do not belong to. -1: every page after them.
+    int repeatRowUntil = -1;
     // Header and footer texts with their codes (&L &C &R &P &N &"font,style" &10 &Kxxxxxx ...).
     QString header;
     QString footer;

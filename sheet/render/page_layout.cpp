@@ -273,7 +273,10 @@ void layoutSheet(const Workbook& wb, int sheetIndex, Layout& layout)
         geo.cols = Axis(std::move(widths));
     }
     const double repeatHeight = repeatFirst >= 0 ? geo.rows.span(repeatFirst, repeatLast) : 0.0;
-    auto repeatsAbove = [&](int firstRow) { return repeatFirst >= 0 && firstRow > repeatLast; };
+    const int repeatUntil = ps.repeatRowUntil;
+    auto repeatsAbove = [&](int firstRow) {
+        return repeatFirst >= 0 && firstRow > repeatLast && (repeatUntil < 0 || firstRow <= repeatUntil);
+    };
 
     // Paper and margins.
     const QPageSize paper = paperOfCode(ps.paperSize);

@@ -16,7 +16,8 @@
 // - Rows and columns break where the next one would not fit and at manual
 //   breaks; a row or column larger than a page gets a page of its own.
 // - Rows repeated at the top are placed at the top of every page whose own
-//   rows come after them.
+//   rows come after them and, when the sheet says which rows they head
+//   (PageSetup::repeatRowUntil), start no later than the last of those.
 // - Any workbook gives a finite layout: bad sizes count as zero, merges and
 //   charts that run off the sheet do not widen what is printed, a sheet with
 //   nothing to print gives no page, and a sheet gives at most 10 000 pages.

@@ -578,6 +578,17 @@ void Reader::applyDefinedNames()
             fail(QStringLiteral("nome definido %1 aponta para uma planilha inexistente").arg(e.name));
         const bool printArea = e.name.compare(QLatin1String("_xlnm.Print_Area"), Qt::CaseInsensitive) == 0;
         const bool printTitles = e.name.compare(QLatin1String("_xlnm.Print_Titles"), Qt::CaseInsensitive) == 0;
+        const bool titlesUntil = e.name.compare(kPrintTitlesUntil, Qt::CaseInsensitive) == 0;
+        if (titlesUntil && e.localSheet >= 0) {
+            // The rows the titles head, as a span of whole rows ("$39:$420").
+            const QStringView ref = withoutSheet(QStringView(e.refersTo).trimmed());
+            const qsizetype colon = ref.indexOf(u':');
+            bool ok = false;
+            const int last = colon < 0 ? 0 : ref.mid(colon + 1).toString().remove(u'$').toInt(&ok);
+            if (ok && last >= 1 && last <= kMaxRows)
+                wb_.sheets[static_cast<size_t>(e.localSheet)].pageSetup.repeatRowUntil = last - 1;
+            continue;
+        }
         if ((printArea || printTitles) && e.localSheet >= 0) {
             PageSetup& ps = wb_.sheets[static_cast<size_t>(e.localSheet)].pageSetup;
             // Several areas are separated by commas; the first is kept for

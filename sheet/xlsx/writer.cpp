@@ -605,6 +605,21 @@ bool Writer::write(xlsxpatch::PackagePatch& patch, QString* error)
             return false;
         }
     }
+    // How far a sheet's print titles reach has no place in the format: a
+    // name of the sheet's own carries it, which other programs ignore.
+    for (size_t i = 0; i < wb_.sheets.size(); ++i) {
+        const PageSetup& ps = wb_.sheets[i].pageSetup;
+        if (ps.repeatRowUntil < 0 || ps.repeatRowFirst < 0 || ps.repeatRowUntil > 1048575)
+            continue;
+        const QString sheetName = xlsxpatch::quotedSheetName(wb_.sheets[i].name);
+        const QString name = sheetName + QLatin1Char('!') + kPrintTitlesUntil;
+        const QString rows = QStringLiteral("=%1!$%2:$%3").arg(sheetName).arg(std::min(ps.repeatRowLast + 2, ps.repeatRowUntil + 1)).arg(ps.repeatRowUntil + 1);
+        const lxw_error rc = workbook_define_name(out_, utf8_(name), utf8_(rows));
+        if (rc != LXW_NO_ERROR) {
+            *error = QStringLiteral("nome definido %1: %2").arg(kPrintTitlesUntil, QString::fromUtf8(lxw_strerror(rc)));
+            return false;
+        }
+    }
     // Named styles: register a cell format for each so that its font, fill
     // and number format land in the styles part; the patch then points a
     // cellStyleXfs entry and a cellStyles entry at them.

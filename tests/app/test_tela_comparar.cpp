@@ -181,7 +181,7 @@ TEST_F(Comparar, ResumoTabelaEFrase)
                                "R$ 528,71",    "R$ 2.688,93",  "R$ 0,00", "R$ 12.688,93", "2,000%", "26,824%"};
     const QStringList sac = {"R$ 10.000,00", "R$ 0,00",     "R$ 0,00", "R$ 616,67",    "R$ 425,00",
                              "R$ 616,67",    "R$ 2.499,92", "R$ 0,00", "R$ 12.499,92", "2,000%", "26,824%"};
-    const QStringList rotulos = {"Valor financiado", "IOF",           "Tarifas",        "Primeira parcela",
+    const QStringList rotulos = {"Valor financiado (com custos)", "IOF", "Tarifas",      "Primeira parcela",
                                  "Última parcela",   "Maior parcela", "Total de juros", "Seguro (total)",
                                  "Total pago",       "CET ao mês",    "CET ao ano"};
     ASSERT_EQ(painel().tbResumo_Cmp->rowCount(), kDatas + 11);
@@ -575,14 +575,20 @@ TEST_F(Comparar, AmortizacaoExtraReduzPrazoOuParcela)
     EXPECT_EQ(linha_tabela(2), QStringList({"3", "203,98", "2,01", "201,97", "", "0,00", "202,00",
                                             "2,00", "200,00", "", "0,00"}));
 
-    // The other choice recomputes at once.
+    // The other choice recomputes at once. The last instalment, with its
+    // month, moves down beside the instalment after the payment.
     clica(painel().rbReduzParcela_Cmp);
-    EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(kDatas + 14)->text(), QStringLiteral("Nova parcela"));
-    EXPECT_EQ(coluna_resumo(0).mid(3, 4), QStringList({"R$ 256,28", "R$ 154,26", "R$ 256,28", "R$ 19,08"}));
-    EXPECT_EQ(coluna_resumo(1).mid(3, 4), QStringList({"R$ 260,00", "R$ 151,50", "R$ 260,00", "R$ 19,00"}));
+    EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(kDatas + 13)->text(),
+              QStringLiteral("Parcela após a 1ª amortização extra"));
+    EXPECT_EQ(painel().tbResumo_Cmp->verticalHeaderItem(kDatas + 14)->text(), QStringLiteral("Última parcela"));
+    EXPECT_EQ(painel().tbResumo_Cmp->rowCount(), kDatas + 15);
+    EXPECT_EQ(coluna_resumo(0).mid(3, 3), QStringList({"R$ 256,28", "R$ 256,28", "R$ 19,08"}));
+    EXPECT_EQ(coluna_resumo(1).mid(3, 3), QStringList({"R$ 260,00", "R$ 260,00", "R$ 19,00"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("Total pago")), QStringList({"R$ 1.019,08", "R$ 1.019,00"}));
-    EXPECT_EQ(coluna_resumo(0).mid(11), QStringList({"4", "R$ 300,00", "R$ 6,02", "R$ 154,27"}));
-    EXPECT_EQ(coluna_resumo(1).mid(11), QStringList({"4", "R$ 300,00", "R$ 6,00", "R$ 154,50"}));
+    EXPECT_EQ(coluna_resumo(0).mid(10),
+              QStringList({"4", "R$ 300,00", "R$ 6,02", "R$ 154,27", "R$ 154,26 (mês 4)"}));
+    EXPECT_EQ(coluna_resumo(1).mid(10),
+              QStringList({"4", "R$ 300,00", "R$ 6,00", "R$ 154,50", "R$ 151,50 (mês 4)"}));
     EXPECT_TRUE(painel().lbComparacao_Cmp->text().endsWith(
         QStringLiteral("Na Price, as amortizações extras de R$ 300,00 economizam R$ 6,02 de juros e a parcela passa a "
                        "R$ 154,27. No SAC, as amortizações extras de R$ 300,00 economizam R$ 6,00 de juros e a "
@@ -624,8 +630,13 @@ TEST_F(Comparar, AmortizacoesMaioresQueOSaldoERepetidas)
                                             "257,50", "7,50", "250,00", "500,00", "0,00"}));
     // Lowering the instalment instead: none is left to lower.
     clica(painel().rbReduzParcela_Cmp);
-    EXPECT_EQ(linha_resumo(QStringLiteral("Nova parcela")), QStringList({"nenhuma (quitado)", "nenhuma (quitado)"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Parcela após a 1ª amortização extra")),
+              QStringList({"nenhuma (quitado)", "nenhuma (quitado)"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Última parcela")), QStringList({"R$ 256,28 (mês 2)", "R$ 257,50 (mês 2)"}));
     EXPECT_FALSE(painel().lbComparacao_Cmp->text().contains(QStringLiteral("passa a")))
+        << painel().lbComparacao_Cmp->text().toStdString();
+    EXPECT_TRUE(painel().lbComparacao_Cmp->text().endsWith(
+        QStringLiteral("de juros e o financiamento termina no mês 2, quitado por uma amortização extra.")))
         << painel().lbComparacao_Cmp->text().toStdString();
     clica(painel().rbReduzPrazo_Cmp);
 
@@ -675,7 +686,7 @@ TEST_F(Comparar, DatasDoContratoELinhaZero)
     EXPECT_EQ(tabela(2, 1), QStringLiteral("30/04/2025"));
     EXPECT_EQ(linha_tabela(3), QStringList({"3", "348,69", "5,15", "343,54", "0,00", "343,57",
                                             "5,07", "338,50", "0,00"}));
-    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), QStringList({"R$ 1.000,00", "R$ 1.000,00"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado (com custos)")), QStringList({"R$ 1.000,00", "R$ 1.000,00"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("Total de juros")), QStringList({"R$ 46,11", "R$ 45,95"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("Total pago")), QStringList({"R$ 1.046,11", "R$ 1.045,95"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("Último vencimento")), QStringList({"31/05/2025", "31/05/2025"}));
@@ -822,7 +833,7 @@ TEST_F(CompararCustos, OfertasComoAsDoLibreOffice)
         dialogos.reset();
         clica(tela->btAnalisar);
         ASSERT_TRUE(dialogos.shown.empty()) << dialogos.texts("warning").join('|').toStdString();
-        EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), o.financiado);
+        EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado (com custos)")), o.financiado);
         EXPECT_EQ(linha_resumo(QStringLiteral("IOF")), o.iof);
         EXPECT_EQ(linha_resumo(QStringLiteral("Tarifas")), o.tarifas);
         EXPECT_EQ(linha_resumo(QStringLiteral("Seguro (total)")), o.seguro);
@@ -865,7 +876,7 @@ TEST_F(CompararCustos, SemCustosOCetEhATaxa)
     preenche(QStringLiteral("10000"), QStringLiteral("24"), QStringLiteral("2"));
     custos({"0", true, false, "0"});
     clica(tela->btAnalisar);
-    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), QStringList({"R$ 10.000,00", "R$ 10.000,00"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado (com custos)")), QStringList({"R$ 10.000,00", "R$ 10.000,00"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("IOF")), QStringList({"R$ 0,00", "R$ 0,00"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("Total pago")), QStringList({"R$ 12.688,93", "R$ 12.499,92"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("CET ao mês")), QStringList({"2,000%", "2,000%"}));
@@ -938,13 +949,13 @@ TEST_F(CompararCustos, CaixasRecalculamEdicaoRetiraResultados)
     preenche(QStringLiteral("45000"), QStringLiteral("48"), QStringLiteral("1,79"));
     custos({"1200", true, true, "0"});
     clica(tela->btAnalisar);
-    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), QStringList({"R$ 47.697,17", "R$ 47.642,83"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado (com custos)")), QStringList({"R$ 47.697,17", "R$ 47.642,83"}));
 
     marca(painel().ckIOF_Cmp, false);
     EXPECT_FALSE(painel().edIOFDiario_Cmp->isEnabled());
-    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), QStringList({"R$ 46.200,00", "R$ 46.200,00"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado (com custos)")), QStringList({"R$ 46.200,00", "R$ 46.200,00"}));
     marca(painel().ckTarifaFinanciada_Cmp, false);
-    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado")), QStringList({"R$ 45.000,00", "R$ 45.000,00"}));
+    EXPECT_EQ(linha_resumo(QStringLiteral("Valor financiado (com custos)")), QStringList({"R$ 45.000,00", "R$ 45.000,00"}));
     EXPECT_EQ(linha_resumo(QStringLiteral("Tarifas")), QStringList({"R$ 1.200,00", "R$ 1.200,00"}));
 
     digita(painel().edSeguro_Cmp, QStringLiteral("10"));

@@ -30,7 +30,7 @@ TEST_F(TelasTest, ConfirmedSettingsReachEveryLabelOfBothScreens)
         QString moeda;
         int valores, percentuais;
         QString presente;     // edPresente_Cmp after 10000 was typed
-        QString financiado;   // "Valor financiado" of the Price
+        QString financiado;   // "Valor financiado (com custos)" of the Price
         QString cet;          // "CET ao mês" (2 % a month, no costs)
         QString hoje;         // the cash-or-instalments screen's value today
     } casos[] = {
@@ -56,7 +56,7 @@ TEST_F(TelasTest, ConfirmedSettingsReachEveryLabelOfBothScreens)
             EXPECT_EQ(l->text(), c.moeda) << l->objectName().toStdString();
         clica(t.btAnalisar);
         EXPECT_EQ(cmp().edPresente_Cmp->text(), c.presente);
-        EXPECT_EQ(resumo("Valor financiado").value(0), c.financiado);
+        EXPECT_EQ(resumo("Valor financiado (com custos)").value(0), c.financiado);
         EXPECT_EQ(resumo("CET ao mês").value(0), c.cet);
 
         preenche_avista("900", "10", "100", false, "1");

@@ -2,10 +2,12 @@
 // the summaries add up the schedules, the sentence compares them.
 #include "calc/comparacao.h"
 #include "calc/definicoes.h"
+#include "calc/formatacao.h"
 #include "calc/sac.h"
 #include "calc/tabela_comparacao.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 
 using namespace calc;
@@ -54,7 +56,7 @@ TEST_F(Comparacao_, ResumoDosDoisSistemas)
 
     const std::vector<LinhaResumo> linhas = Linhas_Resumo(c);
     ASSERT_EQ(linhas.size(), 11u);
-    EXPECT_EQ(linhas[0].rotulo, QStringLiteral("Valor financiado"));
+    EXPECT_EQ(linhas[0].rotulo, QStringLiteral("Valor financiado (com custos)"));
     EXPECT_EQ(linhas[0].price, 10000);
     EXPECT_EQ(linhas[3].rotulo, QStringLiteral("Primeira parcela"));
     EXPECT_EQ(linhas[6].rotulo, QStringLiteral("Total de juros"));
@@ -106,25 +108,88 @@ TEST_F(Comparacao_, MesesDepoisDoFimDeUmSistemaFicamVazios)
     EXPECT_TRUE(Mes_Comparado(c, 336).sac.has_value());
 }
 
-// Lowering the instalment, "Nova parcela" has nothing to show for a system
-// whose last extra payment paid the loan off, nor for one that made none:
-// 10 000 over 360 months at 3 % ends in month 335 under Price, so a payment
-// after month 340 is the SAC's alone.
-TEST_F(Comparacao_, NovaParcelaSemValor)
+// Lowering the instalment, "Parcela após a 1ª amortização extra" has nothing
+// to show for a system whose first extra payment paid the loan off, nor for
+// one that made none: 10 000 over 360 months at 3 % ends in month 335 under
+// Price, so a payment after month 340 is the SAC's alone. The last
+// instalment leaves its place among the others for the end of the summary,
+// with its month, and is listed once.
+TEST_F(Comparacao_, ParcelaAposAPrimeiraSemValor)
 {
-    const auto nova_parcela = [](const Comparacao& c) {
+    const auto linha = [](const Comparacao& c, const QString& rotulo) {
         const std::vector<LinhaResumo> linhas = Linhas_Resumo(c);
-        return std::make_pair(linhas.back().texto_price, linhas.back().texto_sac);
+        EXPECT_EQ(std::count_if(linhas.begin(), linhas.end(), [&](const LinhaResumo& l) { return l.rotulo == rotulo; }), 1)
+            << rotulo.toStdString();
+        const auto l = std::find_if(linhas.begin(), linhas.end(), [&](const LinhaResumo& l) { return l.rotulo == rotulo; });
+        return l == linhas.end() ? LinhaResumo{} : *l;
     };
+    const QString apos = QStringLiteral("Parcela após a 1ª amortização extra");
     const Amortizacao_Extra depois_da_price[] = {{340, 10000, 0}};  // 100,00
     const Comparacao so_sac = Compara_Price_SAC(pedido(10000, 360, 3), depois_da_price, Modo_Extra::Reduzir_Parcela);
-    EXPECT_EQ(Linhas_Resumo(so_sac).back().rotulo, QStringLiteral("Nova parcela"));
-    EXPECT_EQ(nova_parcela(so_sac), std::make_pair(QStringLiteral("—"), QString()));
-    EXPECT_GT(Linhas_Resumo(so_sac).back().sac, 0);
+    const std::vector<LinhaResumo> linhas = Linhas_Resumo(so_sac);
+    ASSERT_GE(linhas.size(), 2u);
+    EXPECT_EQ(linhas[linhas.size() - 2].rotulo, apos);
+    EXPECT_EQ(linhas.back().rotulo, QStringLiteral("Última parcela"));
+    EXPECT_EQ(linha(so_sac, apos).texto_price, QStringLiteral("—"));
+    EXPECT_EQ(linha(so_sac, apos).texto_sac, QString());
+    EXPECT_GT(linha(so_sac, apos).sac, 0);
+    // The Price's last instalment: month 335, as without the payment.
+    EXPECT_EQ(linha(so_sac, QStringLiteral("Última parcela")).texto_price,
+              QStringLiteral("%1 (mês 335)").arg(Ret_VLR(so_sac.price.back().Parcela)));
 
     const Amortizacao_Extra tudo[] = {{2, 2000000, 0}};
     const Comparacao quitado = Compara_Price_SAC(pedido(10000, 360, 3), tudo, Modo_Extra::Reduzir_Parcela);
-    EXPECT_EQ(nova_parcela(quitado), std::make_pair(QStringLiteral("nenhuma (quitado)"), QStringLiteral("nenhuma (quitado)")));
+    EXPECT_EQ(linha(quitado, apos).texto_price, QStringLiteral("nenhuma (quitado)"));
+    EXPECT_EQ(linha(quitado, apos).texto_sac, QStringLiteral("nenhuma (quitado)"));
+    EXPECT_TRUE(Texto_Comparacao(quitado).endsWith(
+        QStringLiteral("e o financiamento termina no mês 2, quitado por uma amortização extra.")));
+
+    // Shortening the term keeps the last instalment in its place.
+    const Comparacao prazo = Compara_Price_SAC(pedido(10000, 360, 3), tudo, Modo_Extra::Reduzir_Prazo);
+    EXPECT_EQ(Linhas_Resumo(prazo)[4].rotulo, QStringLiteral("Última parcela"));
+    EXPECT_EQ(linha(prazo, QStringLiteral("Última parcela")).texto_price, QString());
+    EXPECT_EQ(Linhas_Resumo(prazo).back().rotulo, QStringLiteral("Meses a menos"));
+}
+
+// The house loan: R$ 400.000,00 over 420 months at 0,79 % with R$ 20.000,00
+// of FGTS after every 24th month, lowering the instalment. Worked in exact
+// fractions by fixtures/make_casa_fgts.py: Price's instalment of 3.280,39
+// falls to 3.115,06 in month 25 and, after 14 lowerings, to 405,28 in month
+// 360, when the 15th payment covers the balance; the SAC's falls to 3.723,30
+// and ends at 175,00 in month 288.
+TEST_F(Comparacao_, CasaComFgtsReduzindoAParcela)
+{
+    const Amortizacao_Extra fgts[] = {{24, 2000000, 24}};
+    const Comparacao c = Compara_Price_SAC(pedido(400000, 420, 0.79), fgts, Modo_Extra::Reduzir_Parcela);
+    const std::vector<LinhaResumo> linhas = Linhas_Resumo(c);
+    ASSERT_GE(linhas.size(), 2u);
+    const LinhaResumo& apos = linhas[linhas.size() - 2];
+    EXPECT_EQ(apos.rotulo, QStringLiteral("Parcela após a 1ª amortização extra"));
+    EXPECT_EQ(Texto_Resumo(apos, true), QStringLiteral("R$ 3.115,06"));
+    EXPECT_EQ(Texto_Resumo(apos, false), QStringLiteral("R$ 3.723,30"));
+    EXPECT_EQ(linhas.back().rotulo, QStringLiteral("Última parcela"));
+    EXPECT_EQ(Texto_Resumo(linhas.back(), true), QStringLiteral("R$ 405,28 (mês 360)"));
+    EXPECT_EQ(Texto_Resumo(linhas.back(), false), QStringLiteral("R$ 175,00 (mês 288)"));
+    EXPECT_EQ(c.economia_price.Mes_Apos_Primeira, 25);
+    EXPECT_EQ(c.price.front().Parcela, 3280.39);
+
+    const QString texto = Texto_Comparacao(c);
+    EXPECT_TRUE(texto.contains(QStringLiteral(
+        "Na Price, as amortizações extras de R$ 299.306,26 economizam R$ 360.097,52 de juros e o financiamento "
+        "termina no mês 360, quitado por uma amortização extra.")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(QStringLiteral(
+        "No SAC, as amortizações extras de R$ 231.265,21 economizam R$ 246.630,54 de juros e o financiamento "
+        "termina no mês 288, quitado por uma amortização extra.")))
+        << texto.toStdString();
+
+    // Without the last payments neither is paid off by one: the sentence
+    // gives the instalment after the last payment, as before.
+    const Amortizacao_Extra tres[] = {{24, 2000000, 0}, {48, 2000000, 0}, {72, 2000000, 0}};
+    const Comparacao d = Compara_Price_SAC(pedido(400000, 420, 0.79), tres, Modo_Extra::Reduzir_Parcela);
+    EXPECT_TRUE(Texto_Comparacao(d).contains(QStringLiteral(" de juros e a parcela passa a R$ ")));
+    EXPECT_FALSE(Texto_Comparacao(d).contains(QStringLiteral("quitado")));
+    EXPECT_TRUE(Texto_Resumo(Linhas_Resumo(d).back(), true).endsWith(QStringLiteral(" (mês 420)")));
 }
 
 // One instalment: both systems charge one month of interest on PV.
@@ -174,6 +239,14 @@ TEST_F(Comparacao_, CustosPorSistema)
     EXPECT_EQ(linhas[2].rotulo, QStringLiteral("Seguro e outras despesas mensais"));
     EXPECT_EQ(linhas[2].valor, QStringLiteral("R$ 15,00"));
 
+    // SAC pays less interest, yet LibreOffice's CETs put Price first: the
+    // sentence says why.
+    EXPECT_LT(c.resumo_sac.Total_Juros, c.resumo_price.Total_Juros);
+    EXPECT_TRUE(Texto_Comparacao(c).endsWith(QStringLiteral(
+        "O SAC paga menos juros porque o seu saldo devedor cai mais depressa; o seu CET é maior porque as tarifas "
+        "e o IOF, cobrados sobre o valor financiado, pesam sobre menos dinheiro emprestado por menos tempo.")))
+        << Texto_Comparacao(c).toStdString();
+
     // Paid at signing, without IOF: PV is the amount financed.
     custos.Tarifas_Financiadas = false;
     custos.Com_IOF = false;
@@ -189,6 +262,46 @@ TEST_F(Comparacao_, CustosPorSistema)
     EXPECT_EQ(r.recusa.foco, Campo_Custo::Seguro);
     EXPECT_TRUE(r.price.empty());
     EXPECT_EQ(r.Meses(), 0);
+}
+
+// When the lower CET belongs to the system that pays more interest, the
+// sentence explains it with the costs there are; it says nothing when they
+// agree, when either is the same in both, or when no fee or IOF explains it.
+TEST_F(Comparacao_, CetContraJuros)
+{
+    const QString sac = QStringLiteral(
+        "O SAC paga menos juros porque o seu saldo devedor cai mais depressa; o seu CET é maior porque ");
+    const QString price = QStringLiteral(
+        "A Price paga menos juros porque o seu saldo devedor cai mais depressa; o seu CET é maior porque ");
+    const QString fim = QStringLiteral(" sobre o valor financiado, pesam sobre menos dinheiro emprestado por menos tempo.");
+    const QString fim_iof = QStringLiteral(" sobre o valor financiado, pesa sobre menos dinheiro emprestado por menos tempo.");
+    const struct {
+        double juros_price, juros_sac, cet_price, cet_sac, tarifas, iof;
+        QString frase;  // empty: none
+    } casos[] = {
+        {4000, 3000, 2.232, 2.267, 1200, 1400, sac + QStringLiteral("as tarifas e o IOF, cobrados") + fim},
+        {3000, 4000, 2.267, 2.232, 1200, 1400, price + QStringLiteral("as tarifas e o IOF, cobrados") + fim},
+        {4000, 3000, 2.232, 2.267, 0, 1400, sac + QStringLiteral("o IOF, cobrado") + fim_iof},
+        {4000, 3000, 2.232, 2.267, 1200, 0, sac + QStringLiteral("as tarifas, cobradas") + fim},
+        {4000, 3000, 2.267, 2.232, 1200, 1400, {}},    // they agree
+        {4000, 3000, 2.2321, 2.2324, 1200, 1400, {}},  // the same CET as shown
+        {3000, 3000, 2.232, 2.267, 1200, 1400, {}},    // the same interest
+        {4000, 3000, 2.232, 2.267, 0, 0, {}},          // nothing to explain it
+    };
+    for (const auto& k : casos) {
+        Comparacao c;
+        c.resumo_price.Total_Juros = k.juros_price;
+        c.resumo_sac.Total_Juros = k.juros_sac;
+        c.resumo_price.CET_Mensal = k.cet_price;
+        c.resumo_sac.CET_Mensal = k.cet_sac;
+        c.resumo_price.Tarifas = c.resumo_sac.Tarifas = k.tarifas;
+        c.resumo_price.IOF = c.resumo_sac.IOF = k.iof;
+        const QString texto = Texto_Comparacao(c);
+        if (k.frase.isEmpty())
+            EXPECT_FALSE(texto.contains(QStringLiteral("paga menos juros porque"))) << texto.toStdString();
+        else
+            EXPECT_TRUE(texto.endsWith(QLatin1Char(' ') + k.frase)) << texto.toStdString();
+    }
 }
 
 // Every amount and sum must stay within R$ 10 trillion (10^15 cents):

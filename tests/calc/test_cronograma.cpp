@@ -303,6 +303,10 @@ TEST(Cronograma, EconomiaSacAMao)
     EXPECT_EQ(eq.Mes_Nova_Parcela, 4);
     EXPECT_NEAR(eq.Nova_Parcela, 72.0 + 2.0 / 3, 1e-9);
     EXPECT_EQ(eq.Parcela_Anterior, 109.0);
+    // One payment: the first is the last, and it did not pay the loan off.
+    EXPECT_EQ(eq.Mes_Apos_Primeira, 4);
+    EXPECT_EQ(eq.Parcela_Apos_Primeira, eq.Nova_Parcela);
+    EXPECT_FALSE(eq.Quitado_Por_Extra);
 }
 
 // A payment that takes the whole balance ends the loan in its month: no new
@@ -321,6 +325,8 @@ TEST(Cronograma, QuitacaoPorExtra)
             EXPECT_EQ(e.Meses_a_Menos, 7);
             EXPECT_EQ(e.Mes_Nova_Parcela, 0);
             EXPECT_EQ(e.Nova_Parcela, 0.0);
+            EXPECT_TRUE(e.Quitado_Por_Extra);
+            EXPECT_EQ(e.Mes_Apos_Primeira, 0);
         }
 }
 

@@ -20,7 +20,8 @@ struct Relatorio {
 
     bool gera(double pv, int n, double juros, std::vector<calc::Amortizacao_Extra> extras = {},
               std::optional<calc::Custos_Contrato> custos = std::nullopt,
-              std::optional<calc::Datas_Contrato> datas = std::nullopt)
+              std::optional<calc::Datas_Contrato> datas = std::nullopt,
+              calc::Modo_Extra modo = calc::Modo_Extra::Reduzir_Prazo)
     {
         calc::Restaura_Padroes();
         calc::Pedido p;
@@ -31,8 +32,8 @@ struct Relatorio {
         calc::Ret_PER(0);
         const calc::Comparacao c = custos || datas
                                        ? calc::Compara_Price_SAC(p, custos.value_or(calc::Custos_Contrato{0, true, false}),
-                                                                 extras, calc::Modo_Extra::Reduzir_Prazo, datas)
-                                       : calc::Compara_Price_SAC(p, extras);
+                                                                 extras, modo, datas)
+                                       : calc::Compara_Price_SAC(p, extras, modo);
         return report::Gera_Relatorio_Comparacao(c,
                                                  calc::Formato_Moeda(calc::Moeda, calc::Formato_Valor_Cache),
                                                  calc::Formato_Percentual(calc::Formato_Percentual_Cache), buffer,
@@ -80,7 +81,7 @@ TEST(RelatorioComparacao, Preenchido)
     EXPECT_EQ(r.numero("I6"), 24);
     EXPECT_DOUBLE_EQ(r.numero("I8"), 0.02);
 
-    const char* const rotulos[] = {"Valor financiado", "IOF",           "Tarifas",        "Primeira parcela",
+    const char* const rotulos[] = {"Valor financiado (com custos)", "IOF", "Tarifas",    "Primeira parcela",
                                    "Última parcela",   "Maior parcela", "Total de juros", "Seguro (total)",
                                    "Total pago",       "CET ao mês",    "CET ao ano"};
     for (int k = 0; k < 11; ++k) {
@@ -178,7 +179,15 @@ TEST(RelatorioComparacao, AmortizacoesExtraordinarias)
     EXPECT_EQ(r.texto(celula('B', titulo + 2).constData()), QStringLiteral("Mês 2"));
     EXPECT_EQ(r.numero(celula('E', titulo + 2).constData()), 50);
     EXPECT_EQ(r.texto(celula('H', titulo + 2).constData()), QStringLiteral("a cada 12 meses"));
-    EXPECT_EQ(r.valor(celula('B', titulo + 3).constData()).index(), sheet::Value().index());
+    // What the payments lower, under their list.
+    EXPECT_EQ(r.texto(celula('B', titulo + 3).constData()), QStringLiteral("As amortizações extras reduzem o prazo."));
+    EXPECT_EQ(r.valor(celula('B', titulo + 4).constData()).index(), sheet::Value().index());
+
+    ASSERT_TRUE(r.gera(1000, 4, 1, {{1, 30000, 0}}, std::nullopt, std::nullopt, calc::Modo_Extra::Reduzir_Parcela));
+    const int outro = r.linha_com(QStringLiteral("Amortizações extraordinárias"));
+    ASSERT_GT(outro, 0);
+    EXPECT_EQ(r.texto(celula('B', outro + 2).constData()),
+              QStringLiteral("As amortizações extras reduzem o valor da parcela."));
 }
 
 // The vehicle offer of the screen's tests with a monthly insurance and an
@@ -251,9 +260,10 @@ TEST(RelatorioComparacao, Datado)
     ASSERT_GT(zero, 1);
     const auto celula = [&](char coluna, int linha) { return QByteArray(1, coluna) + QByteArray::number(linha); };
     EXPECT_EQ(r.texto(celula('A', zero).constData()), QStringLiteral("Juros até um mês antes do 1º vencimento"));
+    // With an extra payment each system has five columns: the balances are in G and M.
     EXPECT_EQ(r.numero(celula('D', zero).constData()), 15.50);
-    EXPECT_EQ(r.numero(celula('F', zero).constData()), 1015.50);
-    EXPECT_EQ(r.numero(celula('K', zero).constData()), 1015.50);
+    EXPECT_EQ(r.numero(celula('G', zero).constData()), 1015.50);
+    EXPECT_EQ(r.numero(celula('M', zero).constData()), 1015.50);
     EXPECT_EQ(r.numero(celula('A', zero + 1).constData()), 1);
     EXPECT_EQ(r.texto(celula('B', zero + 1).constData()), QStringLiteral("31/03/2025"));
     EXPECT_EQ(r.texto(celula('B', zero + 2).constData()), QStringLiteral("30/04/2025"));
@@ -262,6 +272,90 @@ TEST(RelatorioComparacao, Datado)
     const int extras = r.linha_com(QStringLiteral("Amortizações extraordinárias"));
     ASSERT_GT(extras, zero);
     EXPECT_EQ(r.texto(celula('B', extras + 1).constData()), QStringLiteral("Mês 1 (31/03/2025)"));
+}
+
+// The house loan of the findings (R$ 400.000,00 over 420 months at 0,79 %,
+// R$ 20.000,00 of FGTS every 24 months from month 24): with extra payments
+// each schedule has an "Extra" column before its balance, as on the screen;
+// month 24 of the Price amortises 144,28 and the payment takes the balance
+// from 396.976,43 (month 23) to 376.832,15 (fixtures/make_casa_fgts.py's
+// rules). Both schedules end early, the Price's in month 360, and the chart
+// covers those months. The page stays one page wide, and the last
+// instalment says its month.
+TEST(RelatorioComparacao, ColunaExtraNasTabelas)
+{
+    Relatorio r;
+    ASSERT_TRUE(r.gera(400000, 420, 0.79, {{24, 2000000, 24}}, std::nullopt, std::nullopt,
+                       calc::Modo_Extra::Reduzir_Parcela));
+    EXPECT_TRUE(r.motor.unknownTags().isEmpty()) << r.motor.unknownTags().join(',').toStdString();
+    const int cabecalho = r.linha_com(QStringLiteral("Vencimento")) + 1;
+    ASSERT_GT(cabecalho, 1);
+    const auto celula = [&](char coluna, int linha) { return QByteArray(1, coluna) + QByteArray::number(linha); };
+    const char* const titulos[] = {"Parcela", "Juros", "Amortização", "Extra", "Saldo devedor"};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(r.texto(celula(char('C' + k), cabecalho).constData()), QString::fromUtf8(titulos[k])) << k;
+        EXPECT_EQ(r.texto(celula(char('I' + k), cabecalho).constData()), QString::fromUtf8(titulos[k])) << k;
+    }
+    const int mes24 = cabecalho + 24;
+    ASSERT_EQ(r.numero(celula('A', mes24).constData()), 24);
+    EXPECT_EQ(r.numero(celula('G', mes24 - 1).constData()), 396976.43);
+    EXPECT_EQ(r.numero(celula('C', mes24).constData()), 3280.39);
+    EXPECT_EQ(r.numero(celula('E', mes24).constData()), 144.28);
+    EXPECT_EQ(r.numero(celula('F', mes24).constData()), 20000);
+    EXPECT_EQ(r.numero(celula('G', mes24).constData()), 376832.15);
+    EXPECT_EQ(r.numero(celula('L', mes24).constData()), 20000);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(r.valor(celula('F', mes24 + 1).constData())));
+    EXPECT_EQ(r.numero(celula('C', mes24 + 1).constData()), 3115.06);
+
+    // The summary's last rows, as on the screen.
+    const int ultima = r.linha_com(QStringLiteral("Última parcela"));
+    ASSERT_GT(ultima, 0);
+    EXPECT_EQ(r.texto(celula('B', ultima - 1).constData()), QStringLiteral("Parcela após a 1ª amortização extra"));
+    EXPECT_EQ(r.numero(celula('E', ultima - 1).constData()), 3115.06);
+    EXPECT_EQ(r.texto(celula('E', ultima).constData()), QStringLiteral("R$ 405,28 (mês 360)"));
+    EXPECT_EQ(r.texto(celula('H', ultima).constData()), QStringLiteral("R$ 175,00 (mês 288)"));
+
+    const sheet::Worksheet& ws = r.relatorio.sheet(0);
+    ASSERT_EQ(ws.charts.size(), 1u);
+    EXPECT_EQ(ws.charts[0].series[1].values,
+              QStringLiteral("'Análise'!$I$%1:$I$%2").arg(cabecalho + 1).arg(cabecalho + 360));
+    sheet::render::PageRenderer paginas;
+    paginas.setWorkbook(&r.relatorio);
+    for (const sheet::render::Page& p : paginas.layout().pages) {
+        ASSERT_EQ(p.cols.size(), 1u);
+        EXPECT_EQ(p.cols[0].first, 0);
+        EXPECT_GE(p.cols[0].last, 12);  // through M
+    }
+}
+
+// A printed page carries the schedules' headings only above months: a page
+// that holds nothing but what follows the schedules (the notes, the extra
+// payments, the costs) goes without them. 10 000,00 at 2 % with a payment
+// of 1 000,00 after month 6: over 22 and 87 months the notes spill onto a
+// page of their own, over 60 every page has months.
+TEST(RelatorioComparacao, CabecalhosSoSobreMeses)
+{
+    int sem_meses = 0;
+    for (int n : {22, 60, 87}) {
+        Relatorio r;
+        ASSERT_TRUE(r.gera(10000, n, 2, {{6, 100000, 0}}));
+        const sheet::Worksheet& ws = r.relatorio.sheet(0);
+        int ultimo_mes = -1;  // zero-based row of the last month
+        for (int linha = 0; linha < ws.rowCount(); ++linha)
+            if (std::holds_alternative<double>(ws.value(linha, 0)))
+                ultimo_mes = linha;
+        ASSERT_GT(ultimo_mes, 0);
+        sheet::render::PageRenderer paginas;
+        paginas.setWorkbook(&r.relatorio);
+        const auto& pages = paginas.layout().pages;
+        ASSERT_GT(pages.size(), 1u);
+        for (size_t i = 1; i < pages.size(); ++i) {
+            const bool com_meses = pages[i].rows.back().first <= ultimo_mes;
+            EXPECT_EQ(pages[i].rows.size(), com_meses ? 2u : 1u) << n << " página " << i + 1;
+            sem_meses += com_meses ? 0 : 1;
+        }
+    }
+    EXPECT_GT(sem_meses, 0);
 }
 
 // What the screen says under the summary the report says after the sentence,

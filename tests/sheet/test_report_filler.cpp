@@ -144,6 +144,7 @@ struct Modelo : Folha {
         ws().pageSetup.printArea = rng("A1:E8");
         ws().pageSetup.repeatRowFirst = 0;
         ws().pageSetup.repeatRowLast = 1;
+        ws().pageSetup.repeatRowUntil = 2;
         ws().pageSetup.footer = "&C<#TITULO>";
         Chart ch;
         ch.anchor.from = {5, 0};
@@ -210,6 +211,7 @@ TEST_P(BandaX, WritesOneRowPerRecordAndMovesEverythingBelow)
     EXPECT_EQ(ws.pageSetup.printArea, (Range{0, 0, 7 + d, 4}));
     EXPECT_EQ(ws.pageSetup.repeatRowFirst, 0);
     EXPECT_EQ(ws.pageSetup.repeatRowLast, 1);
+    EXPECT_EQ(ws.pageSetup.repeatRowUntil, 1 + n);  // the headings head the band's last copy
     EXPECT_EQ(ws.pageSetup.footer, "&CT");
     EXPECT_EQ(ws.charts[0].anchor.from.row, 5 + d);
     EXPECT_EQ(ws.charts[0].anchor.to.row, 9 + d);

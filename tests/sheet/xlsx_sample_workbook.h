@@ -118,6 +118,7 @@ inline Workbook sampleWorkbook()
     ps.printArea = Range{0, 0, 59, 24};
     ps.repeatRowFirst = 0;
     ps.repeatRowLast = 2;
+    ps.repeatRowUntil = 40;
     ps.footer = QStringLiteral("&C&\"-,Negrito\"&10<#USUARIO>\n&9&K08-023Gerado pelo Quantivo versão <#VERSAO> - "
                                "by Veltrin (endereço com acentuação)&R&8Pág. nº &P de &N");
 

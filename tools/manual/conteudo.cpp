@@ -638,7 +638,7 @@ void datas_do_contrato(Texto& t, const Capturas& c)
                        "%9. O CET ao ano da Price é de <b>%10</b>, e (1 + %10)<sup>1/12</sup> − 1 = <b>%11</b> ao "
                        "mês; o da SAC, %12 ao ano e %13 ao mês.")
             .arg(dado(QStringLiteral("Data da contratação"), "price"), QStringLiteral("10/02/2025"),
-                 dado(QStringLiteral("1º vencimento"), "price"), dado(QStringLiteral("Valor financiado"), "price"),
+                 dado(QStringLiteral("1º vencimento"), "price"), dado(QStringLiteral("Valor financiado (com custos)"), "price"),
                  e(lido(c, "cmp.datas.saldo.price")), e(lido(c, "cmp.datas.juros.price")),
                  e(lido(c, "cmp.datas.juros.sac")), e(lido(c, "cmp.datas.venc.2")),
                  dado(QStringLiteral("Último vencimento"), "price"), dado(QStringLiteral("CET ao ano"), "price"),
@@ -675,8 +675,8 @@ void custos_do_contrato(Texto& t, const Capturas& c)
                        "valor financiado passa a <b>%3</b> na Price e <b>%4</b> na SAC, dos quais %5 e %6 de IOF; o "
                        "total pago, com o seguro, é de %7 e %8. O CET é de <b>%9</b> ao mês (%10 ao ano) na Price e de "
                        "<b>%11</b> ao mês (%12 ao ano) na SAC, e a frase embaixo do resumo diz qual custa menos:")
-            .arg(calc::Ret_VLR(1000), calc::Ret_VLR(15), custo(QStringLiteral("Valor financiado"), "price"),
-                 custo(QStringLiteral("Valor financiado"), "sac"), custo(QStringLiteral("IOF"), "price"),
+            .arg(calc::Ret_VLR(1000), calc::Ret_VLR(15), custo(QStringLiteral("Valor financiado (com custos)"), "price"),
+                 custo(QStringLiteral("Valor financiado (com custos)"), "sac"), custo(QStringLiteral("IOF"), "price"),
                  custo(QStringLiteral("IOF"), "sac"), custo(QStringLiteral("Total pago"), "price"),
                  custo(QStringLiteral("Total pago"), "sac"), custo(QStringLiteral("CET ao mês"), "price"),
                  custo(QStringLiteral("CET ao ano"), "price"), custo(QStringLiteral("CET ao mês"), "sac"),
@@ -684,6 +684,12 @@ void custos_do_contrato(Texto& t, const Capturas& c)
     const QString frase = lido(c, "cmp.custos.frase");
     const qsizetype cet = frase.indexOf(QStringLiteral("O CET"));
     t.caixa(e(cet >= 0 ? frase.mid(cet) : frase));
+    t.p(QStringLiteral("O sistema que paga menos juros nem sempre tem o menor CET. Na SAC o saldo devedor cai mais "
+                       "depressa, e por isso ela paga menos juros; mas as tarifas e o IOF, cobrados sobre o valor "
+                       "financiado, pesam sobre menos dinheiro emprestado por menos tempo, e o CET dela sobe mais. "
+                       "Quando isso acontece, a frase explica. O resumo chama de <b>Valor financiado (com custos)</b> o "
+                       "valor a financiar somado às tarifas incluídas e ao IOF, para não confundi-lo com o valor "
+                       "digitado."));
     t.figura(foto(c, "comparar_custos"), 160, QStringLiteral("A comparação com os custos do contrato"));
     t.p(QStringLiteral("As tabelas passam a ser as do valor financiado de cada sistema. O relatório lista os custos "
                        "informados depois das tabelas, e a tabela da tela e o CSV ganham uma coluna <b>Seguro</b> "
@@ -781,10 +787,14 @@ void comparar(Texto& t, const Capturas& c)
     t.p(QStringLiteral("Escolha o que os pagamentos reduzem. <b>Reduzir o prazo</b> mantém a parcela (na SAC, a "
                        "amortização) e termina a dívida antes; <b>Reduzir a parcela</b> mantém o número de parcelas "
                        "e recalcula a parcela dos meses seguintes. O resumo ganha as linhas <b>Parcelas pagas</b>, "
-                       "<b>Total de amortizações extras</b>, <b>Juros economizados</b> e <b>Meses a menos</b> ou "
-                       "<b>Nova parcela</b>, a frase diz quanto cada sistema economiza, e a tabela ganha uma coluna "
-                       "<b>Extra</b> para cada sistema. Um pagamento maior que o saldo quita a dívida naquele mês: só "
-                       "o saldo é pago, e a nova parcela aparece como <b>nenhuma (quitado)</b>."));
+                       "<b>Total de amortizações extras</b>, <b>Juros economizados</b> e <b>Meses a menos</b>; ao "
+                       "reduzir a parcela, em vez de <b>Meses a menos</b>, <b>Parcela após a 1ª amortização "
+                       "extra</b> (a parcela do mês seguinte ao primeiro pagamento) e <b>Última parcela</b>, com o "
+                       "mês em que ela é paga. A frase diz quanto cada sistema economiza, e a tabela, o CSV e o "
+                       "relatório ganham uma coluna <b>Extra</b> para cada sistema; o relatório diz, embaixo da "
+                       "lista dos pagamentos, se eles reduzem o prazo ou o valor da parcela. Um pagamento maior que o "
+                       "saldo quita a dívida naquele mês: só o saldo é pago, e a frase diz em que mês o financiamento "
+                       "termina, quitado por uma amortização extra."));
 
     custos_do_contrato(t, c);
     datas_do_contrato(t, c);

@@ -151,6 +151,50 @@ TEST(PageLayoutBreaks, RepeatedRowsTopEveryLaterPage)
     EXPECT_DOUBLE_EQ(l.pages[2].cellsSize.height(), 40 + 26 * 20);
 }
 
+// Repeated rows that head rows 2 … `until` only: a page that starts after
+// them (the notes under a table) prints without headings over rows that are
+// not theirs; a page that starts on their last row keeps them.
+TEST(PageLayoutBreaks, RepeatedRowsOnlyOverTheRowsTheyHead)
+{
+    const struct {
+        int until;
+        std::vector<bool> headings;  // pages 2 and 3
+    } cases[] = {
+        {-1, {true, true}},   // every page
+        {99, {true, true}},
+        {74, {true, true}},   // page 3 starts on row 74, the last headed row
+        {73, {true, false}},  // page 3 starts after it
+        {20, {false, false}},
+    };
+    for (const auto& c : cases) {
+        Workbook wb = grade(100, 2);
+        PageSetup& p = wb.sheet(0).pageSetup;
+        p.repeatRowFirst = 0;
+        p.repeatRowLast = 1;
+        p.repeatRowUntil = c.until;
+        const Layout l = layoutWorkbook(wb);
+        std::vector<bool> headings;
+        int next = 0;
+        for (const Page& page : l.pages) {
+            if (page.number > 1)
+                headings.push_back(page.rows.size() == 2 && page.rows.front() == Strip{0, 1, 0});
+            EXPECT_EQ(page.rows.back().first, next) << c.until;
+            next = page.rows.back().last + 1;
+            // Without headings the page's rows start at the top and take their room.
+            EXPECT_DOUBLE_EQ(page.rows.back().at, page.rows.size() == 2 ? 40 : 0);
+        }
+        EXPECT_EQ(next, 100);
+        headings.resize(std::min<size_t>(headings.size(), 2));
+        EXPECT_EQ(headings, c.headings) << c.until;
+    }
+    // Page 2 of a sheet headed up to row 20 holds 38 rows of its own, as page 1.
+    Workbook wb = grade(100, 2);
+    wb.sheet(0).pageSetup.repeatRowFirst = 0;
+    wb.sheet(0).pageSetup.repeatRowLast = 1;
+    wb.sheet(0).pageSetup.repeatRowUntil = 20;
+    EXPECT_EQ(firstRows(layoutWorkbook(wb)), (std::vector<int>{0, 38, 76}));
+}
+
 TEST(PageLayoutBreaks, HeaderAndFooterBandsKeepTheirSizeWhenTheCellsShrink)
 {
     // Margins of 36 pt, header and footer 18 pt from the edge: each band is
