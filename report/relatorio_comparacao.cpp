@@ -203,16 +203,17 @@ void Formata(sheet::Workbook& wb, const std::vector<QString>& celulas, const QSt
 
 } // namespace
 
-QString Nome_Modelo_Comparacao(bool extras)
+QString Nome_Modelo_Comparacao(bool extras, bool seguro)
 {
-    return extras ? QStringLiteral("Analise_Comparacao_Extras.xlsx") : QStringLiteral("Analise_Comparacao.xlsx");
+    return QStringLiteral("Analise_Comparacao%1%2.xlsx")
+        .arg(extras ? QStringLiteral("_Extras") : QString(), seguro ? QStringLiteral("_Seguro") : QString());
 }
 
 ResultadoRelatorio Gera_Relatorio_Comparacao(const calc::Comparacao& comparacao, const QString& formatoMoeda,
                                              const QString& formatoPercentual, sheet::Workbook& wBuffer_XLS,
                                              sheet::Workbook& wRelatorio_XLS, sheet::ReportEngine& wRelatorio)
 {
-    return Gera_Relatorio_Comparacao(embedded::Texto_Workbook(Nome_Modelo_Comparacao(!comparacao.extras.empty())),
+    return Gera_Relatorio_Comparacao(embedded::Texto_Workbook(Nome_Modelo_Comparacao(!comparacao.extras.empty(), comparacao.Com_Seguro())),
                                      comparacao, formatoMoeda,
                                      formatoPercentual, wBuffer_XLS, wRelatorio_XLS, wRelatorio);
 }
@@ -228,7 +229,7 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
         return resultado;
     }
     wRelatorio_XLS = wBuffer_XLS;
-    Formata(wRelatorio_XLS, workbooks::Celulas_Moeda_Comparacao({!comparacao.extras.empty()}), formatoMoeda);
+    Formata(wRelatorio_XLS, workbooks::Celulas_Moeda_Comparacao({!comparacao.extras.empty(), comparacao.Com_Seguro()}), formatoMoeda);
     Formata(wRelatorio_XLS, workbooks::Celulas_Percentual_Comparacao(), formatoPercentual);
 
     wRelatorio.clearValues();

@@ -13,8 +13,11 @@
 
 namespace report {
 
-// "Analise_Comparacao.xlsx"; with extra payments "Analise_Comparacao_Extras.xlsx".
-QString Nome_Modelo_Comparacao(bool extras);
+// "Analise_Comparacao.xlsx"; with extra payments "Analise_Comparacao_Extras.xlsx",
+// with a monthly insurance "Analise_Comparacao_Seguro.xlsx", with both
+// "Analise_Comparacao_Extras_Seguro.xlsx": the template with a cell for every
+// column of the comparison's column list.
+QString Nome_Modelo_Comparacao(bool extras, bool seguro = false);
 
 // `formatoMoeda` and `formatoPercentual` are the spreadsheet number formats
 // of the settings (calc/formatos_planilha.h).

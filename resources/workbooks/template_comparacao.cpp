@@ -62,11 +62,16 @@ sheet::Workbook Monta_Modelo_Comparacao(const Colunas_Comparacao& k)
     // With the Extra columns the instalment, the interest and the
     // amortisation get narrower, and the extra payment, which can be as
     // large as the balance, as wide as the balance.
-    defineLarguras(ws, {{"A", k.extras ? 4.5 : 5}, {"B", 9.5}});
+    // The insurance, the same small amount every month, is narrower still.
+    const bool largas = por_sistema == 4;
+    defineLarguras(ws, {{"A", largas ? 5 : 4.5}, {"B", 9.5}});
     for (int sistema : {k.Price(), k.SAC()}) {
-        for (int j = 0; j < por_sistema; ++j)
-            ws.setColWidth(sistema + j, sheet::columnWidthFromShown(k.extras && j < 3 ? 10.5 : 11.5));
-        ws.setColWidth(sistema + por_sistema, sheet::columnWidthFromShown(k.extras ? 1 : 1.5));
+        for (int j = 0; j < por_sistema; ++j) {
+            const bool seguro = k.seguro && j == por_sistema - 2;
+            ws.setColWidth(sistema + j,
+                           sheet::columnWidthFromShown(seguro ? 9 : !largas && j < 3 ? 10.5 : 11.5));
+        }
+        ws.setColWidth(sistema + por_sistema, sheet::columnWidthFromShown(largas ? 1.5 : 1));
     }
     defineAlturas(ws, {1}, 1.5);
     defineAlturas(ws, {2}, 18);
@@ -99,7 +104,7 @@ sheet::Workbook Monta_Modelo_Comparacao(const Colunas_Comparacao& k)
 
     // The summary: one band row per line, the row after it removed. The
     // SAC's values take as much room as the Price's.
-    const int fim_sac = k.extras ? 9 : 8;
+    const int fim_sac = por_sistema > 4 ? 9 : 8;
     escreve(wb, ws,
             {{"B12:D12", QStringLiteral("Resumo"), cabecalho(0x2E8B57)},
              {"E12:G12", QStringLiteral("Price"), cabecalho(0x4169E1)},
@@ -135,6 +140,8 @@ sheet::Workbook Monta_Modelo_Comparacao(const Colunas_Comparacao& k)
                                                         {QStringLiteral("Amortização"), QStringLiteral("Amortizacao")}};
     if (k.extras)
         colunas.emplace_back(QStringLiteral("Extra"), QStringLiteral("Extra"));
+    if (k.seguro)
+        colunas.emplace_back(QStringLiteral("Seguro"), QStringLiteral("Seguro"));
     colunas.emplace_back(QStringLiteral("Saldo devedor"), QStringLiteral("Saldo"));
     for (int j = 0; j < por_sistema; ++j) {
         const QString& titulo = colunas[static_cast<size_t>(j)].first;
@@ -213,9 +220,16 @@ sheet::Workbook Monta_Modelo_Comparacao(const Colunas_Comparacao& k)
 
 } // namespace
 
-sheet::Workbook buildTemplateComparacao() { return Monta_Modelo_Comparacao(Colunas_Comparacao{false}); }
+sheet::Workbook buildTemplateComparacao() { return Monta_Modelo_Comparacao(Colunas_Comparacao{false, false}); }
 
-sheet::Workbook buildTemplateComparacaoExtras() { return Monta_Modelo_Comparacao(Colunas_Comparacao{true}); }
+sheet::Workbook buildTemplateComparacaoExtras() { return Monta_Modelo_Comparacao(Colunas_Comparacao{true, false}); }
+
+sheet::Workbook buildTemplateComparacaoSeguro() { return Monta_Modelo_Comparacao(Colunas_Comparacao{false, true}); }
+
+sheet::Workbook buildTemplateComparacaoExtrasSeguro()
+{
+    return Monta_Modelo_Comparacao(Colunas_Comparacao{true, true});
+}
 
 std::vector<QString> Celulas_Moeda_Comparacao(const Colunas_Comparacao& k)
 {

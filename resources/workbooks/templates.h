@@ -13,18 +13,21 @@ sheet::Workbook buildTemplateInvestimento();    // Analise_Investimento_Novo.xls
 sheet::Workbook buildTemplateSAC();             // Analise_SAC.xlsx
 sheet::Workbook buildTemplateComparacao();      // Analise_Comparacao.xlsx
 sheet::Workbook buildTemplateRende();           // Analise_Rende.xlsx
-// The same with an "Extra" column per system, for a comparison with extra
-// payments.
-sheet::Workbook buildTemplateComparacaoExtras();  // Analise_Comparacao_Extras.xlsx
+// The same with an "Extra" column per system (extra payments), a "Seguro"
+// column per system (a monthly insurance), or both.
+sheet::Workbook buildTemplateComparacaoExtras();        // Analise_Comparacao_Extras.xlsx
+sheet::Workbook buildTemplateComparacaoSeguro();        // Analise_Comparacao_Seguro.xlsx
+sheet::Workbook buildTemplateComparacaoExtrasSeguro();  // Analise_Comparacao_Extras_Seguro.xlsx
 
 // Where the comparison templates place the schedules (zero-based columns):
 // A the month, B the due date, then the Price's columns (Parcela, Juros,
-// Amortização, Extra with extra payments, Saldo devedor), a narrow column,
-// the SAC's and another narrow column. Everything above and below the
-// schedules reaches to the SAC's last column.
+// Amortização, Extra with extra payments, Seguro with an insurance, Saldo
+// devedor), a narrow column, the SAC's and another narrow column.
+// Everything above and below the schedules reaches to the SAC's last column.
 struct Colunas_Comparacao {
     bool extras = false;
-    int Por_Sistema() const { return extras ? 5 : 4; }
+    bool seguro = false;
+    int Por_Sistema() const { return 4 + int(extras) + int(seguro); }
     int Price() const { return 2; }
     int SAC() const { return Price() + Por_Sistema() + 1; }
     int Ultima() const { return SAC() + Por_Sistema() - 1; }

@@ -15,6 +15,8 @@ constexpr EmbeddedWorkbook kWorkbooks[] = {
     {"Analise_Comparacao.xlsx", buildTemplateComparacao},
     {"Analise_Rende.xlsx", buildTemplateRende},
     {"Analise_Comparacao_Extras.xlsx", buildTemplateComparacaoExtras},
+    {"Analise_Comparacao_Seguro.xlsx", buildTemplateComparacaoSeguro},
+    {"Analise_Comparacao_Extras_Seguro.xlsx", buildTemplateComparacaoExtrasSeguro},
 };
 
 } // namespace

@@ -228,6 +228,25 @@ TEST(RelatorioComparacao, CustosDoContrato)
         EXPECT_EQ(r.texto(celula('H', titulo + 1 + k).constData()), esperado[k][1]);
     }
     EXPECT_EQ(r.valor(celula('B', titulo + 4).constData()).index(), sheet::Value().index());
+
+    // The schedules have the column list's columns: with the extra payment
+    // and the insurance, six a system, the insurance before the balance.
+    // Under the row of the systems' names.
+    const int cabecalho = r.linha_com(QStringLiteral("Vencimento")) + 1;
+    ASSERT_GT(cabecalho, 1);
+    const char* const titulos[] = {"Parcela", "Juros", "Amortização", "Extra", "Seguro", "Saldo devedor"};
+    for (int j = 0; j < 6; ++j) {
+        EXPECT_EQ(r.texto(celula(char('C' + j), cabecalho).constData()), QString::fromUtf8(titulos[j]));
+        EXPECT_EQ(r.texto(celula(char('J' + j), cabecalho).constData()), QString::fromUtf8(titulos[j]));
+    }
+    int mes1 = cabecalho + 1;
+    while (mes1 < cabecalho + 5 && r.numero(celula('A', mes1).constData()) != 1)
+        ++mes1;
+    ASSERT_EQ(r.numero(celula('A', mes1).constData()), 1);
+    EXPECT_EQ(r.numero(celula('G', mes1).constData()), 15);
+    EXPECT_EQ(r.numero(celula('N', mes1).constData()), 15);
+    EXPECT_EQ(r.numero(celula('C', mes1 + 11).constData()), r.numero(celula('C', mes1).constData()));
+    EXPECT_EQ(r.numero(celula('F', mes1 + 11).constData()), 5000);  // the extra payment after month 12
 }
 
 // Dated (the CSV's case: 1000,00 in 3 months at 1,5 %, signed 31/01/2025,
