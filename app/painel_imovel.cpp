@@ -1,5 +1,7 @@
 #include "app/painel_imovel.h"
 
+#include "app/caixa_extras.h"
+
 #include "app/construcao.h"
 #include "app/cores.h"
 #include "app/grafico_imovel.h"
@@ -9,6 +11,9 @@
 #include "calc/imovel_resumo.h"
 #include "widgets/money_edit.h"
 
+#include <QPushButton>
+#include <QSplitter>
+#include <QScrollArea>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,6 +42,8 @@ constexpr int kLarguraUnidade = 40;
 constexpr int kLarguraResumo = 108;
 constexpr int kAlturaLinhaResumo = 21;
 constexpr int kAlturaLinhaTabela = 22;
+// Rows of the schedule in view without scrolling the window.
+constexpr int kLinhasVisiveis = 10;
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 qint64 centavos(double valor)
@@ -81,16 +88,40 @@ void PainelImovel::Monta()
     lbTitulo_Imob->setFont(fonte(20, QFont::DemiBold));
     corpo->addWidget(lbTitulo_Imob);
 
-    auto* topo = new QHBoxLayout;
+    // The inputs and results over the schedule. At 1366 × 768 the schedule
+    // keeps room for ten rows and the part above scrolls on its own (it
+    // follows the focus); the handle between them moves the line.
+    spImovel_Imob = cria<QSplitter>("spImovel_Imob", Ret_Imovel);
+    spImovel_Imob->setOrientation(Qt::Vertical);
+    spImovel_Imob->setChildrenCollapsible(false);
+    spImovel_Imob->setHandleWidth(7);
+    scTopo_Imob = cria<QScrollArea>("scTopo_Imob", spImovel_Imob);
+    scTopo_Imob->setWidgetResizable(true);
+    scTopo_Imob->setFrameShape(QFrame::NoFrame);
+    scTopo_Imob->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scTopo_Imob->setFocusPolicy(Qt::NoFocus);
+    auto* conteudo = cria<QWidget>("scTopo_Imob_Conteudo");
+    auto* topo = new QHBoxLayout(conteudo);
+    topo->setContentsMargins(0, 0, 4, 0);
     topo->setSpacing(8);
     topo->addWidget(Monta_Entradas(), 0, Qt::AlignTop);
-    topo->addWidget(Monta_Resultados(), 1);
-    corpo->addLayout(topo);
+    topo->addWidget(Monta_Resultados(), 1, Qt::AlignTop);
+    scTopo_Imob->setWidget(conteudo);
+    scTopo_Imob->setMinimumHeight(120);
+    spImovel_Imob->addWidget(scTopo_Imob);
+    auto* abaixo = cria<QWidget>("Cronograma_Imob", spImovel_Imob);
+    auto* cronograma = new QVBoxLayout(abaixo);
+    cronograma->setContentsMargins(0, 0, 0, 0);
+    cronograma->setSpacing(2);
+    spImovel_Imob->addWidget(abaixo);
+    spImovel_Imob->setStretchFactor(0, 1);
+    spImovel_Imob->setStretchFactor(1, 0);
+    corpo->addWidget(spImovel_Imob, 1);
 
     auto* escolha = new QHBoxLayout;
     auto* grupo = new QButtonGroup(this);
-    rbPrice_Imob = cria<QRadioButton>("rbPrice_Imob", QStringLiteral("Tabela Price"), Ret_Imovel);
-    rbSAC_Imob = cria<QRadioButton>("rbSAC_Imob", QStringLiteral("SAC"), Ret_Imovel);
+    rbPrice_Imob = cria<QRadioButton>("rbPrice_Imob", QStringLiteral("Tabela Price"), abaixo);
+    rbSAC_Imob = cria<QRadioButton>("rbSAC_Imob", QStringLiteral("SAC"), abaixo);
     for (QRadioButton* r : {rbPrice_Imob, rbSAC_Imob}) {
         r->setFont(fonte(kTexto));
         grupo->addButton(r);
@@ -98,10 +129,10 @@ void PainelImovel::Monta()
     }
     escolha->addStretch(1);
     rbPrice_Imob->setChecked(true);
-    corpo->addLayout(escolha);
+    cronograma->addLayout(escolha);
 
     Modelo_Imob = new ModeloImovel(this);
-    tbTabela_Imob = cria<QTableView>("tbTabela_Imob", Ret_Imovel);
+    tbTabela_Imob = cria<QTableView>("tbTabela_Imob", abaixo);
     tbTabela_Imob->setModel(Modelo_Imob);
     tbTabela_Imob->setFont(fonte(13));
     tbTabela_Imob->verticalHeader()->hide();
@@ -110,8 +141,9 @@ void PainelImovel::Monta()
     tbTabela_Imob->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tbTabela_Imob->horizontalHeader()->setFont(fonte(13, QFont::DemiBold));
     tbTabela_Imob->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tbTabela_Imob->setMinimumHeight(4 * kAlturaLinhaTabela);
-    corpo->addWidget(tbTabela_Imob, 1);
+    tbTabela_Imob->setMinimumHeight(tbTabela_Imob->horizontalHeader()->sizeHint().height()
+                                    + kLinhasVisiveis * kAlturaLinhaTabela + 2 * tbTabela_Imob->frameWidth());
+    cronograma->addWidget(tbTabela_Imob, 1);
 
     connect(rbPrice_Imob, &QRadioButton::toggled, this, &PainelImovel::Mostra_Tabela);
 
@@ -119,12 +151,21 @@ void PainelImovel::Monta()
     // schedule and the schedule.
     const std::vector<MoneyEdit*> edits = Edits();
     std::vector<QWidget*> ordem(edits.begin(), edits.end());
-    ordem.insert(ordem.end(), {edContrato_Imob, edVencimento_Imob, rbPrice_Imob, rbSAC_Imob, tbTabela_Imob});
+    ordem.insert(ordem.end(), std::initializer_list<QWidget*>{edContrato_Imob, edVencimento_Imob, caixa_->edExtraMes, caixa_->edExtraValor,
+                               caixa_->edExtraCada, caixa_->btExtraIncluir, caixa_->btExtraExcluir, caixa_->tbExtras,
+                               caixa_->rbReduzPrazo, caixa_->rbReduzParcela, rbPrice_Imob, rbSAC_Imob,
+                               tbTabela_Imob});
     for (std::size_t k = 1; k < ordem.size(); ++k)
         setTabOrder(ordem[k - 1], ordem[k]);
     for (QWidget* w : ordem)
-        if (auto* ed = qobject_cast<QLineEdit*>(w))
+        if (auto* ed = qobject_cast<QLineEdit*>(w); ed && !caixa_->tbExtras->isAncestorOf(ed)
+            && ed != caixa_->edExtraMes && ed != caixa_->edExtraValor && ed != caixa_->edExtraCada)
             connect(ed, &QLineEdit::textChanged, this, &PainelImovel::Limpa_Resultados);
+    // A payment added or taken out, or the option changed, withdraws the
+    // results; the dates give each payment its due date.
+    connect(caixa_, &CaixaExtras::mudaram, this, &PainelImovel::Limpa_Resultados);
+    for (QLineEdit* ed : {edContrato_Imob, edVencimento_Imob})
+        connect(ed, &QLineEdit::textChanged, this, &PainelImovel::Atualiza_Vencimentos_Extras);
 }
 
 QWidget* PainelImovel::Monta_Entradas()
@@ -213,6 +254,8 @@ QWidget* PainelImovel::Monta_Entradas()
     edVencimento_Imob = data_edit("edVencimento_Imob");
     linha_entrada("rtVencimento_Imob", "lbVencimento_Imob", QStringLiteral("Primeiro vencimento"), edVencimento_Imob,
                   QString(), false);
+    // FGTS every 24 months is what the box is mostly for.
+    caixa_ = new CaixaExtras(QStringLiteral("_Imob"), coluna_w, coluna, kLarguraEntradas, kTexto);
     return coluna_w;
 }
 
@@ -297,6 +340,8 @@ calc::Dados_Imovel PainelImovel::Le_Entradas() const
     d.Comprometimento = edComprometimento_Imob->floatValue();
     d.Contrato = le_data(edContrato_Imob);
     d.Primeiro_Vencimento = le_data(edVencimento_Imob);
+    d.Extras = caixa_->Extras();
+    d.Modo = caixa_->Modo();
     return d;
 }
 
@@ -364,7 +409,17 @@ void PainelImovel::Limpa()
     edComprometimento_Imob->setFloatValue(30.0);
     edContrato_Imob->clear();
     edVencimento_Imob->clear();
+    caixa_->Limpa();
     Limpa_Resultados();
+}
+
+void PainelImovel::Atualiza_Vencimentos_Extras()
+{
+    const QDate contrato = le_data(edContrato_Imob);
+    const QDate primeiro = le_data(edVencimento_Imob);
+    caixa_->Atualiza_Vencimentos(contrato.isValid() && primeiro.isValid() && contrato < primeiro
+                                     ? std::optional<calc::Datas_Contrato>(calc::Datas_Contrato{contrato, primeiro})
+                                     : std::nullopt);
 }
 
 void PainelImovel::keyPressEvent(QKeyEvent* event)
@@ -382,7 +437,8 @@ void PainelImovel::Aplica_Definicoes(const DefinicoesTela& d)
     moeda_ = d.moeda;
     for (QLabel* l : moedas)
         l->setText(d.moeda);
-    for (MoneyEdit* ed : {edImovel_Imob, edEntrada_Imob, edFGTS_Imob, edTaxaAdm_Imob, edRenda_Imob}) {
+    for (MoneyEdit* ed :
+         {edImovel_Imob, edEntrada_Imob, edFGTS_Imob, edTaxaAdm_Imob, edRenda_Imob, caixa_->edExtraValor}) {
         ed->setPrecision(d.precisao_valores);
         ed->setCurrencySymbol(d.moeda);
     }
@@ -408,6 +464,19 @@ void PainelImovel::Aplica_Tema(const Tema& t)
         r->setPalette(p);
     }
     for (MoneyEdit* ed : Edits())
+        pinta_entrada(ed, t.edit_fundo, t.edit_texto);
+    // The extra payments' box in the rows' colours, as in the comparison.
+    caixa_->rtExtra->setFill(QColor::fromRgba(t.linha_impar));
+    caixa_->rtExtraCada->setFill(QColor::fromRgba(t.linha_par));
+    caixa_->rtModo->setFill(QColor::fromRgba(t.linha_impar));
+    for (QLabel* l : {caixa_->lbExtraMes, caixa_->lbExtraValor, caixa_->lbExtraCada})
+        cor_texto(l, t.legenda);
+    for (QRadioButton* r : {caixa_->rbReduzPrazo, caixa_->rbReduzParcela}) {
+        QPalette p = r->palette();
+        p.setColor(QPalette::WindowText, QColor::fromRgba(t.legenda));
+        r->setPalette(p);
+    }
+    for (MoneyEdit* ed : {caixa_->edExtraMes, caixa_->edExtraValor, caixa_->edExtraCada})
         pinta_entrada(ed, t.edit_fundo, t.edit_texto);
     for (QLineEdit* ed : {edContrato_Imob, edVencimento_Imob})
         pinta_entrada(ed, t.edit_fundo, t.edit_texto);

@@ -22,6 +22,8 @@
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QScrollArea;
+class QSplitter;
 class QTableView;
 class QTableWidget;
 
@@ -31,6 +33,7 @@ class MoneyEdit;
 
 namespace app {
 
+class CaixaExtras;
 class GraficoImovel;
 class ModeloImovel;
 class Retangulo;
@@ -64,6 +67,8 @@ public:
     void Limpa_Resultados();
     // Inputs back to their starting values (TR 0, share 30 %), results withdrawn.
     void Limpa();
+    // The extra payments' box under the dates.
+    CaixaExtras& Caixa_Extras() { return *caixa_; }
     const calc::Financiamento_Imovel* Financiamento() const { return financiamento_.get(); }
     bool Tem_Resultados() const { return financiamento_ != nullptr; }
 
@@ -81,6 +86,8 @@ public:
     QTableWidget* tbResumo_Imob = nullptr;
     QLabel* lbRenda_Imob = nullptr;
     GraficoImovel* grEncargo_Imob = nullptr;
+    QSplitter* spImovel_Imob = nullptr;  // the inputs and results over the schedule
+    QScrollArea* scTopo_Imob = nullptr;
     QRadioButton *rbPrice_Imob = nullptr, *rbSAC_Imob = nullptr;
     QTableView* tbTabela_Imob = nullptr;
     ModeloImovel* Modelo_Imob = nullptr;
@@ -97,11 +104,13 @@ protected:
 private:
     void Monta();
     QWidget* Monta_Entradas();
+    void Atualiza_Vencimentos_Extras();
     QWidget* Monta_Resultados();
     void Rotulos_Resumo();
     void Mostra_Tabela();
 
     std::unique_ptr<calc::Financiamento_Imovel> financiamento_;
+    CaixaExtras* caixa_ = nullptr;
     QString moeda_ = QStringLiteral("R$");
 };
 

@@ -1,5 +1,6 @@
 #include "app/tela_imovel.h"
 
+#include "app/caixa_extras.h"
 #include "app/campos_salvos.h"
 #include "app/estilo_tabela.h"
 #include "app/exporta_csv.h"
@@ -13,6 +14,7 @@
 #include "widgets/money_edit.h"
 #include "widgets/picture_container.h"
 
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QLineEdit>
@@ -33,6 +35,8 @@ const QString kEdits[] = {QStringLiteral("edIMOVEL_IMO"),   QStringLiteral("edEN
                           QStringLiteral("edCOMPROMETIMENTO_IMO")};
 const QString kContrato = QStringLiteral("edCONTRATO_IMO");
 const QString kVencimento = QStringLiteral("edVENCIMENTO_IMO");
+const QString kModo = QStringLiteral("MODO_IMO");
+const QString kExtras = QStringLiteral("EXTRAS_IMO");
 
 // The look's colours of the panel and its chart.
 PainelImovel::Tema Tema_Imovel(const TemaTela& t)
@@ -58,6 +62,10 @@ TelaImovel::TelaImovel(ServicosTela& servicos, QWidget* janela)
     btCSV_Imob->hide();
     connect(btCSV_Imob, &widgets::ImageButton::clicked, this, &TelaImovel::btCSVClick);
     connect(painel_, &PainelImovel::calcular, this, &TelaImovel::Calcula);
+    connect(painel_->Caixa_Extras().btExtraIncluir, &QPushButton::clicked, this, [this] {
+        painel_->Caixa_Extras().Inclui(*painel_->edQtde_Imob, servicos_.Dialogos(),
+                                       [this](const QWidget* w) { return servicos_.Pode_Focar(w); });
+    });
     connect(painel_, &PainelImovel::resultadosMudaram, this, [this] { servicos_.Resultados_Mudaram(); });
 }
 
@@ -136,7 +144,8 @@ void TelaImovel::Aplica_Tema(const TemaTela& tema)
 {
     painel_->Aplica_Tema(Tema_Imovel(tema));
     for (QAbstractItemView* tabela :
-         std::initializer_list<QAbstractItemView*>{painel_->tbResumo_Imob, painel_->tbTabela_Imob})
+         std::initializer_list<QAbstractItemView*>{painel_->tbResumo_Imob, painel_->tbTabela_Imob,
+                                                   painel_->Caixa_Extras().tbExtras})
         Pinta_Tabela(tabela, tema.escuro);
 }
 
@@ -152,6 +161,8 @@ QList<ChaveTela> TelaImovel::Chaves() const
         chaves.push_back({k, ChaveTela::Tipo::Numero, {}});
     chaves.push_back({kContrato, ChaveTela::Tipo::Texto, {}});
     chaves.push_back({kVencimento, ChaveTela::Tipo::Texto, {}});
+    chaves.push_back({kModo, ChaveTela::Tipo::Opcao, {CaixaExtras::kPrazo, CaixaExtras::kParcela}});
+    chaves.push_back({kExtras, ChaveTela::Tipo::Texto, {}});
     return chaves;
 }
 
@@ -173,6 +184,7 @@ void TelaImovel::Grava(storage::SecaoTela& s) const
         s.Numero(kEdits[k], edits[k] == painel_->edQtde_Imob ? edits[k]->intValue() : edits[k]->floatValue());
     s.Texto(kContrato, painel_->edContrato_Imob->text().trimmed());
     s.Texto(kVencimento, painel_->edVencimento_Imob->text().trimmed());
+    painel_->Caixa_Extras().Grava(s, kModo, kExtras);
 }
 
 QString TelaImovel::Recupera(const storage::LeituraTela& l)
@@ -182,8 +194,10 @@ QString TelaImovel::Recupera(const storage::LeituraTela& l)
         Coloca_Valor_Salvo(*edits[k], l.Numero(kEdits[k]));
     painel_->edContrato_Imob->setText(l.Texto(kContrato).value_or(QString()));
     painel_->edVencimento_Imob->setText(l.Texto(kVencimento).value_or(QString()));
+    const QString omitidos =
+        painel_->Caixa_Extras().Recupera(l, kModo, kExtras, painel_->edQtde_Imob->intValue());
     painel_->Limpa_Resultados();
-    return {};
+    return omitidos;
 }
 
 } // namespace app

@@ -6,12 +6,14 @@
 // and saving and recovering its inputs.
 #include "tela_fixture.h"
 
+#include "app/caixa_extras.h"
 #include "app/modelo_imovel.h"
 #include "app/painel_avista.h"
 #include "app/painel_imovel.h"
 #include "app/retangulo.h"
 #include "calc/definicoes.h"
 
+#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -237,6 +239,60 @@ TEST_F(Imovel, OrdemDoTeclado)
     preenche(p, kC02);
     QTest::keyClick(p.edVencimento_Imob, Qt::Key_Return);
     EXPECT_TRUE(p.Tem_Resultados());
+}
+
+// Case c04 of the engine's fixture: TR, the FGTS every 24 months from month
+// 24 and R$ 15.000,00 once in month 7, typed into the extra payments' box;
+// then c05, the same payments lowering the instalment (imovel_resumo.csv).
+TEST_F(Imovel, AmortizacoesExtrasComoOMotor)
+{
+    app::PainelImovel& p = abreImovel();
+    const Casa c04{"380000", "76000", "0", "300", "9,99", "0,1", "0,03", "0,005", "25", "10000", "30",
+                   "05/06/2025", "05/07/2025"};
+    preenche(p, c04);
+    app::CaixaExtras& caixa = p.Caixa_Extras();
+    for (const auto& [mes, valor, cada] : {std::tuple{"24", "20000", "24"}, {"7", "15000", "0"}}) {
+        digita(caixa.edExtraMes, QString::fromLatin1(mes));
+        digita(caixa.edExtraValor, QString::fromLatin1(valor));
+        digita(caixa.edExtraCada, QString::fromLatin1(cada));
+        clica(caixa.btExtraIncluir);
+    }
+    ASSERT_EQ(caixa.tbExtras->rowCount(), 2);
+    EXPECT_EQ(celula(caixa.tbExtras, 0, 1), QStringLiteral("05/06/2027"));  // month 24's due date
+    EXPECT_EQ(celula(caixa.tbExtras, 1, 3), QStringLiteral("uma vez"));
+    clica(tela->btAnalisar);
+    ASSERT_TRUE(dialogos.shown.empty()) << dialogos.shown.front().text.toStdString();
+    const auto linha = [&](const QString& rotulo) {
+        for (int r = 0; r < p.tbResumo_Imob->rowCount(); ++r)
+            if (p.tbResumo_Imob->verticalHeaderItem(r)->text() == rotulo)
+                return QStringList{celula(p.tbResumo_Imob, r, 0), celula(p.tbResumo_Imob, r, 1)};
+        return QStringList{};
+    };
+    EXPECT_EQ(linha(QStringLiteral("Total de juros")), QStringList({"R$ 222.715,44", "R$ 211.832,89"}));
+    EXPECT_EQ(linha(QStringLiteral("Total pago")), QStringList({"R$ 569.543,08", "R$ 557.766,04"}));
+    EXPECT_EQ(p.tbTabela_Imob->model()->rowCount(), 148);
+
+    // The option withdraws the results; the next calculation lowers the instalment.
+    clica(caixa.rbReduzParcela);
+    EXPECT_FALSE(p.Tem_Resultados());
+    clica(tela->btAnalisar);
+    EXPECT_EQ(linha(QStringLiteral("Total de juros")), QStringList({"R$ 349.255,06", "R$ 246.939,84"}));
+    EXPECT_EQ(p.tbTabela_Imob->model()->rowCount(), 264);
+
+    // Delete takes the selected payment out, and the results with it.
+    caixa.tbExtras->setFocus();
+    caixa.tbExtras->selectRow(1);
+    QTest::keyClick(caixa.tbExtras, Qt::Key_Delete);
+    EXPECT_EQ(caixa.tbExtras->rowCount(), 1);
+    EXPECT_FALSE(p.Tem_Resultados());
+
+    // A payment after the last instalment is refused with the engine's words.
+    digita(caixa.edExtraMes, QStringLiteral("301"));
+    digita(caixa.edExtraValor, QStringLiteral("1000"));
+    digita(caixa.edExtraCada, QStringLiteral("0"));
+    clica(caixa.btExtraIncluir);
+    EXPECT_EQ(dialogos.texts(QStringLiteral("warning")).size(), 1);
+    EXPECT_EQ(caixa.tbExtras->rowCount(), 1);
 }
 
 TEST_F(Imovel, CsvDasDuasTabelas)

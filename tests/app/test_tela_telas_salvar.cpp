@@ -7,6 +7,9 @@
 
 #include "app/tabela_simulacoes.h"
 
+#include <QTableWidget>
+#include <QRadioButton>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -297,6 +300,13 @@ TEST_F(TelasSalvar, HouseLoanComesBackAfterARestart)
         ed->selectAll();
         QTest::keyClicks(ed, QString::fromLatin1(texto));
     }
+    // The FGTS every 24 months, lowering the instalment.
+    for (const auto& [nome, texto] : {std::pair{"edExtraMes_Imob", "24"}, {"edExtraValor_Imob", "20000"},
+                                      {"edExtraCada_Imob", "24"}})
+        digita(imo->findChild<widgets::MoneyEdit*>(QString::fromLatin1(nome)), QString::fromLatin1(texto));
+    clica(imo->findChild<QPushButton*>(QStringLiteral("btExtraIncluir_Imob")));
+    clica(imo->findChild<QRadioButton*>(QStringLiteral("rbReduzParcela_Imob")));
+    ASSERT_EQ(imo->findChild<QTableWidget*>(QStringLiteral("tbExtras_Imob"))->rowCount(), 1);
     clica(tela->btAnalisar);
     ASSERT_TRUE(dialogos.texts("warning").isEmpty());
     const QStringList antes = controles(imo);
@@ -304,6 +314,8 @@ TEST_F(TelasSalvar, HouseLoanComesBackAfterARestart)
     EXPECT_TRUE(QFile::exists(arquivo_dados("Casa_IMO.DAT")));
     const QString texto = QString::fromUtf8(bytes(arquivo_dados("Casa_IMO.DAT")));
     EXPECT_TRUE(texto.contains(QStringLiteral("31/12/2024")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("MODO_IMO=PARCELA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("EXTRAS_IMO=24:20000:24"))) << texto.toStdString();
 
     abre();
     dialogos.reset();
