@@ -910,6 +910,89 @@ void avista(Texto& t, const Capturas& c)
             .arg(t.icone(botao(c, "btSalvar").figura), t.icone(botao(c, "btLer").figura)));
 }
 
+void imovel(Texto& t, const Capturas& c)
+{
+    const QString nome = uma_linha(entrada(c, "imImovel").nome);
+    t.capitulo(nome);
+    t.p(QStringLiteral("O financiamento da casa própria não é um empréstimo qualquer: não tem IOF, tem dois seguros "
+                       "obrigatórios (MIP, sobre a vida de quem paga, cobrado sobre o saldo; DFI, sobre o imóvel, "
+                       "cobrado sobre o seu valor) e uma taxa de administração por mês, o saldo é corrigido todo mês "
+                       "pela TR, a entrada e o FGTS saem do preço, e o banco só empresta enquanto o primeiro encargo "
+                       "cabe em 30% da renda da família. A opção <b>%1</b> do menu faz essa conta pela tabela Price e "
+                       "pelo SAC, lado a lado.")
+            .arg(e(nome)));
+
+    t.secao(QStringLiteral("Como preencher"));
+    t.itens({QStringLiteral("<b>Valor do imóvel</b>, <b>Entrada</b> e <b>FGTS na entrada</b>: o valor financiado é "
+                            "o preço menos a entrada e o FGTS."),
+             QStringLiteral("<b>Prazo (meses)</b>, de 1 a 420, e a <b>Taxa efetiva de juros ao ano</b>, como os "
+                            "bancos anunciam; a taxa ao mês é (1 + taxa)<sup>1/12</sup> − 1."),
+             QStringLiteral("<b>TR estimada ao mês</b> (zero se você não quiser prever a correção), os seguros "
+                            "<b>MIP</b> e <b>DFI</b> em % ao mês e a <b>Taxa de administração mensal</b>. Os valores "
+                            "destes exemplos são só exemplos: use os do seu banco; nada é buscado na internet."),
+             QStringLiteral("<b>Renda familiar mensal</b> e o <b>Comprometimento máximo da renda</b> (30%, como na "
+                            "maioria dos bancos)."),
+             QStringLiteral("<b>Data do contrato</b> e <b>Primeiro vencimento</b>, no formato dd/mm/aaaa."),
+             QStringLiteral("<b>Amortizações extraordinárias</b>: o FGTS usado a cada 24 meses é o caso mais comum. "
+                            "Digite o mês, o valor e de quantos em quantos meses ele se repete (0 para uma vez só) "
+                            "e clique em <b>Incluir</b> (ou tecle <b>Enter</b>); a lista mostra a data de cada uma. "
+                            "Escolha se elas reduzem o prazo ou a parcela.")});
+    t.p(QStringLiteral("Depois clique no botão calcular %1 ou tecle <b>Enter</b>.")
+            .arg(t.icone(botao(c, "btAnalisar").figura)));
+
+    t.secao(QStringLiteral("As regras da conta"));
+    t.itens({QStringLiteral("Todo mês, do saldo S: a correção C = S × TR, arredondada ao centavo mais próximo, "
+                            "e o saldo corrigido S' = S + C;"),
+             QStringLiteral("os juros J = S' × taxa ao mês, cortados no centavo;"),
+             QStringLiteral("no SAC, a amortização é S' dividido pelos meses que faltam (arredondada) e a parcela é "
+                            "amortização mais juros; na Price, a parcela é recalculada sobre S' para os meses que "
+                            "faltam (por isso ela cresce com a TR);"),
+             QStringLiteral("o MIP = S' × MIP e o DFI = valor do imóvel × DFI, cada um arredondado; o "
+                            "<b>encargo mensal</b> é parcela + MIP + DFI + taxa de administração;"),
+             QStringLiteral("a última parcela quita o saldo. O CET conta parcelas, seguros, taxas e amortizações "
+                            "extras pelas datas de cada pagamento.")});
+
+    t.secao(QStringLiteral("Um exemplo"));
+    const auto resumo = [&](const char* prefixo, int linha, int coluna) {
+        return e(lido(c, QStringLiteral("%1.%2.%3").arg(QLatin1String(prefixo)).arg(linha).arg(coluna)
+                             .toLatin1()
+                             .constData()));
+    };
+    t.p(QStringLiteral("Um imóvel de R$ 420.000,00, com R$ 84.000,00 de entrada e R$ 20.000,00 de FGTS, em 240 "
+                       "meses a 10,49% ao ano, TR de 0,05% ao mês, MIP de 0,025%, DFI de 0,004%, taxa de "
+                       "administração de R$ 25,00 e renda de R$ 12.000,00. O valor financiado é %1. O primeiro "
+                       "encargo é de <b>%2</b> na Price e de <b>%3</b> no SAC; ao todo a Price paga %4 de juros e o "
+                       "SAC %5. O CET ao ano é de %6 na Price e de %7 no SAC. A renda mínima para o primeiro "
+                       "encargo é de %8 na Price e de %9 no SAC.")
+            .arg(resumo("imo", 0, 0), resumo("imo", 1, 0), resumo("imo", 1, 1), resumo("imo", 3, 0),
+                 resumo("imo", 3, 1), resumo("imo", 8, 0), resumo("imo", 8, 1), resumo("imo", 9, 0),
+                 resumo("imo", 9, 1)));
+    t.p(QStringLiteral("A frase sob a tabela diz: “%1”").arg(e(lido(c, "imo.renda"))));
+    t.figura(foto(c, "imovel"), 150, QStringLiteral("Um financiamento imobiliário pela Price e pelo SAC"));
+    t.p(QStringLiteral("Inclua agora R$ 20.000,00 de FGTS no mês 24, a cada 24 meses, reduzindo o prazo: a Price "
+                       "termina em %1 meses e paga %2 de juros; o SAC termina em %3 meses e paga %4.")
+            .arg(e(lido(c, "imo.fgts.meses.price")), resumo("imo.fgts", 3, 0), e(lido(c, "imo.fgts.meses.sac")),
+                 resumo("imo.fgts", 3, 1)));
+
+    t.secao(QStringLiteral("Como ler o resultado"));
+    t.p(QStringLiteral("A tabela do alto mostra, para a Price e para o SAC: o valor financiado, o primeiro e o último "
+                       "encargo, o total de juros, de correção e de seguros e taxas, o total pago, o CET ao mês e ao "
+                       "ano, a renda mínima (o primeiro encargo dividido pelo comprometimento) e o valor máximo "
+                       "financiável com a sua renda. O gráfico traça o encargo mensal dos dois sistemas. Embaixo, "
+                       "o cronograma do sistema escolhido mês a mês: vencimento, correção, juros, amortização, "
+                       "parcela, MIP, DFI, taxa de administração, encargo e saldo devedor."));
+
+    t.secao(QStringLiteral("Bom saber"));
+    t.itens({QStringLiteral("Mudou um valor, uma data ou a lista de amortizações? Os resultados somem até você "
+                            "calcular de novo."),
+             QStringLiteral("Na lista de amortizações, <b>Delete</b> exclui a selecionada, como o botão "
+                            "<b>Excluir</b>."),
+             QStringLiteral("O botão CSV, ou <b>Ctrl+E</b>, exporta os dois cronogramas para uma planilha."),
+             QStringLiteral("Como nas calculadoras, %1 guarda o financiamento com um nome e %2 o traz de volta a "
+                            "partir da lista. Os arquivos terminam em _IMO.DAT.")
+                 .arg(t.icone(botao(c, "btSalvar").figura), t.icone(botao(c, "btLer").figura))});
+}
+
 void rende(Texto& t, const Capturas& c)
 {
     const QString nome = uma_linha(entrada(c, "imRende").nome);
@@ -1180,13 +1263,15 @@ void referencia(Texto& t, const Capturas& c)
         {"Alt+1 a Alt+5", "Marca ou desmarca o 1º ao 5º valor.", "Nas calculadoras de juros compostos."},
         {"Esc", "Volta para a tela anterior.", "Em todas as telas, menos no menu."},
         {"Ctrl+S", "Salva o cálculo.",
-         "Nas calculadoras, na comparação, em À vista ou parcelado? e em Quanto rende de verdade?"},
+         "Nas calculadoras, na comparação, em À vista ou parcelado?, em Casa própria e em Quanto rende de verdade?"},
         {"Ctrl+O", "Recupera um cálculo salvo.",
-         "Nas calculadoras, na comparação, em À vista ou parcelado? e em Quanto rende de verdade?"},
-        {"Ctrl+E", "Exportar CSV: grava as duas tabelas num arquivo CSV.", "Na comparação Price × SAC, depois do cálculo."},
+         "Nas calculadoras, na comparação, em À vista ou parcelado?, em Casa própria e em Quanto rende de verdade?"},
+        {"Ctrl+E", "Exportar CSV: grava as duas tabelas num arquivo CSV.",
+         "Na comparação Price × SAC e em Casa própria, depois do cálculo."},
         {"Ctrl+E", "Exportar CSV: grava os meses de cada aplicação num arquivo CSV.",
          "Em Quanto rende de verdade?, depois do cálculo."},
-        {"Delete", "Exclui a amortização extraordinária selecionada.", "Na lista de amortizações da comparação."},
+        {"Delete", "Exclui a amortização extraordinária selecionada.",
+         "Na lista de amortizações da comparação e de Casa própria."},
         {"Ctrl+P", "Imprime o relatório.", "Na tela do relatório."},
         {"Ctrl++ / Ctrl+-", "Aumenta / diminui o zoom.", "Na tela do relatório."},
         {"Ctrl+0", "Mostra o relatório em tamanho real (100 %).", "Na tela do relatório."},
@@ -1222,6 +1307,7 @@ void Monta_Manual(QTextDocument& doc, const Capturas& c, const std::vector<Grupo
     investimento(t, c);
     comparar(t, c);
     avista(t, c);
+    imovel(t, c);
     rende(t, c);
     relatorio(t, c);
     simulacoes(t, c);

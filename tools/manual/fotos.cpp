@@ -1,6 +1,8 @@
 #include "fotos.h"
 
+#include "app/caixa_extras.h"
 #include "app/painel_avista.h"
+#include "app/painel_imovel.h"
 #include "app/painel_rende.h"
 #include "app/painel_comparar.h"
 #include "app/tela.h"
@@ -13,6 +15,7 @@
 #include "widgets/page_source.h"
 #include "widgets/picture_container.h"
 
+#include <QPushButton>
 #include <QDateEdit>
 #include <QAbstractButton>
 #include <QApplication>
@@ -405,6 +408,46 @@ public:
         texto(QStringLiteral("av2.veredito"), p->lRes_Veredito_Avista);
     }
 
+    // A R$ 420 000 house with R$ 84 000 down and R$ 20 000 of FGTS over 240
+    // months at 10,49 % a year, TR 0,05 %, the usual insurances and fee, a
+    // family income of R$ 12 000; then the FGTS again every 24 months.
+    void imovel()
+    {
+        clica(t_.findChild<QLabel*>(QStringLiteral("lbImovel")));
+        auto* p = t_.findChild<app::PainelImovel*>(QStringLiteral("Lay_Imovel"));
+        p->Limpa();
+        const std::pair<widgets::MoneyEdit*, const char*> campos[] = {
+            {p->edImovel_Imob, "420000"}, {p->edEntrada_Imob, "84000"}, {p->edFGTS_Imob, "20000"},
+            {p->edQtde_Imob, "240"},      {p->edJuros_Imob, "10,49"},   {p->edTR_Imob, "0,05"},
+            {p->edMIP_Imob, "0,025"},     {p->edDFI_Imob, "0,004"},     {p->edTaxaAdm_Imob, "25"},
+            {p->edRenda_Imob, "12000"},   {p->edComprometimento_Imob, "30"}};
+        for (const auto& [ed, texto] : campos)
+            digita(ed, QString::fromLatin1(texto));
+        escreve(p->edContrato_Imob, QStringLiteral("15/03/2025"));
+        escreve(p->edVencimento_Imob, QStringLiteral("15/04/2025"));
+        calcula("house loan");
+        janela(QStringLiteral("imovel"));
+        const auto resumo = [&](const QString& prefixo) {
+            for (int linha = 0; linha < p->tbResumo_Imob->rowCount(); ++linha)
+                for (int coluna = 0; coluna < 2; ++coluna)
+                    c_.textos.insert(QStringLiteral("%1.%2.%3").arg(prefixo).arg(linha).arg(coluna),
+                                     p->tbResumo_Imob->item(linha, coluna)->text());
+        };
+        resumo(QStringLiteral("imo"));
+        texto(QStringLiteral("imo.renda"), p->lbRenda_Imob);
+
+        app::CaixaExtras& caixa = p->Caixa_Extras();
+        digita(caixa.edExtraMes, QStringLiteral("24"));
+        digita(caixa.edExtraValor, QStringLiteral("20000"));
+        digita(caixa.edExtraCada, QStringLiteral("24"));
+        clica(caixa.btExtraIncluir);
+        calcula("house loan with the FGTS every 24 months");
+        resumo(QStringLiteral("imo.fgts"));
+        c_.textos.insert(QStringLiteral("imo.fgts.meses.price"), QString::number(p->Financiamento()->price.size()));
+        c_.textos.insert(QStringLiteral("imo.fgts.meses.sac"), QString::number(p->Financiamento()->sac.size()));
+        clica(t_.btLimpar);
+    }
+
     // R$ 20 000 applied on 31/03/2025 and R$ 1 000 a month for ten years, in
     // poupança, a CDB at 110 % of the CDI and an LCI at 92 %.
     void rende()
@@ -596,7 +639,8 @@ public:
         for (widgets::ImageButton* b : t_.Lay_Botoes->findChildren<widgets::ImageButton*>())
             c_.botoes.push_back(descreve(b));
         // findChildren gives creation order, which is the bar's order from left to right.
-        for (widgets::ImageButton* b : {t_.imPrice, t_.imSAC, t_.imInvestimento, t_.imComparar, t_.imAvista,
+        auto* imovel = t_.findChild<widgets::ImageButton*>(QStringLiteral("imImovel"));
+        for (widgets::ImageButton* b : {t_.imPrice, t_.imSAC, t_.imInvestimento, t_.imComparar, t_.imAvista, imovel,
                                         t_.imRende, t_.imDefinicoes, t_.imManual, t_.imInformacoes})
             c_.menu.push_back(descreve(b));
         for (QCheckBox* ck : {t_.ckPresente, t_.ckQtde, t_.ckJuros, t_.ckParcela, t_.ckFuturo})
@@ -654,6 +698,7 @@ Capturas Fotografa_Telas()
         r.relatorio(c.pasta_documentos);
         r.comparar(c.pasta_documentos);
         r.avista();
+        r.imovel();
         r.rende();
         r.definicoes();
         r.informacoes();
