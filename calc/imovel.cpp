@@ -1,6 +1,7 @@
 #include "imovel.h"
 
 #include "imovel_datas.h"
+#include "taxa_datas.h"
 #include "imovel_renda.h"
 
 #include <cmath>
@@ -48,7 +49,7 @@ std::optional<double> CET_Anual(const Dados_Imovel& d, qint64 valor, const Crono
         fluxos.push_back(static_cast<double>(l.Encargo + l.Extra) / 100);
         dias.push_back(static_cast<int>(d.Contrato.daysTo(l.Vencimento)));
     }
-    const std::optional<double> r = Taxa_Anual_Imovel(static_cast<double>(valor) / 100, fluxos, dias);
+    const std::optional<double> r = Taxa_Anual_Datas(static_cast<double>(valor) / 100, fluxos, dias);
     if (!r)
         return std::nullopt;
     return *r * 100;

@@ -2,6 +2,7 @@
 
 #include "centavos.h"
 #include "imovel_datas.h"
+#include "vencimentos.h"
 #include "imovel_limites.h"
 #include "price.h"
 
@@ -132,7 +133,7 @@ std::optional<Cronograma_Imovel> Monta_Cronograma_Imovel(Sistema sistema, const 
         if (!l)
             return std::nullopt;
         l->Numero = k;
-        l->Vencimento = Vencimento_Imovel(dados.Primeiro_Vencimento, k);
+        l->Vencimento = Vencimento(Datas_Contrato{dados.Contrato, dados.Primeiro_Vencimento}, k);
         if (l->Saldo > 0 && k < ultimo) {
             l->Extra = std::min(extras[static_cast<size_t>(k)], l->Saldo);
             l->Saldo -= l->Extra;

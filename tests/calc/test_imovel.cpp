@@ -6,6 +6,7 @@
 #include "calc/definicoes.h"
 #include "calc/imovel.h"
 #include "calc/imovel_datas.h"
+#include "calc/taxa_datas.h"
 #include "calc/imovel_renda.h"
 #include "calc/imovel_resumo.h"
 #include "cronograma_fixture.h"
@@ -198,14 +199,14 @@ TEST(Imovel_Datas, TaxaAnualPorDias)
 {
     const double um[] = {110};
     const int ano[] = {365};
-    EXPECT_NEAR(*Taxa_Anual_Imovel(100, um, ano), 0.10, 1e-14);
+    EXPECT_NEAR(*Taxa_Anual_Datas(100, um, ano), 0.10, 1e-14);
     const double dois[] = {55, 60.5};
     const int anos[] = {365, 730};
-    EXPECT_NEAR(*Taxa_Anual_Imovel(100, dois, anos), 0.10, 1e-14);
+    EXPECT_NEAR(*Taxa_Anual_Datas(100, dois, anos), 0.10, 1e-14);
     const double menos[] = {90};
-    EXPECT_NEAR(*Taxa_Anual_Imovel(100, menos, ano), -0.10, 1e-14);
+    EXPECT_NEAR(*Taxa_Anual_Datas(100, menos, ano), -0.10, 1e-14);
     const double nada[] = {0};
-    EXPECT_FALSE(Taxa_Anual_Imovel(100, nada, ano));
+    EXPECT_FALSE(Taxa_Anual_Datas(100, nada, ano));
 }
 
 Dados_Imovel Valido()
