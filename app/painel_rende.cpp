@@ -5,11 +5,13 @@
 #include "app/construcao.h"
 #include "app/cores.h"
 #include "app/grafico_rende.h"
+#include "app/modelo_meses_rende.h"
 #include "app/retangulo.h"
 #include "calc/formatacao.h"
 #include "widgets/dialog_service.h"
 #include "widgets/money_edit.h"
 
+#include <QTableView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -285,8 +287,13 @@ void PainelRende::Monta_Resultados(QWidget* lado)
     escolha->addWidget(lbMeses_Tabela_Rende);
     escolha->addWidget(cbMeses_Rende, 1);
     meses->addLayout(escolha);
-    tbMeses_Rende = tabela("tbMeses_Rende", lado);
-    tbMeses_Rende->setColumnCount(5);
+    // A model: the texts of 480 months are made only as they scroll into view.
+    Modelo_Meses_Rende = new ModeloMesesRende(this);
+    tbMeses_Rende = cria<QTableView>("tbMeses_Rende", lado);
+    tbMeses_Rende->setModel(Modelo_Meses_Rende);
+    tbMeses_Rende->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbMeses_Rende->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tbMeses_Rende->verticalHeader()->setDefaultSectionSize(kAlturaLinhaResumo);
     tbMeses_Rende->setFont(fonte(12));
     tbMeses_Rende->horizontalHeader()->setFont(fonte(12, QFont::DemiBold));
     tbMeses_Rende->verticalHeader()->hide();
@@ -435,7 +442,7 @@ void PainelRende::Limpa_Resultados()
         const QSignalBlocker bloqueio(cbMeses_Rende);
         cbMeses_Rende->clear();
     }
-    tbMeses_Rende->setRowCount(0);
+    Modelo_Meses_Rende->setMeses(nullptr);
     for (QWidget* w : std::initializer_list<QWidget*>{lbMeses_Tabela_Rende, cbMeses_Rende, tbMeses_Rende,
                                                       grGrafico_Rende})
         w->hide();
@@ -538,32 +545,14 @@ void PainelRende::Mostra_Resultados()
 
 void PainelRende::Mostra_Meses()
 {
-    tbMeses_Rende->setRowCount(0);
-    if (!resultado_)
-        return;
     const int j = cbMeses_Rende->currentIndex();
-    if (j < 0 || j >= static_cast<int>(resultado_->Produtos.size()))
-        return;
-    const std::vector<calc::Mes_Rende>& meses = resultado_->Produtos[j].Meses;
-    tbMeses_Rende->setRowCount(static_cast<int>(meses.size()));
-    for (int k = 0; k < static_cast<int>(meses.size()); ++k) {
-        const calc::Mes_Rende& m = meses[k];
-        auto* data = new QTableWidgetItem(m.Data.toString(kFormatoData));
-        data->setTextAlignment(Qt::AlignCenter);
-        tbMeses_Rende->setItem(k, 0, data);
-        tbMeses_Rende->setItem(k, 1, celula(dinheiro(m.Depositado, casas_)));
-        tbMeses_Rende->setItem(k, 2, celula(dinheiro(m.Bruto, casas_)));
-        tbMeses_Rende->setItem(k, 3, celula(dinheiro(m.Imposto(), casas_)));
-        tbMeses_Rende->setItem(k, 4, celula(dinheiro(m.Liquido, casas_)));
-    }
+    const bool tem = resultado_ && j >= 0 && j < static_cast<int>(resultado_->Produtos.size());
+    Modelo_Meses_Rende->setMeses(tem ? &resultado_->Produtos[static_cast<size_t>(j)].Meses : nullptr);
 }
 
 void PainelRende::Titulos_Meses()
 {
-    const QString unidade = moeda_.isEmpty() ? QString() : QStringLiteral("\n(%1)").arg(moeda_);
-    tbMeses_Rende->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Depositado") + unidade,
-                                              QStringLiteral("Bruto") + unidade, QStringLiteral("Imposto") + unidade,
-                                              QStringLiteral("Líquido") + unidade});
+    Modelo_Meses_Rende->setFormato(casas_, moeda_);
 }
 
 void PainelRende::Aplica_Definicoes(const DefinicoesTela& d)

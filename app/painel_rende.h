@@ -20,6 +20,7 @@
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QTableView;
 class QTableWidget;
 
 namespace widgets {
@@ -28,6 +29,8 @@ class MoneyEdit;
 } // namespace widgets
 
 namespace app {
+
+class ModeloMesesRende;
 
 class GraficoRende;
 class Retangulo;
@@ -85,7 +88,8 @@ public:
     Retangulo* rtFrase_Rende = nullptr;
     QLabel* lbMeses_Tabela_Rende = nullptr;
     QComboBox* cbMeses_Rende = nullptr; // which product the table of months shows
-    QTableWidget* tbMeses_Rende = nullptr;
+    QTableView* tbMeses_Rende = nullptr;
+    ModeloMesesRende* Modelo_Meses_Rende = nullptr;
     GraficoRende* grGrafico_Rende = nullptr;
 
 signals:

@@ -128,6 +128,11 @@ void TelaRende::Guarda_Indices() const
     if (calc::Pasta_Dados.isEmpty() || !indices_lidos_)
         return;
     const calc::Indices_Rende i = painel_->Entrada().Indices;
+    // Written when they change, not at every calculation.
+    const std::array<double, 4> indices{i.CDI, i.Selic, i.TR, i.IPCA};
+    if (indices_gravados_ == indices)
+        return;
+    indices_gravados_ = indices;
     QString erro;
     // A folder that cannot be written was reported when the program started;
     // the indices are then typed again next time.

@@ -8,6 +8,9 @@
 
 #include <QObject>
 
+#include <array>
+#include <optional>
+
 namespace app {
 
 class PainelRende;
@@ -54,6 +57,8 @@ private:
     ServicosTela& servicos_;
     PainelRende* painel_ = nullptr;
     bool indices_lidos_ = false;
+    // The indices last written, so a calculation with the same ones writes nothing.
+    mutable std::optional<std::array<double, 4>> indices_gravados_;
     QString moeda_ = QStringLiteral("R$"); // the currency symbol of the settings
 };
 

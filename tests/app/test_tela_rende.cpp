@@ -12,6 +12,7 @@
 #include "sheet/xlsx/reader.h"
 #include "tests/support/ferramentas_pdf.h"
 
+#include <QTableView>
 #include <QComboBox>
 #include <QScrollArea>
 #include <QDateEdit>
@@ -159,17 +160,17 @@ TEST_F(Rende, PlanoDoFixtureNoResumoNaFraseENosMeses)
     EXPECT_TRUE(p.lRes_Frase_Rende->text().contains(QStringLiteral("R$ 55,74")));
 
     // The months of the CDB: 11 monthly dates and the redemption.
-    const QTableWidget* m = p.tbMeses_Rende;
+    const QAbstractItemModel* m = p.tbMeses_Rende->model();
+    const auto mes = [&](int linha, int coluna) { return m->index(linha, coluna).data().toString(); };
     ASSERT_EQ(m->rowCount(), 12);
-    const QStringList primeiro{m->item(0, 0)->text(), m->item(0, 1)->text(), m->item(0, 2)->text(),
-                               m->item(0, 3)->text(), m->item(0, 4)->text()};
+    const QStringList primeiro{mes(0, 0), mes(0, 1), mes(0, 2), mes(0, 3), mes(0, 4)};
     EXPECT_EQ(primeiro, (QStringList{"15/02/2024", "10.000,00", "10.093,20", "20,96", "10.072,24"}));
-    EXPECT_EQ(m->horizontalHeaderItem(4)->text(), QStringLiteral("Líquido\n(R$)"));
-    EXPECT_EQ(m->item(11, 0)->text(), QStringLiteral("15/01/2025"));
-    EXPECT_EQ(m->item(11, 4)->text(), QStringLiteral("10.975,53"));
+    EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Líquido\n(R$)"));
+    EXPECT_EQ(mes(11, 0), QStringLiteral("15/01/2025"));
+    EXPECT_EQ(mes(11, 4), QStringLiteral("10.975,53"));
     // Another product's months on choosing it.
     p.cbMeses_Rende->setCurrentIndex(3);
-    EXPECT_EQ(m->item(11, 4)->text(), QStringLiteral("11.035,59"));
+    EXPECT_EQ(mes(11, 4), QStringLiteral("11.035,59"));
 
     // The chart: a line per product through its net amounts.
     ASSERT_EQ(p.grGrafico_Rende->grafico().series.size(), 4u);
@@ -261,7 +262,7 @@ TEST_F(Rende, DefinicoesEmDolarEmTodosOsRotulos)
     clica(tela->btAnalisar);
     ASSERT_TRUE(p.Tem_Resultados());
     EXPECT_EQ(coluna(0)[4], QStringLiteral("US$ 10.975,53"));
-    EXPECT_EQ(p.tbMeses_Rende->horizontalHeaderItem(1)->text(), QStringLiteral("Depositado\n(US$)"));
+    EXPECT_EQ(p.tbMeses_Rende->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Depositado\n(US$)"));
     EXPECT_TRUE(p.lRes_Frase_Rende->text().contains(QStringLiteral("US$ 55,74")));
     EXPECT_FALSE(p.lRes_Frase_Rende->text().contains(QStringLiteral("R$")));
 }
