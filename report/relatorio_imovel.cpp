@@ -246,6 +246,9 @@ ResultadoRelatorio Gera_Relatorio_Imovel(const QString& textoModelo, const calc:
     const int meses = static_cast<int>(std::max(f.price.size(), f.sac.size()));
     for (sheet::Chart& g : ws.charts)
         g.categoryAxis.labelInterval = workbooks::Intervalo_Meses(meses);
+    // The schedules open a page of their own, under their headings.
+    if (!ws.charts.empty())
+        ws.rowBreaks = {ws.charts.front().anchor.to.row + 1};
     // Without a payment made the extra payments' columns go.
     if (!f.Com_Extras())
         for (int sistema : {workbooks::kColunaPrice_Imovel, workbooks::kColunaSAC_Imovel})

@@ -17,6 +17,7 @@
 #include "tests/support/ferramentas_pdf.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>

@@ -262,8 +262,9 @@ TEST(RelatorioImovelDefinicoes, MoedaECasasDasDefinicoes)
     calc::Restaura_Padroes();
 }
 
-// 420 months across the page: the headings of the schedules open every page
-// after the first that holds months, and the footer counts the pages.
+// 420 months across the page: the schedules open the second page, their
+// headings open every page after it that holds months, and the footer
+// counts the pages.
 TEST(RelatorioImovelDefinicoes, CronogramasEmVariasPaginas)
 {
     calc::Restaura_Padroes();
@@ -276,6 +277,8 @@ TEST(RelatorioImovelDefinicoes, CronogramasEmVariasPaginas)
     ASSERT_GT(pages.size(), 8u);
     // Zero-based: the headings' rows, and the first and last month's.
     const int titulos = l.titulos() - 1, primeiro = l.meses() - 1, ultimo = primeiro + 419;
+    EXPECT_LT(pages[0].rows.back().last, titulos);
+    EXPECT_EQ(pages[1].rows[0].first, titulos);
     int com_titulos = 0;
     for (size_t i = 1; i < pages.size(); ++i) {
         ASSERT_FALSE(pages[i].rows.empty());
