@@ -52,24 +52,38 @@ void preenche(app::PainelImovel& p)
     p.Caixa_Extras().Inclui_Extra(kFGTS);
 }
 
+// The window at 1366 × 768 with the house loan screen open and the loan
+// typed; false when the window could not be shown.
+bool abre(app::TpTela& tela)
+{
+    tela.resize(1366, 740);
+    tela.show();
+    if (!QTest::qWaitForWindowExposed(&tela))
+        return false;
+    tela.findChild<widgets::ImageButton*>(QStringLiteral("imImovel"))->click();
+    preenche(*tela.findChild<app::PainelImovel*>(QStringLiteral("Lay_Imovel")));
+    QCoreApplication::processEvents();
+    return true;
+}
+
+app::OpcoesTela opcoes()
+{
+    app::OpcoesTela o;
+    o.tamanho_tela = QSize(1366, 768);
+    return o;
+}
+
 // The report button to the first page painted: the report is made on the
 // way, since a calculation leaves it to be asked for.
 void BM_Relatorio_Imovel_Ate_Primeira_Pagina_420(benchmark::State& state)
 {
     SemDialogos dialogos;
-    app::OpcoesTela o;
-    o.tamanho_tela = QSize(1366, 768);
-    app::TpTela tela(dialogos, o);
-    tela.resize(1366, 740);
-    tela.show();
-    if (!QTest::qWaitForWindowExposed(&tela)) {
+    app::TpTela tela(dialogos, opcoes());
+    if (!abre(tela)) {
         state.SkipWithError("window not exposed");
         return;
     }
-    tela.findChild<widgets::ImageButton*>(QStringLiteral("imImovel"))->click();
-    auto& p = *tela.findChild<app::PainelImovel*>(QStringLiteral("Lay_Imovel"));
-    preenche(p);
-    QCoreApplication::processEvents();
+    const auto& p = *tela.findChild<app::PainelImovel*>(QStringLiteral("Lay_Imovel"));
     widgets::PagePreviewer* preview = tela.FlexCelPreviewer1;
     bool pintada = false;
     QObject::connect(preview, &widgets::PagePreviewer::pagesPainted, [&] { pintada = true; });
@@ -86,38 +100,34 @@ void BM_Relatorio_Imovel_Ate_Primeira_Pagina_420(benchmark::State& state)
 }
 BENCHMARK(BM_Relatorio_Imovel_Ate_Primeira_Pagina_420)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The same report made from the result, laid out and written as a PDF in
-// memory: what the PDF export does before it writes the file.
+// The report of the loan the screen calculated, made, laid out and written
+// as a PDF in memory: what the PDF export does before it writes the file.
 void BM_Relatorio_Imovel_Pdf_420(benchmark::State& state)
 {
-    calc::Restaura_Padroes();
+    SemDialogos dialogos;
+    app::TpTela tela(dialogos, opcoes());
+    if (!abre(tela)) {
+        state.SkipWithError("window not exposed");
+        return;
+    }
+    tela.btAnalisarClick();
+    const calc::Financiamento_Imovel* f =
+        tela.findChild<app::PainelImovel*>(QStringLiteral("Lay_Imovel"))->Financiamento();
+    if (!f) {
+        state.SkipWithError("no loan");
+        return;
+    }
     calc::Ret_VLR(0);
     calc::Ret_PER(0);
     const report::Formatos_Imovel formatos{calc::Moeda, calc::Formato_Moeda(calc::Moeda, calc::Formato_Valor_Cache),
                                            calc::Formato_Valor_Cache,
                                            calc::Formato_Percentual(calc::Formato_Percentual_Cache)};
-    calc::Dados_Imovel d;
-    d.Imovel = 75000000;
-    d.Entrada = 15000000;
-    d.FGTS = 3000000;
-    d.Prazo = 420;
-    d.Juros_Anual = 11.29;
-    d.TR = 0.05;
-    d.MIP = 0.018;
-    d.DFI = 0.0035;
-    d.Taxa_Adm = 2500;
-    d.Renda = 2500000;
-    d.Contrato = QDate(2025, 1, 31);
-    d.Primeiro_Vencimento = QDate(2025, 3, 15);
-    d.Modo = calc::Modo_Extra::Reduzir_Parcela;
-    d.Extras = {kFGTS};
-    const calc::Financiamento_Imovel f = calc::Calcula_Imovel(d);
     qint64 bytes = 0;
     int paginas = 0;
     for (auto _ : state) {
         sheet::Workbook buffer, relatorio;
         sheet::ReportEngine motor;
-        if (!report::Gera_Relatorio_Imovel(f, formatos, buffer, relatorio, motor).ok) {
+        if (!report::Gera_Relatorio_Imovel(*f, formatos, buffer, relatorio, motor).ok) {
             state.SkipWithError("no report");
             break;
         }
