@@ -9,6 +9,7 @@
 #include "calc/imovel.h"
 #include "report/csv_imovel.h"
 #include "report/exportacao.h"
+#include "report/relatorio_imovel.h"
 #include "widgets/dialog_service.h"
 #include "widgets/image_button.h"
 #include "widgets/money_edit.h"
@@ -137,6 +138,7 @@ bool TelaImovel::Tem_Resultados() const
 
 void TelaImovel::Aplica_Definicoes(const DefinicoesTela& definicoes)
 {
+    moeda_ = definicoes.moeda;
     painel_->Aplica_Definicoes(definicoes);
 }
 
@@ -147,6 +149,22 @@ void TelaImovel::Aplica_Tema(const TemaTela& tema)
          std::initializer_list<QAbstractItemView*>{painel_->tbResumo_Imob, painel_->tbTabela_Imob,
                                                    painel_->Caixa_Extras().tbExtras})
         Pinta_Tabela(tabela, tema.escuro);
+}
+
+RelatorioTela TelaImovel::Monta_Relatorio(OficinaRelatorio& o)
+{
+    const calc::Financiamento_Imovel* f = painel_->Financiamento();
+    if (!f)
+        return {};
+    const report::ResultadoRelatorio r = report::Gera_Relatorio_Imovel(
+        *f, {moeda_, o.formato_moeda, o.formato_valor, o.formato_percentual}, o.buffer, o.relatorio, o.motor);
+    return {r.ok, r.aviso, r.erro};
+}
+
+QString TelaImovel::Nome_Exportacao() const
+{
+    // The report goes by the name its CSV has.
+    return QStringLiteral("Financiamento_Imobiliario");
 }
 
 QString TelaImovel::Sufixo_Arquivo() const

@@ -1,8 +1,8 @@
 #pragma once
 // The "Financiamento imobiliário" screen: its panel (PainelImovel), the
 // calculation through calc/imovel with the refusals and the focus on the
-// field to correct, and saving and recovering its inputs
-// ("QUANTIVO_IMO.DAT" or "<nome>_IMO.DAT").
+// field to correct, its report (both schedules), the CSV, and saving and
+// recovering its inputs ("QUANTIVO_IMO.DAT" or "<nome>_IMO.DAT").
 #include "app/tela_base.h"
 
 #include <QObject>
@@ -30,6 +30,10 @@ public:
     void Aplica_Definicoes(const DefinicoesTela& definicoes) override;
     void Aplica_Tema(const TemaTela& tema) override;
 
+    bool Tem_Relatorio() const override { return true; }
+    RelatorioTela Monta_Relatorio(OficinaRelatorio& oficina) override;
+    QString Nome_Exportacao() const override;
+
     QString Sufixo_Arquivo() const override;
     QList<storage::ChaveTela> Chaves() const override;
     bool Le_Textos() override;
@@ -46,6 +50,7 @@ private:
 
     ServicosTela& servicos_;
     PainelImovel* painel_ = nullptr;
+    QString moeda_ = QStringLiteral("R$"); // the currency symbol of the settings
 };
 
 } // namespace app

@@ -13,6 +13,7 @@ sheet::Workbook buildTemplateInvestimento();    // Analise_Investimento_Novo.xls
 sheet::Workbook buildTemplateSAC();             // Analise_SAC.xlsx
 sheet::Workbook buildTemplateComparacao();      // Analise_Comparacao.xlsx
 sheet::Workbook buildTemplateRende();           // Analise_Rende.xlsx
+sheet::Workbook buildTemplateImovel();          // Analise_Imovel.xlsx
 // The same with an "Extra" column per system (extra payments), a "Seguro"
 // column per system (a monthly insurance), or both.
 sheet::Workbook buildTemplateComparacaoExtras();        // Analise_Comparacao_Extras.xlsx
@@ -37,5 +38,22 @@ struct Colunas_Comparacao {
 // settings, and those that take its rate format.
 std::vector<QString> Celulas_Moeda_Comparacao(const Colunas_Comparacao& colunas);
 std::vector<QString> Celulas_Percentual_Comparacao();
+
+// Where the house loan template places the schedules (zero-based columns):
+// A the month, B the due date, the Price's columns from C, a narrow column,
+// the SAC's from N; each system's columns in the order of the list below.
+inline constexpr int kColunaPrice_Imovel = 2;
+inline constexpr int kColunaSAC_Imovel = 13;
+
+// A column of a house loan schedule in the template: its heading, the field
+// of the band ("<#TABELA.Price_Juros>") and its width (characters).
+struct Coluna_Modelo_Imovel {
+    const char* titulo;
+    const char* campo;
+    double largura;
+};
+// Correção, Juros, Amortização, Parcela, MIP, DFI, Taxa adm., Encargo,
+// Amortização extra, Saldo devedor.
+const std::vector<Coluna_Modelo_Imovel>& Colunas_Modelo_Imovel();
 
 } // namespace workbooks

@@ -14,6 +14,7 @@ constexpr EmbeddedWorkbook kWorkbooks[] = {
     {"Analise_SAC.xlsx", buildTemplateSAC},
     {"Analise_Comparacao.xlsx", buildTemplateComparacao},
     {"Analise_Rende.xlsx", buildTemplateRende},
+    {"Analise_Imovel.xlsx", buildTemplateImovel},
     {"Analise_Comparacao_Extras.xlsx", buildTemplateComparacaoExtras},
     {"Analise_Comparacao_Seguro.xlsx", buildTemplateComparacaoSeguro},
     {"Analise_Comparacao_Extras_Seguro.xlsx", buildTemplateComparacaoExtrasSeguro},

@@ -3,7 +3,8 @@
 // (tests/calc/fixtures/imovel_resumo.csv and imovel.csv, case c02, written
 // out here as the screen formats them), refusals with the focus on the field,
 // the currency of the settings, results withdrawn by typing, keyboard order,
-// and saving and recovering its inputs.
+// saving and recovering its inputs, the CSV, and the report in the preview,
+// in PDF and in XLSX.
 #include "tela_fixture.h"
 
 #include "app/caixa_extras.h"
@@ -12,8 +13,11 @@
 #include "app/painel_imovel.h"
 #include "app/retangulo.h"
 #include "calc/definicoes.h"
+#include "sheet/xlsx/reader.h"
+#include "tests/support/ferramentas_pdf.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -326,4 +330,78 @@ TEST_F(Imovel, CsvDasDuasTabelas)
                                           "0,00;10,99;1316,66;1327,65;0,33;16,80;25,00;1369,78;0,00"));
     EXPECT_TRUE(linhas[241].isEmpty());
     EXPECT_EQ(dialogos.texts(QStringLiteral("warning")), QStringList());
+}
+
+// The report: the button shows with a result and opens the preview of the
+// house loan report; PDF and XLSX go through the window's one export path
+// under the screen's own name, and hold c02's figures (imovel.csv and
+// imovel_resumo.csv) across the page.
+TEST_F(Imovel, RelatorioNaPreviaEmPdfEXlsx)
+{
+    QTemporaryDir pasta;
+    app::PainelImovel& p = abreImovel();
+    EXPECT_FALSE(btAnalise()->isVisible());
+    preenche(p, kC02);
+    clica(tela->btAnalisar);
+    ASSERT_TRUE(p.Tem_Resultados());
+    ASSERT_TRUE(tela->btAnalise->isVisible());
+    EXPECT_TRUE(tela->btAnalise->isEnabled());
+    clica(tela->btAnalise);
+    EXPECT_TRUE(tela->Lay_Analise->isVisible());
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_TRUE(tela->ly_Botoes_Analise->isVisible());
+    const sheet::Worksheet& ws = tela->Workbook_Relatorio().sheet(0);
+    EXPECT_EQ(std::get<QString>(ws.find(1, 1)->value), QStringLiteral("Financiamento imobiliário"));
+
+    // The export dialogs propose the screen's own name (here cancelled).
+    dialogos.saveAnswer.clear();
+    dialogos.reset();
+    clica(tela->btPDF);
+    clica(tela->btXLS);
+    ASSERT_EQ(dialogos.saveRequests.size(), 2u);
+    EXPECT_EQ(dialogos.saveRequests[0].proposedName, QStringLiteral("Financiamento_Imobiliario.PDF"));
+    EXPECT_EQ(dialogos.saveRequests[1].proposedName, QStringLiteral("Financiamento_Imobiliario.XLSx"));
+
+    // The spreadsheet: the schedules' headings on row 48, month 1 on row 50
+    // (Price's charge in J, SAC's balance in W), month 240 on row 289.
+    const QString xlsx = pasta.filePath(QStringLiteral("casa"));
+    dialogos.reset();
+    dialogos.saveAnswer = xlsx;
+    clica(tela->btXLS);
+    EXPECT_EQ(dialogos.texts(QStringLiteral("information")).size(), 1);
+    {
+        QFile f(xlsx + QStringLiteral(".XLSx"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        sheet::Workbook lido;
+        QString erro;
+        ASSERT_TRUE(sheet::readXlsx(f.readAll(), lido, &erro)) << erro.toStdString();
+        const sheet::Worksheet& folha = lido.sheet(0);
+        EXPECT_EQ(folha.value(47, 2), sheet::Value(QStringLiteral("Price (R$)")));
+        EXPECT_EQ(folha.value(49, 9), sheet::Value(3173.84));
+        EXPECT_EQ(folha.value(49, 22), sheet::Value(314683.33));
+        EXPECT_EQ(folha.value(288, 0), sheet::Value(240.0));
+        EXPECT_EQ(folha.value(288, 20), sheet::Value(1369.78));
+        EXPECT_TRUE(folha.pageSetup.landscape);
+    }
+
+    if (testing_support::ferramentasPdf()) {
+        const QString pdf = pasta.filePath(QStringLiteral("casa"));
+        dialogos.reset();
+        dialogos.saveAnswer = pdf;
+        clica(tela->btPDF);
+        EXPECT_EQ(dialogos.texts(QStringLiteral("information")).size(), 1);
+        const QString texto = testing_support::pdfTexto(pdf + QStringLiteral(".PDF"));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Financiamento imobiliário")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Valor máximo financiável")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("R$ 278.764,39"))); // SAC's most, imovel_resumo.csv
+        EXPECT_TRUE(texto.contains(QStringLiteral("314.683,33")));    // SAC's balance after month 1
+        EXPECT_TRUE(texto.contains(QStringLiteral("Pág. nº 1 de")));
+    }
+
+    clica(tela->btBack);
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_TRUE(tela->btAnalise->isVisible());
+    // Results withdrawn: no report.
+    digita(p.edRenda_Imob, QStringLiteral("13000"));
+    EXPECT_FALSE(tela->btAnalise->isVisible());
 }

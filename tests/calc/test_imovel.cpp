@@ -10,6 +10,7 @@
 #include "calc/imovel_renda.h"
 #include "calc/imovel_resumo.h"
 #include "cronograma_fixture.h"
+#include "tests/support/casos_imovel.h"
 
 #include <QStringList>
 
@@ -23,38 +24,10 @@ using namespace calc;
 
 namespace {
 
-using calc_teste::Centavos;
 using calc_teste::Le_Csv;
 
-QDate Data(const QString& t) { return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")); }
-
-std::map<QString, Dados_Imovel> Le_Casos()
-{
-    std::map<QString, Dados_Imovel> casos;
-    for (const QStringList& c : Le_Csv("imovel_in.csv")) {
-        Dados_Imovel d;
-        d.Imovel = Centavos(c[1]);
-        d.Entrada = Centavos(c[2]);
-        d.FGTS = Centavos(c[3]);
-        d.Prazo = c[4].toInt();
-        d.Juros_Anual = c[5].toDouble();
-        d.TR = c[6].toDouble();
-        d.MIP = c[7].toDouble();
-        d.DFI = c[8].toDouble();
-        d.Taxa_Adm = Centavos(c[9]);
-        d.Renda = Centavos(c[10]);
-        d.Comprometimento = c[11].toDouble();
-        d.Contrato = Data(c[12]);
-        d.Primeiro_Vencimento = Data(c[13]);
-        d.Modo = c[14] == QLatin1String("parcela") ? Modo_Extra::Reduzir_Parcela : Modo_Extra::Reduzir_Prazo;
-        for (const QString& e : c[15].split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-            const QStringList p = e.split(QLatin1Char(':'));
-            d.Extras.push_back({p[0].toInt(), Centavos(p[1]), p[2].toInt()});
-        }
-        casos[c[0]] = d;
-    }
-    return casos;
-}
+QDate Data(const QString& t) { return testes::Data_Imovel(t); }
+std::map<QString, Dados_Imovel> Le_Casos() { return testes::Casos_Imovel(); }
 
 using Chave = std::pair<QString, Sistema>;
 Sistema Le_Sistema(const QString& s) { return s == QLatin1String("P") ? Sistema::Price : Sistema::SAC; }

@@ -230,8 +230,8 @@ QString quando_aparece(const QString& objeto)
         {QStringLiteral("btConfirmar"),
          QStringLiteral("Nas definições depois de uma alteração, na tela de salvar e na lista de cálculos salvos.")},
         {QStringLiteral("btAnalise"),
-         QStringLiteral("Nas calculadoras, na comparação Price × SAC e em Quanto rende de verdade?, depois de um "
-                        "cálculo bem-sucedido.")},
+         QStringLiteral("Nas calculadoras, na comparação Price × SAC, em Casa própria e em Quanto rende de "
+                        "verdade?, depois de um cálculo bem-sucedido.")},
         {QStringLiteral("btCSV"), QStringLiteral("Na comparação Price × SAC; fica apagado até o primeiro cálculo.")},
         {QStringLiteral("btCSV_Imob"),
          QStringLiteral("No financiamento imobiliário; fica apagado até o primeiro cálculo.")},
@@ -988,6 +988,12 @@ void imovel(Texto& t, const Capturas& c)
              QStringLiteral("Na lista de amortizações, <b>Delete</b> exclui a selecionada, como o botão "
                             "<b>Excluir</b>."),
              QStringLiteral("O botão CSV, ou <b>Ctrl+E</b>, exporta os dois cronogramas para uma planilha."),
+             QStringLiteral("O botão %1 abre o relatório do financiamento, com a página deitada: os valores "
+                            "digitados, as amortizações extraordinárias, o resumo da Price e do SAC, a frase sobre a "
+                            "renda, o gráfico do encargo mensal e os dois cronogramas lado a lado, com os títulos das "
+                            "colunas repetidos em cada página. Como nas calculadoras, ele pode ser guardado em PDF, "
+                            "aberto como planilha ou impresso.")
+                 .arg(t.icone(botao(c, "btAnalise").figura)),
              QStringLiteral("Como nas calculadoras, %1 guarda o financiamento com um nome e %2 o traz de volta a "
                             "partir da lista. Os arquivos terminam em _IMO.DAT.")
                  .arg(t.icone(botao(c, "btSalvar").figura), t.icone(botao(c, "btLer").figura))});
