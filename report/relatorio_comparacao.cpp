@@ -1,4 +1,5 @@
 #include "report/relatorio_comparacao.h"
+#include "report/titulo_faixa.h"
 
 #include "calc/fabricante.h"
 #include "calc/formatacao.h"
@@ -91,18 +92,6 @@ private:
     std::vector<QString> situacoes_;
 };
 
-// A heading over a band, a single record when the band has rows.
-class Titulo : public sheet::ReportTable {
-public:
-    Titulo(QString texto, bool mostra) : texto_(std::move(texto)), mostra_(mostra) {}
-    QStringList fields() const override { return {QStringLiteral("Titulo")}; }
-    int rowCount() const override { return mostra_ ? 1 : 0; }
-    sheet::Value value(int, int) const override { return texto_; }
-
-private:
-    QString texto_;
-    bool mostra_;
-};
 
 // The contract's costs as asked for: caption and value, both texts.
 class TabelaCustos : public sheet::ReportTable {
@@ -257,14 +246,14 @@ ResultadoRelatorio Gera_Relatorio_Comparacao(const QString& textoModelo, const c
     texto("VERSAO", calc::fabricante::Versao);
     wRelatorio.setTable(QStringLiteral("RESUMO"), std::make_shared<TabelaResumo>(calc::Linhas_Resumo(comparacao)));
     wRelatorio.setTable(QStringLiteral("EXTRAS_TITULO"),
-                        std::make_shared<Titulo>(QStringLiteral("Amortizações extraordinárias"), !comparacao.extras.empty()));
+                        std::make_shared<Titulo_Faixa>(QStringLiteral("Amortizações extraordinárias"), !comparacao.extras.empty()));
     std::vector<calc::LinhaCusto> custos = calc::Linhas_Custos(comparacao);
     wRelatorio.setTable(QStringLiteral("CUSTOS_TITULO"),
-                        std::make_shared<Titulo>(QStringLiteral("Custos do contrato (CET)"), !custos.empty()));
+                        std::make_shared<Titulo_Faixa>(QStringLiteral("Custos do contrato (CET)"), !custos.empty()));
     wRelatorio.setTable(QStringLiteral("CUSTOS"), std::make_shared<TabelaCustos>(std::move(custos)));
     wRelatorio.setTable(QStringLiteral("EXTRAS"), std::make_shared<TabelaExtras>(comparacao));
     wRelatorio.setTable(QStringLiteral("EXTRAS_MODO"),
-                        std::make_shared<Titulo>(comparacao.modo == calc::Modo_Extra::Reduzir_Parcela
+                        std::make_shared<Titulo_Faixa>(comparacao.modo == calc::Modo_Extra::Reduzir_Parcela
                                                      ? QStringLiteral("As amortizações extras reduzem o valor da parcela.")
                                                      : QStringLiteral("As amortizações extras reduzem o prazo."),
                                                  !comparacao.extras.empty()));

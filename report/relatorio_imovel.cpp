@@ -1,4 +1,5 @@
 #include "report/relatorio_imovel.h"
+#include "report/titulo_faixa.h"
 
 #include "calc/fabricante.h"
 #include "calc/formatacao.h"
@@ -67,7 +68,10 @@ private:
 // repetition.
 class TabelaExtras : public sheet::ReportTable {
 public:
-    explicit TabelaExtras(const calc::Dados_Imovel& d) : extras_(d.Extras), primeiro_(d.Primeiro_Vencimento) {}
+    explicit TabelaExtras(const calc::Dados_Imovel& d)
+        : extras_(d.Extras), datas_{d.Contrato, d.Primeiro_Vencimento}
+    {
+    }
     QStringList fields() const override
     {
         return {QStringLiteral("Mes"), QStringLiteral("Valor"), QStringLiteral("Repeticao")};
@@ -79,7 +83,7 @@ public:
         switch (field) {
         case 0:
             return QStringLiteral("Mês %1 (%2)").arg(e.Mes).arg(
-                calc::Texto_Data(calc::Vencimento_Imovel(primeiro_, e.Mes)));
+                calc::Texto_Data(calc::Vencimento(datas_, e.Mes)));
         case 1: return reais(e.Valor);
         case 2: return calc::Texto_Repeticao(e.Cada);
         default: return {};
@@ -88,21 +92,9 @@ public:
 
 private:
     std::vector<calc::Amortizacao_Extra> extras_;
-    QDate primeiro_;
+    calc::Datas_Contrato datas_;
 };
 
-// A heading over a band, a single record when the band has rows.
-class Titulo : public sheet::ReportTable {
-public:
-    Titulo(QString texto, bool mostra) : texto_(std::move(texto)), mostra_(mostra) {}
-    QStringList fields() const override { return {QStringLiteral("Titulo")}; }
-    int rowCount() const override { return mostra_ ? 1 : 0; }
-    sheet::Value value(int, int) const override { return texto_; }
-
-private:
-    QString texto_;
-    bool mostra_;
-};
 
 // Both schedules month by month: the number and due date, then each column
 // of the Price's row and of the SAC's; a system that has ended leaves its
@@ -225,10 +217,10 @@ ResultadoRelatorio Gera_Relatorio_Imovel(const QString& textoModelo, const calc:
     valor("VERSAO", calc::fabricante::Versao);
     const bool extras = !d.Extras.empty();
     wRelatorio.setTable(QStringLiteral("EXTRAS_TITULO"),
-                        std::make_shared<Titulo>(QStringLiteral("Amortizações extraordinárias"), extras));
+                        std::make_shared<Titulo_Faixa>(QStringLiteral("Amortizações extraordinárias"), extras));
     wRelatorio.setTable(QStringLiteral("EXTRAS"), std::make_shared<TabelaExtras>(d));
     wRelatorio.setTable(QStringLiteral("EXTRAS_MODO"),
-                        std::make_shared<Titulo>(d.Modo == calc::Modo_Extra::Reduzir_Parcela
+                        std::make_shared<Titulo_Faixa>(d.Modo == calc::Modo_Extra::Reduzir_Parcela
                                                      ? QStringLiteral("As amortizações extras reduzem o valor da parcela.")
                                                      : QStringLiteral("As amortizações extras reduzem o prazo."),
                                                  extras));
