@@ -1,5 +1,6 @@
 #include "app/painel_comparar.h"
 
+#include "app/estilo_telas.h"
 #include "app/caixa_extras.h"
 #include "app/cores.h"
 #include "app/grafico_comparacao.h"
@@ -112,6 +113,7 @@ QString Texto_Tabela(const QString& moeda)
 PainelComparar::PainelComparar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Lay_Comparar"));
+    Anel_Foco(this);
     auto* externo = new QVBoxLayout(this);
     externo->setContentsMargins(6, 6, 6, 6);
     Ret_Comparar = cria<Retangulo>("Ret_Comparar", this, QColor::fromRgba(cores::Comparar),

@@ -1,5 +1,6 @@
 #include "app/painel_imovel.h"
 
+#include "app/estilo_telas.h"
 #include "app/caixa_extras.h"
 
 #include "app/construcao.h"
@@ -68,6 +69,7 @@ PainelImovel::PainelImovel(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Lay_Imovel"));
+    Anel_Foco(this);
     Monta();
     Limpa();
 }

@@ -1,6 +1,6 @@
 #include "app/painel_rende.h"
 
-#include "app/estilo_tabela.h"
+#include "app/estilo_telas.h"
 
 #include "app/construcao.h"
 #include "app/cores.h"
@@ -95,6 +95,7 @@ PainelRende::PainelRende(widgets::DialogService& dialogs, QWidget* parent)
     , dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("Lay_Rende"));
+    Anel_Foco(this);
     Monta();
     Liga_Eventos();
     Limpa_Entradas();

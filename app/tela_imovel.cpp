@@ -2,7 +2,7 @@
 
 #include "app/caixa_extras.h"
 #include "app/campos_salvos.h"
-#include "app/estilo_tabela.h"
+#include "app/estilo_telas.h"
 #include "app/exporta_csv.h"
 #include "app/painel_imovel.h"
 #include "app/construcao.h"

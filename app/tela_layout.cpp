@@ -34,14 +34,6 @@ QCheckBox::indicator, QRadioButton::indicator { width: 16px; height: 16px; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 QTableView { background: #FFFFFF; gridline-color: #C8D2DC; border: 1px solid #8C9BAB; border-radius: 4px; }
-QPushButton { background: #F4F6F8; color: #000000; border: 1px solid #8C9BAB; border-radius: 4px; padding: 3px 10px; }
-QPushButton:hover { background: #E3ECF6; }
-QPushButton:pressed { background: #C9D9EA; }
-QPushButton:disabled { color: #8A8A8A; background: #E6E6E6; border-color: #B8B8B8; }
-QPushButton:focus { border: 3px solid #1E90FF; padding: 1px 8px; }
-QRadioButton, QCheckBox { border: 3px solid transparent; border-radius: 5px; padding: 0px 2px; }
-QRadioButton:focus, QCheckBox:focus { border-color: #1E90FF; }
-QAbstractItemView::item:focus { border: 3px solid #1E90FF; }
 QHeaderView::section { background: #E8EEF5; color: #000080; border: none; border-right: 1px solid #C8D2DC;
                        border-bottom: 1px solid #C8D2DC; padding: 3px 6px; }
 )";

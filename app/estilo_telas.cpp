@@ -1,6 +1,7 @@
-#include "app/estilo_tabela.h"
+#include "app/estilo_telas.h"
 
 #include <QAbstractItemView>
+#include <QWidget>
 #include <QString>
 
 namespace app {
@@ -19,7 +20,23 @@ QHeaderView::section { background: #1B2B3A; color: #E8EEF5; border: none; border
 QTableCornerButton::section { background: #1B2B3A; border: none; }
 )";
 
+const char* const kAnelFoco = R"(
+QPushButton { background: #F4F6F8; color: #000000; border: 1px solid #8C9BAB; border-radius: 4px; padding: 3px 10px; }
+QPushButton:hover { background: #E3ECF6; }
+QPushButton:pressed { background: #C9D9EA; }
+QPushButton:disabled { color: #8A8A8A; background: #E6E6E6; border-color: #B8B8B8; }
+QPushButton:focus { border: 3px solid #1E90FF; padding: 1px 8px; }
+QRadioButton, QCheckBox { border: 3px solid transparent; border-radius: 5px; padding: 0px 2px; }
+QRadioButton:focus, QCheckBox:focus { border-color: #1E90FF; }
+QAbstractItemView::item:focus { border: 3px solid #1E90FF; }
+)";
+
 } // namespace
+
+void Anel_Foco(QWidget* painel)
+{
+    painel->setStyleSheet(QString::fromLatin1(kAnelFoco));
+}
 
 void Pinta_Tabela(QAbstractItemView* tabela, bool escuro)
 {
