@@ -1,6 +1,5 @@
 #include "app/painel_avista.h"
 
-#include "app/estilo_telas.h"
 #include "app/construcao.h"
 #include "app/cores.h"
 #include "calc/avista.h"
@@ -70,7 +69,6 @@ PainelAvista::PainelAvista(widgets::DialogService& dialogs, QWidget* parent)
     , dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("Lay_Avista"));
-    Anel_Foco(this);
     Monta();
     Liga_Eventos();
     Limpa_Entradas();
