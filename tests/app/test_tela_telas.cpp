@@ -4,7 +4,12 @@
 // arrows, the CSV's shortcut, Tab out of the tables and Delete in the list
 // of extra payments.
 #include "telas_fixture.h"
+#include "widgets/image_button.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QSpinBox>
@@ -228,4 +233,33 @@ TEST_F(TelasTest, DeleteRemovesTheSelectedExtraPayment)
     ASSERT_EQ(cmp().Extras().size(), 1u);
     EXPECT_EQ(cmp().Extras()[0].Mes, 12);
     EXPECT_EQ(resumo("Total de amortizações extras").value(0), QStringLiteral("R$ 500,00"));
+}
+
+// At 1366 × 768 (a maximised window's client area under a desktop's bars),
+// in both looks, no option or mark of any screen gets less room than its
+// caption needs: a frame or a font that grows cuts no caption.
+TEST_F(TelasTest, NoCaptionOfAnOptionOrMarkIsCut)
+{
+    app::OpcoesTela o;
+    o.tamanho_tela = QSize(1366, 768);
+    app::TpTela& t = abre(o);
+    t.setGeometry(0, 0, 1366, 700);
+    const QStringList entradas = {"imPrice", "imSAC",    "imInvestimento", "imComparar",
+                                  "imAvista", "imImovel", "imRende",        "imDefinicoes"};
+    for (int modo : {0, 1}) {
+        t.Aplica_Tema(modo, false);
+        for (const QString& entrada : entradas) {
+            SCOPED_TRACE(entrada.toStdString());
+            auto* botao = t.findChild<widgets::ImageButton*>(entrada);
+            ASSERT_TRUE(botao);
+            botao->click();
+            QApplication::processEvents();
+            for (QAbstractButton* b : t.Scroll_Tela->findChildren<QAbstractButton*>()) {
+                if (!b->isVisible() || b->text().isEmpty() || !qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b))
+                    continue;
+                EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString() << " "
+                                                             << b->text().toStdString();
+            }
+        }
+    }
 }
