@@ -108,8 +108,10 @@ bool linhas_produto(const Produto_Plano& p, const Crescimento& crescimento,
             const double b = crescimento.bruto(d, linhas[m]);
             bruto[m].add(b);
             const Tributos t = Tributos_Resgate(b, d.Valor_Real, idade(m), com_iof, com_ir);
-            meses[m].IOF += t.IOF;
-            meses[m].IR += t.IR;
+            // Taxes beyond the range of the cents: the caller refuses the plan.
+            if (__builtin_add_overflow(meses[m].IOF, t.IOF, &meses[m].IOF)
+                || __builtin_add_overflow(meses[m].IR, t.IR, &meses[m].IR))
+                return false;
         }
         while (m < n) {
             const int aliquota = Aliquota_IR(idade(m));
@@ -124,8 +126,9 @@ bool linhas_produto(const Produto_Plano& p, const Crescimento& crescimento,
                 const double b = crescimento.bruto(d, linhas[m]);
                 bruto[m].add(b);
                 const double rendimento = b - d.Valor_Real;
-                if (com_ir && rendimento > 0)
-                    meses[m].IR += Corta_Tributo(rendimento, fracao, b);
+                if (com_ir && rendimento > 0
+                    && __builtin_add_overflow(meses[m].IR, Corta_Tributo(rendimento, fracao, b), &meses[m].IR))
+                    return false;
             }
         }
     }

@@ -203,7 +203,8 @@ TEST(XlsxRoundTrip, ThePackageDoesNotDependOnTheProcessLocale)
     EXPECT_TRUE(folha.contains("<v>0.0189</v>"));
     EXPECT_TRUE(folha.contains("<v>3280.39</v>"));
     EXPECT_FALSE(folha.contains("<v>0,0189</v>"));
-    const Worksheet& lida = readBack(pacote[0]).sheets[0];
+    const Workbook lido = readBack(pacote[0]);
+    const Worksheet& lida = lido.sheets[0];
     EXPECT_EQ(lida.value(40, 1), Value(0.0189));
     EXPECT_EQ(lida.value(40, 2), Value(3280.39));
     EXPECT_EQ(lida.value(40, 3), Value(0.007900000000000001));
