@@ -5,6 +5,7 @@
 //   xvfb-run -a -s "-screen 0 1366x768x24" build/tests/app/captura_rende /tmp/telas
 // It works in a throwaway documents folder.
 #include "app/painel_rende.h"
+#include "tests/support/exemplo_rende.h"
 #include "app/tela.h"
 #include "calc/definicoes.h"
 #include "tests/app/captura_ambiente.h"
@@ -45,26 +46,7 @@ int main(int argc, char** argv)
         p.Limpa_Entradas();
         if (!foto("rende_vazio"))
             return 1;
-        p.edInicial_Rende->setFloatValue(20000);
-        p.edAporte_Rende->setFloatValue(1000);
-        p.edInicio_Rende->setDate(QDate(2025, 3, 31));
-        p.Poe_Meses(120);
-        p.edCDI_Rende->setFloatValue(10.65);
-        p.edSelic_Rende->setFloatValue(10.75);
-        p.edTR_Rende->setFloatValue(0.08);
-        p.edIPCA_Rende->setFloatValue(4.5);
-        const struct {
-            calc::Produto_Rende tipo;
-            double taxa, custodia;
-        } produtos[] = {{calc::Produto_Rende::Poupanca, 0, 0},
-                        {calc::Produto_Rende::CDB, 110, 0.2},
-                        {calc::Produto_Rende::LCI, 92, 0},
-                        {calc::Produto_Rende::IPCA, 6, 0.2}};
-        for (int i = 0; i < 4; ++i) {
-            p.Escolhe_Produto(i, produtos[i].tipo);
-            p.edTaxa_Rende[i]->setFloatValue(produtos[i].taxa);
-            p.edCustodia_Rende[i]->setFloatValue(produtos[i].custodia);
-        }
+        exemplos::Preenche_Rende(p, 120);
         t.btAnalisarClick();
         if (!foto("rende"))
             return 1;
